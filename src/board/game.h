@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "board.h"
+#include "stone.h"
+#include "stones.h"
+
+// The record of one game: the current board, every move (passes included),
+// the board after each move, and whose turn it is. Not copied.
+class game {
+ public:
+  // handicap: black moves before white's first; 0 counts as 1.
+  game(int width, int height, int handicap);
+  game(const game&) = delete;
+  game& operator=(const game&) = delete;
+
+  const board& current() const { return current_; }
+  const std::vector<stone>& moves() const { return moves_; }
+  const std::vector<board>& boards() const { return boards_; }
+  int nmoves() const { return static_cast<int>(moves_.size()); }
+  int nboards() const { return static_cast<int>(boards_.size()); }
+  // Black is to move while this is above 0.
+  int blackmoves() const { return blackmoves_; }
+  std::uint8_t toMove() const { return blackmoves_ > 0 ? black : white; }
+
+  // 1 when the move is legal (free point, side to move, no earlier board
+  // recreated); records nothing. out and captured are untouched when the
+  // point or the colour is wrong, and hold place's result on a repetition.
+  int trymove(const stone& move, board& out, stones* captured = nullptr) const;
+  // Records a legal move, or any pass (x below 1) without a test; 1 when recorded.
+  int play(const stone& move, stones* captured = nullptr);
+  // Takes back n moves; refused (0) when that would leave no board to restore.
+  int undo(int n);
+  void addboard(const board& b);
+
+ private:
+  board current_;
+  std::vector<stone> moves_;
+  std::vector<board> boards_;
+  int blackmoves_;
+};

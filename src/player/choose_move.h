@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "stone.h"
+
+// The computer's move for `colour` on b: capture, escape, ladder (level 1
+// and up), evaluation, random move. Returns stone(colour, x, y) or the pass
+// record stone(empty). The ladder stage reads on b and restores it.
+stone chooseMove(board& b, std::uint8_t colour);

@@ -1,0 +1,18 @@
+#include "random.h"
+
+#include <cstdlib>
+
+namespace {
+thread_local RandomSource* current = nullptr;
+}
+
+void setRandomSource(RandomSource* source) { current = source; }
+
+int playerRand() { return current ? current->next() : std::rand(); }
+void playerSrand(unsigned seed) {
+  if (current)
+    current->seed(seed);
+  else
+    std::srand(seed);
+}
+std::time_t playerTime() { return current ? current->now() : std::time(nullptr); }
