@@ -1,0 +1,99 @@
+#include "stones.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+stones listOf(std::initializer_list<stone> records) {
+  stones list;
+  for (const stone& s : records) list.add(s);
+  return list;
+}
+
+TEST(StoneTest, RecordsAndPasses) {
+  EXPECT_EQ(sizeof(stone), 4u);
+  const stone none(empty);
+  EXPECT_TRUE(none.nopoint());
+  EXPECT_EQ(none.colour, 0);
+  EXPECT_EQ(none.flags, 0);
+  const stone move(white, 3, 7);
+  EXPECT_FALSE(move.nopoint());
+  EXPECT_EQ(move.flags, 0);
+  stone copy = move;
+  copy.flags = 9;
+  const stone again = copy;
+  EXPECT_EQ(again.flags, 9) << "copies carry flags";
+}
+
+TEST(StoneTest, OpponentOfEveryColourButWhiteIsWhite) {
+  EXPECT_EQ(opponent(white), black);
+  EXPECT_EQ(opponent(black), white);
+  EXPECT_EQ(opponent(empty), white);
+  EXPECT_EQ(opponent(edge), white);
+  EXPECT_EQ(opponent(liberty), white);
+}
+
+TEST(StonesTest, AddKeepsOrderAndRefusesDuplicatePoints) {
+  stones list = listOf({stone(black, 1, 1), stone(black, 2, 2)});
+  EXPECT_EQ(list.add(stone(white, 2, 2)), 1);
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list[1], stone(black, 2, 2));
+  EXPECT_EQ(list.contains(2, 2), 1);
+  EXPECT_EQ(list.contains(stone(white, 3, 3)), 0);
+}
+
+TEST(StonesTest, InsertAtFrontAndAtEnd) {
+  stones list = listOf({stone(black, 1, 1), stone(black, 2, 1), stone(black, 3, 1)});
+  stones front = list;
+  front.insert(0, stone(white, 9, 9));
+  EXPECT_EQ(front[0], stone(white, 9, 9));
+  EXPECT_EQ(front[1], stone(black, 1, 1));
+  EXPECT_EQ(front.count(), 4);
+
+  stones back = list;
+  back.insert(3, stone(white, 9, 9));
+  EXPECT_EQ(back[3], stone(white, 9, 9));
+  EXPECT_EQ(back[0], stone(black, 1, 1));
+
+  stones middle = list;
+  middle.insert(1, stone(white, 9, 9));
+  EXPECT_EQ(middle, listOf({stone(black, 1, 1), stone(white, 9, 9), stone(black, 2, 1), stone(black, 3, 1)}));
+}
+
+TEST(StonesTest, InsertKeepsAllFourBytes) {
+  stone s(white, 4, 4);
+  s.flags = 7;
+  stones list;
+  list.add(s);
+  EXPECT_EQ(list[0].flags, 7);
+}
+
+TEST(StonesTest, MergeAddsMissingPointsInOrder) {
+  stones list = listOf({stone(black, 1, 1), stone(black, 2, 2)});
+  stones self = list;
+  self.merge(self);
+  EXPECT_EQ(self, list);
+  list.merge(listOf({stone(white, 2, 2), stone(white, 5, 5), stone(white, 1, 1), stone(white, 6, 6)}));
+  EXPECT_EQ(list, listOf({stone(black, 1, 1), stone(black, 2, 2), stone(white, 5, 5), stone(white, 6, 6)}));
+}
+
+TEST(StonesTest, CommonKeepsTheOtherListsRecords) {
+  const stones list = listOf({stone(black, 1, 1), stone(black, 2, 2)});
+  const stones common = list.common(listOf({stone(white, 2, 2), stone(white, 5, 5)}));
+  EXPECT_EQ(common, listOf({stone(white, 2, 2)}));
+  EXPECT_TRUE(list.common(stones()).isEmpty());
+}
+
+TEST(StonesTest, CopiesAreIndependent) {
+  stones a = listOf({stone(black, 1, 1)});
+  stones b = a;
+  b.add(stone(black, 2, 2));
+  EXPECT_EQ(a.count(), 1);
+  a = b;
+  EXPECT_EQ(a.count(), 2);
+  a = stones();
+  EXPECT_EQ(a.count(), 0);
+  EXPECT_EQ(b.count(), 2);
+}
+
+}  // namespace
