@@ -3,9 +3,18 @@
 #include <cstdint>
 
 #include "board.h"
+#include "groups.h"
 #include "stone.h"
+#include "stones.h"
 
 // The positional stage of the move choice: picks a target group, ranks the
 // points around it against `bias` (-20 aggressive, +20 defensive) and returns
 // the first one the opponent cannot punish at once, or stone(empty).
 stone evalGroups(board& b, std::uint8_t c, int bias);
+
+// Traces the influence table, reseeds the random source from the clock and
+// reorders `candidates` by |influence - bias|, ascending, a coin deciding
+// whether each newcomer goes before or after equal keys. Entries become
+// stone(c, x, y).
+void rankCandidates(const board& b, const influencetable& table, std::uint8_t c, int bias,
+                    stones& candidates);

@@ -1,0 +1,68 @@
+#include "choose_move.h"
+
+#include "evaluation.h"
+#include "ladder.h"
+#include "random.h"
+#include "settings.h"
+#include "tactics.h"
+#include "trace.h"
+
+namespace {
+bool hasEmptyPoint(const board& b) {
+  for (int x = 1; x <= b.width(); ++x)
+    for (int y = 1; y <= b.height(); ++y)
+      if (b.at(x, y) == empty) return true;
+  return false;
+}
+
+// The last resort: up to 100 tries at a random empty point whose new stone
+// has more than three liberties. A full board would make the draw loop
+// forever, so it passes at once.
+stone randomMove(const board& b, std::uint8_t c) {
+  if (!hasEmptyPoint(b)) return stone(empty);
+  for (int tries = 0; tries < 100; ++tries) {
+    int x, y;
+    do {
+      const int rowDraw = playerRand();
+      const int columnDraw = playerRand();
+      y = rowDraw % b.height() + 1;
+      x = columnDraw % b.width() + 1;
+    } while (b.at(x, y) != empty);
+    board trial = b;
+    trial += stone(c, x, y);
+    if (trial.liberties(trial.group(x, y)).count() > 3) return stone(c, x, y);
+  }
+  return stone(empty);
+}
+}  // namespace
+
+stone chooseMove(board& b, std::uint8_t colour) {
+  const libtable table = b.libboard();
+
+  // Any capture wins the game, so taking one comes first.
+  trace("trying to capture\n");
+  stone move = findCapture(b, table, colour);
+
+  // Then a group of ours that the opponent could take next move.
+  if (move.nopoint()) {
+    trace("trying to get away\n");
+    move = findEscape(b, table, colour);
+  }
+
+  // A chase of ataris, from the second level on.
+  if (difLevel > 0 && move.nopoint()) {
+    trace("trying to capture by ladder\n");
+    move = findLadderCapture(b, colour, 0);
+  }
+
+  // Only announced here; the evaluation avoids opponent ladders at every level.
+  if (difLevel > 1 && move.nopoint()) trace("trying to avoid ladder\n");
+
+  if (move.nopoint()) move = evalGroups(b, colour, playAgressive ? -20 : +20);
+
+  if (move.nopoint()) {
+    trace("trying random move\n");
+    move = randomMove(b, colour);
+  }
+  return move;
+}
