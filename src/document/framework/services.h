@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+// Message boxes and cursors, as the toolkit-free code asks for them. The GUI
+// installs implementations at start-up; tests install recorders. Installed
+// per thread, like the computer player's program-wide values.
+
+// Which window owns a message box (and so is blocked while it is open).
+enum class MessageOwner {
+  none,        // no window yet, or none fits
+  mainWindow,  // the application's main window
+  view,        // the board view
+};
+
+// A modal box with a text, a caption and one OK button. show() returns once
+// the box is closed; timer ticks may arrive meanwhile.
+class MessageBoxService {
+ public:
+  virtual ~MessageBoxService() = default;
+  virtual void show(const std::string& text, const std::string& caption, MessageOwner owner) = 0;
+};
+
+// null restores the default, which writes "caption: text" to standard error.
+void setMessageBoxService(MessageBoxService* service);
+MessageBoxService* messageBoxService();  // the installed one, or null
+// Shows the box through the installed service (or the default).
+void showMessageBox(const std::string& text, const std::string& caption,
+                    MessageOwner owner = MessageOwner::mainWindow);
+
+// The system's standard cursor shapes the program sets directly.
+enum class CursorShape {
+  arrow,
+  wait,        // while the computer thinks
+  notAllowed,  // over a point where the human may not play
+};
+
+class CursorService {
+ public:
+  virtual ~CursorService() = default;
+  virtual void setCursor(CursorShape shape) = 0;
+};
+
+// null restores the default, which does nothing.
+void setCursorService(CursorService* service);
+CursorService* cursorService();
+void setCursor(CursorShape shape);

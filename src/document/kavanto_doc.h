@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "board.h"
+#include "framework/command_table.h"
+#include "framework/document.h"
+#include "game.h"
+#include "stone.h"
+#include "stones.h"
+
+// The single document: the game in progress, the settings that shape play
+// and display, and what the view needs to repaint only what changed. Every
+// move enters the game through ApplyMove. Construction reads the settings
+// file, destruction writes it (settings_file.h says where it lives).
+class CKavantoDoc : public CDocument {
+ public:
+  // Repaint hints passed to UpdateAllViews.
+  enum : long { hintAll = 0, hintChanged = 1 };
+
+  CKavantoDoc();
+  ~CKavantoDoc() override;
+
+  // Reads and writes nothing: opening a file leaves the game untouched.
+  void Serialize(CArchive& ar) override;
+  // Does not start a game.
+  bool OnNewDocument() override;
+
+  // Lines per side; set to 9 or 10 by NewGame. Read from the settings
+  // before that (at least 1).
+  int boardSize;
+  int hellesHolz;       // non-zero: light wood
+  int gameType;         // 0 human-human, 1 human-computer, 2 computer-human, 3 computer-computer
+  int running = 0;      // 1 while a game is in progress
+  int startPos;         // 2 or 3: 9 x 9 positions; anything else the 10 x 10 cross-cut
+  int training = 0;     // automatic training on: no end-of-game box
+  int showTransparent;  // preview the human's next stone
+  // Who won the last game: black or white, empty after two passes. Set to
+  // empty when training is switched on or off. Meaningless before a game ends.
+  std::uint8_t winner = empty;
+  std::unique_ptr<game> currentGame;  // null until the first NewGame
+  board previousBoard;                // current board before the last move or undo
+  stone lastMove{empty};              // all zero: none
+  stone previousMove{empty};          // the move before lastMove; all zero: none
+  stones captured;                    // removed by the last move; non-empty only when it ended the game
+
+  // Starts a game from startPos and asks for a full repaint.
+  void NewGame();
+  // The colour a human may play now, or empty (no game, or the computer is
+  // to move). Ignores running.
+  std::uint8_t HumanColor() const;
+  // Plays the move (a pass is all zero) and ends the game on a capture or a
+  // second consecutive pass, announcing the result unless training. A move
+  // the game refuses changes nothing and captures nothing.
+  void ApplyMove(stone move);
+  // A pass for the human to move; nothing when no human is to move.
+  void Pass();
+  // Takes back one move (two against the computer) and reopens the game.
+  void Undo();
+
+  // The game commands with their update rules, keyed by the ids of
+  // command_ids.h. The greyed commands (no handler) are not in it.
+  const CommandTable& commands() const { return commands_; }
+
+  // The "Spielende" text for a game that ended with `move` after nmoves
+  // moves in all, setup included.
+  static std::string resultText(const stone& move, const stones& captured, int nmoves);
+
+ private:
+  void registerCommands();
+  bool endsGame(const stone& move) const;
+
+  CommandTable commands_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+// The seven settings kept in "kavanto.ini", section "Setup".
+struct KavantoSettings {
+  int boardSize = 10;
+  int gameType = 1;
+  int hellesHolz = 1;
+  int difLevel = 0;
+  int playAgressive = 0;
+  int startPos = 1;
+  int showTransparent = 1;
+  friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
+};
+
+// Where the settings live: the location set below, else
+// $XDG_CONFIG_HOME/kavanto.ini (when set and absolute), else
+// ~/.config/kavanto.ini. Empty when no home folder is known.
+std::filesystem::path settingsPath();
+// Points the settings at another file (tests); an empty path restores the
+// default. Process-wide.
+void setSettingsLocation(std::filesystem::path file);
+
+// Each key as read, or its default when it is missing or not a number; a
+// boardSize below 1 reads as 10. A missing or unreadable file gives defaults.
+KavantoSettings readSettings(const std::filesystem::path& file);
+// Writes all seven keys, keeping everything else in the file, and replaces
+// the file atomically; creates its folder when missing. False when the file
+// could not be written (the old file is then as it was).
+bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);
