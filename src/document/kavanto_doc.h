@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "board.h"
 #include "framework/command_table.h"
@@ -64,13 +63,8 @@ class CKavantoDoc : public CDocument {
   // command_ids.h. The greyed commands (no handler) are not in it.
   const CommandTable& commands() const { return commands_; }
 
-  // The "Spielende" text for a game that ended with `move` after nmoves
-  // moves in all, setup included.
-  static std::string resultText(const stone& move, const stones& captured, int nmoves);
-
  private:
   void registerCommands();
-  bool endsGame(const stone& move) const;
 
   CommandTable commands_;
 };

@@ -1,0 +1,221 @@
+#include "kavanto_doc.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "command_ids.h"
+#include "framework/services.h"
+#include "settings.h"
+#include "settings_file.h"
+
+namespace {
+constexpr int setupStones = 4;
+
+bool isPass(const stone& move) { return move.x < 1; }
+
+struct StartPosition {
+  int size;
+  int handicap;
+  std::array<stone, setupStones> setup;
+};
+
+std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
+  if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
+  char text[80];
+  std::snprintf(text, sizeof text, "%s hat im %d. Zug gewonnen.",
+                winner == white ? "Weiß" : "Schwarz", nmoves - setupStones);
+  return text;
+}
+
+StartPosition startPosition(int startPos) {
+  switch (startPos) {
+    case 3: {
+      const int h = 9 / 2;
+      return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2),
+                     stone(white, h + 1, h + 1)}};
+    }
+    case 2: {
+      const int h = 9 / 2;
+      return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1),
+                     stone(black, h + 1, h + 2)}};
+    }
+    default: {
+      const int h = 10 / 2;
+      return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1),
+                      stone(white, h + 1, h)}};
+    }
+  }
+}
+}  // namespace
+
+CKavantoDoc::CKavantoDoc() {
+  const KavantoSettings s = readSettings(settingsPath());
+  boardSize = s.boardSize;
+  gameType = s.gameType;
+  hellesHolz = s.hellesHolz;
+  difLevel = s.difLevel;
+  playAgressive = s.playAgressive;
+  startPos = s.startPos;
+  showTransparent = s.showTransparent;
+  registerCommands();
+}
+
+CKavantoDoc::~CKavantoDoc() {
+  KavantoSettings s;
+  s.boardSize = boardSize;
+  s.gameType = gameType;
+  s.hellesHolz = hellesHolz;
+  s.difLevel = difLevel;
+  s.playAgressive = playAgressive;
+  s.startPos = startPos;
+  s.showTransparent = showTransparent;
+  // A settings file that cannot be written is not reported; the run's
+  // changes are lost, the old file stays.
+  try {
+    writeSettings(settingsPath(), s);
+  } catch (...) {
+  }
+}
+
+void CKavantoDoc::Serialize(CArchive&) {}
+
+bool CKavantoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+void CKavantoDoc::NewGame() {
+  currentGame.reset();
+  const StartPosition pos = startPosition(startPos);
+  boardSize = pos.size;
+  currentGame = std::make_unique<game>(boardSize, boardSize, pos.handicap);
+  for (const stone& s : pos.setup) currentGame->play(s);
+  // State first, so that a view painting at once shows no mark of the old game.
+  running = 1;
+  captured.clear();
+  lastMove = stone(empty);
+  previousMove = stone(empty);
+  UpdateAllViews(nullptr, hintAll);
+}
+
+std::uint8_t CKavantoDoc::HumanColor() const {
+  if (!currentGame) return empty;
+  const std::uint8_t toMove = currentGame->blackmoves() > 0 ? black : white;
+  switch (gameType) {
+    case 0: return toMove;
+    case 1: return toMove == black ? black : empty;
+    case 2: return toMove == white ? white : empty;
+    default: return empty;
+  }
+}
+
+void CKavantoDoc::ApplyMove(stone move) {
+  if (!currentGame) return;
+  previousBoard = currentGame->current();
+  previousMove = lastMove;
+  // The setup stones are real moves, so neither the first move of a game nor
+  // the first after undoing to the setup can follow a pass.
+  const bool afterPass =
+      currentGame->nmoves() > setupStones && isPass(currentGame->moves().back());
+  if (!currentGame->play(move, &captured)) captured.clear();
+  lastMove = move;
+
+  const bool over = !captured.isEmpty() || (isPass(move) && afterPass);
+  if (over) running = 0;
+  UpdateAllViews(nullptr, hintChanged);
+  if (!over) return;
+
+  // A move that only removes the mover's own stones loses a game won by
+  // capturing: the opponent wins.
+  if (captured.isEmpty())
+    winner = empty;
+  else if (captured[0].colour == move.colour)
+    winner = opponent(move.colour);
+  else
+    winner = move.colour;
+  if (training) return;
+  showMessageBox(resultText(captured.isEmpty(), winner, currentGame->nmoves()), "Spielende",
+                 MessageOwner::mainWindow);
+}
+
+void CKavantoDoc::Pass() {
+  if (HumanColor() != empty) ApplyMove(stone(empty));
+}
+
+void CKavantoDoc::Undo() {
+  if (!currentGame || currentGame->nmoves() <= setupStones) return;
+  previousBoard = currentGame->current();
+  const int n = currentGame->nmoves() == setupStones + 1 || gameType == 0 ? 1 : 2;
+  currentGame->undo(n);
+  lastMove = currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(empty);
+  previousMove = stone(empty);
+  running = 1;
+  captured.clear();
+  UpdateAllViews(nullptr, hintChanged);
+}
+
+void CKavantoDoc::registerCommands() {
+  CommandTable& t = commands_;
+  t.add(cmd::newGame, [this] { NewGame(); });
+  t.add(cmd::pass, [this] { Pass(); },
+        [this](CommandState& s) { s.enabled = HumanColor() != empty && captured.isEmpty(); });
+  t.add(cmd::undoMove, [this] { Undo(); },
+        [this](CommandState& s) {
+          s.enabled = currentGame && currentGame->nmoves() > setupStones;
+        });
+
+  // Choosing a side for a human ends training; computer against computer
+  // leaves it as it is.
+  const std::pair<int, int> types[] = {{cmd::computerVsComputer, 3},
+                                       {cmd::computerVsHuman, 2},
+                                       {cmd::humanVsComputer, 1},
+                                       {cmd::humanVsHuman, 0}};
+  for (const auto& [id, type] : types)
+    t.add(id,
+          [this, type] {
+            gameType = type;
+            if (type != 3) training = 0;
+          },
+          [this, type](CommandState& s) { s.checked = gameType == type; });
+
+  t.add(cmd::autoTraining,
+        [this] {
+          training = training == 0 ? 1 : 0;
+          gameType = 3;
+          winner = empty;
+          UpdateAllViews(nullptr, hintAll);
+        },
+        [this](CommandState& s) { s.checked = training != 0; });
+
+  const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
+                                        {cmd::levelEasy, 1},
+                                        {cmd::levelMedium, 2},
+                                        {cmd::levelHard, 3}};
+  for (const auto& [id, level] : levels)
+    t.add(id, [level] { difLevel = level; },
+          [level](CommandState& s) { s.checked = difLevel == level; });
+
+  t.add(cmd::aggressive, [] { playAgressive = 1; },
+        [](CommandState& s) { s.checked = playAgressive != 0; });
+  t.add(cmd::defensive, [] { playAgressive = 0; },
+        [](CommandState& s) { s.checked = playAgressive == 0; });
+
+  const std::pair<int, int> positions[] = {
+      {cmd::startPosition1, 1}, {cmd::startPosition2, 2}, {cmd::startPosition3, 3}};
+  for (const auto& [id, pos] : positions)
+    t.add(id, [this, pos] { startPos = pos; },
+          [this, pos](CommandState& s) { s.checked = startPos == pos; });
+
+  t.add(cmd::lightWood,
+        [this] {
+          hellesHolz = 1;
+          UpdateAllViews(nullptr, hintAll);
+        },
+        [this](CommandState& s) { s.checked = hellesHolz != 0; });
+  t.add(cmd::darkWood,
+        [this] {
+          hellesHolz = 0;
+          UpdateAllViews(nullptr, hintAll);
+        },
+        [this](CommandState& s) { s.checked = hellesHolz == 0; });
+  t.add(cmd::showPreview, [this] { showTransparent = showTransparent == 0 ? 1 : 0; },
+        [this](CommandState& s) { s.checked = showTransparent != 0; });
+}

@@ -1,0 +1,89 @@
+#include "settings_file.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "profile.h"
+
+namespace {
+constexpr const char* fileName = "kavanto.ini";
+constexpr const char* section = "Setup";
+
+std::mutex locationMutex;
+std::filesystem::path location;
+
+std::filesystem::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* result = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+      result->pw_dir && *result->pw_dir)
+    return result->pw_dir;
+  return {};
+}
+}  // namespace
+
+std::filesystem::path settingsPath() {
+  {
+    const std::lock_guard lock(locationMutex);
+    if (!location.empty()) return location;
+  }
+  // A relative XDG_CONFIG_HOME is invalid and ignored, as the base
+  // directory rules say.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    const std::filesystem::path folder(xdg);
+    if (folder.is_absolute()) return folder / fileName;
+  }
+  const std::filesystem::path home = homeFolder();
+  if (home.empty()) return {};
+  return home / ".config" / fileName;
+}
+
+void setSettingsLocation(std::filesystem::path file) {
+  const std::lock_guard lock(locationMutex);
+  location = std::move(file);
+}
+
+KavantoSettings readSettings(const std::filesystem::path& file) {
+  KavantoSettings s;
+  std::string text;
+  if (file.empty() || readWholeFile(file, text) != ReadResult::ok) return s;
+  const ProfileText profile(text);
+  s.boardSize = profileInt(profile, section, "boardSize", s.boardSize);
+  s.gameType = profileInt(profile, section, "gameType", s.gameType);
+  s.hellesHolz = profileInt(profile, section, "hellesHolz", s.hellesHolz);
+  s.difLevel = profileInt(profile, section, "difLevel", s.difLevel);
+  s.playAgressive = profileInt(profile, section, "playAgressive", s.playAgressive);
+  s.startPos = profileInt(profile, section, "startPos", s.startPos);
+  s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
+  // The empty grid before the first game divides by the size.
+  if (s.boardSize < 1) s.boardSize = 10;
+  return s;
+}
+
+bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) {
+  if (file.empty()) return false;
+  std::string text;
+  // A file that exists but cannot be read is left alone: rewriting it from
+  // nothing would lose whatever else it holds.
+  if (readWholeFile(file, text) == ReadResult::failed) return false;
+  std::error_code ec;
+  if (const auto folder = file.parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+
+  ProfileText profile(text);
+  const std::pair<const char*, int> keys[] = {
+      {"boardSize", s.boardSize},   {"gameType", s.gameType},
+      {"startPos", s.startPos},     {"hellesHolz", s.hellesHolz},
+      {"difLevel", s.difLevel},     {"playAgressive", s.playAgressive},
+      {"showTransparent", s.showTransparent},
+  };
+  for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
+  return replaceFileAtomically(file, profile.text());
+}
