@@ -1,0 +1,273 @@
+#include "ladder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "ascii.h"
+#include "tactics.h"
+#include "trace.h"
+
+namespace {
+
+struct Reading {
+  stone move;
+  int depth;  // shortestLadder afterwards
+};
+
+struct LadderCase {
+  const char* name;
+  const char* picture;
+  std::uint8_t attacker;
+  Reading first;  // stop at the first success
+  Reading full;   // both liberties of every group
+};
+
+void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Reading none{stone(empty), 999};
+
+// Reads a copy of the picture and checks what every reading must keep: the
+// board as it was, ladderDepth back at its earlier value, no trace.
+Reading read(const char* picture, std::uint8_t attacker, int full) {
+  board b = fromAscii(picture);
+  const board before = b;
+  std::string traced;
+  setTraceSink([&](std::string_view m) { traced += m; });
+  const int depthBefore = ladderDepth;
+  const stone move = findLadderCapture(b, attacker, full);
+  setTraceSink({});
+  EXPECT_EQ(b, before) << toAscii(b);
+  EXPECT_EQ(ladderDepth, depthBefore);
+  EXPECT_EQ(traced, "");
+  return {move, shortestLadder};
+}
+
+class LadderTest : public ::testing::TestWithParam<LadderCase> {};
+
+TEST_P(LadderTest, StopAtFirstSuccess) {
+  const LadderCase& c = GetParam();
+  shortestLadder = 5;  // a reading must not keep what an earlier one left
+  const Reading r = read(c.picture, c.attacker, 0);
+  EXPECT_EQ(r.move, c.first.move);
+  EXPECT_EQ(r.depth, c.first.depth);
+}
+
+TEST_P(LadderTest, FullSearch) {
+  const LadderCase& c = GetParam();
+  shortestLadder = 5;
+  const Reading r = read(c.picture, c.attacker, 1);
+  EXPECT_EQ(r.move, c.full.move);
+  EXPECT_EQ(r.depth, c.full.depth);
+}
+
+// x is the column, y the row (the line of the picture). White's liberties
+// are tried in the order liberties() lists them.
+INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
+    // (4,3) ataris, the extension (3,4) is left with (3,5) only. The second
+    // liberty would take two moves more and is cut off.
+    LadderCase{"AtariAtDepthOne", R"(
+      .......
+      ..X....
+      .XO....
+      .X.X...
+      .......
+      .......
+      .......
+    )", black, {stone(black, 4, 3), 1}, {stone(black, 4, 3), 1}},
+    LadderCase{"WhiteChasesBlack", R"(
+      .......
+      ..O....
+      .OX....
+      .O.O...
+      .......
+      .......
+      .......
+    )", white, {stone(white, 4, 3), 1}, {stone(white, 4, 3), 1}},
+    // Both extensions stay in atari: the first liberty, (4,3), ends the
+    // stop-at-first reading; full search lets the second, (3,4), replace it.
+    LadderCase{"BothLibertiesWorkAtOnce", R"(
+      .......
+      ..XX...
+      .XO....
+      .X.X...
+      .......
+      .......
+      .......
+    )", black, {stone(black, 4, 3), 1}, {stone(black, 3, 4), 1}},
+    // The corner ladder: (1,2), extension (2,1), then (3,1) and the stone
+    // dies on (1,1).
+    LadderCase{"CornerLadderAtDepthTwo", R"(
+      .....
+      .OX..
+      .X...
+      .....
+      .....
+    )", black, {stone(black, 1, 2), 2}, {stone(black, 1, 2), 2}},
+    // As above, but the second liberty (2,1) now wins at once because
+    // (1,3) is black: only full search finds the shorter ladder.
+    LadderCase{"FullSearchPrefersTheShorterSecondLiberty", R"(
+      .....
+      .OX..
+      XX...
+      .....
+      .....
+    )", black, {stone(black, 1, 2), 2}, {stone(black, 2, 1), 1}},
+    // The corner group alone would fall at depth 2, the stone at (5,5)
+    // alone at depth 1; the scan ends with the first group that succeeds.
+    LadderCase{"ScanEndsWithTheFirstSuccessfulGroup", R"(
+      .....
+      .OX..
+      .X...
+      ...X.
+      ....O
+    )", black, {stone(black, 1, 2), 2}, {stone(black, 1, 2), 2}},
+    // Both extensions of the corner stone stay in atari.
+    LadderCase{"SecondGroupAlone", R"(
+      .....
+      .....
+      .....
+      ...X.
+      ....O
+    )", black, {stone(black, 4, 5), 1}, {stone(black, 5, 4), 1}},
+    // White (2,3) runs free, but the second level finds the stone at (5,5)
+    // instead: the recorded success is the first group's atari at depth 2.
+    LadderCase{"ChaseSwitchesToAnotherGroup", R"(
+      .....
+      .X...
+      XO...
+      ...X.
+      ....O
+    )", black, {stone(black, 3, 3), 2}, {stone(black, 3, 3), 2}},
+    // After (4,3) and (3,4) White has three liberties, but the stone on
+    // (7,7) is in atari: any capture wins, so the second liberty wins too.
+    LadderCase{"UnrelatedDefenderStoneInAtari", R"(
+      .......
+      ..X....
+      .XO....
+      .......
+      .......
+      .......
+      .....XO
+    )", black, {stone(black, 4, 3), 1}, {stone(black, 3, 4), 1}},
+    // Black at (4,3) would have the single liberty (4,4); the extension on
+    // (3,4) would be left with that point only.
+    LadderCase{"AttackerNeverPlaysIntoAtari", R"(
+      ......
+      ..XO..
+      .XO.O.
+      .X....
+      ..X...
+      ......
+    )", black, none, none},
+    // Black on (1,1) would have no liberty at all (so White could not even
+    // "capture" it) and would kill the group; it is still never played, and
+    // full search keeps the first liberty (1,3).
+    LadderCase{"AttackerWithoutLibertiesIsRefused", R"(
+      .OX..
+      OOX..
+      .X...
+      X....
+      .....
+    )", black, {stone(black, 1, 3), 1}, {stone(black, 1, 3), 1}},
+    // The depth-one ladder of the first case, but the black corner pair is
+    // in atari: after either atari White would capture first.
+    LadderCase{"DefenderCounterCaptureRefused", R"(
+      .......
+      ..X....
+      .XO....
+      .X.X...
+      .......
+      OO.....
+      XX.....
+    )", black, none, none},
+    // White reaches three liberties either way and nothing else has two.
+    LadderCase{"DefenderEscapes", R"(
+      .....
+      .X...
+      XO...
+      .....
+      .....
+    )", black, none, none},
+    // Groups with one or with three liberties are not chased.
+    LadderCase{"OneLibertyIsNotALadder", R"(
+      XOX..
+      .....
+      .....
+    )", black, none, none},
+    LadderCase{"ThreeLibertiesAreNotALadder", R"(
+      .....
+      .XO..
+      .....
+      .....
+    )", black, none, none},
+    LadderCase{"EmptyBoard", R"(
+      .........
+      .........
+      .........
+    )", white, none, none}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
+  ladderDepth = 3;
+  const Reading r = read(R"(
+      .....
+      .OX..
+      .X...
+      .....
+      .....
+  )", black, 1);
+  EXPECT_EQ(ladderDepth, 3);
+  EXPECT_EQ(r.move, stone(black, 1, 2));
+  ladderDepth = 0;
+}
+
+// Random crowded positions: whatever the reading finds, it must be an atari
+// on a two-liberty group, full search can only shorten the ladder, both
+// modes agree on whether there is one, and the board comes back intact.
+TEST(LadderPropertyTest, RandomPositions) {
+  std::mt19937 random(20261218);
+  for (int round = 0; round < 300; ++round) {
+    const int size = 5 + round % 3;
+    board b(size, size);
+    for (int x = 1; x <= size; ++x)
+      for (int y = 1; y <= size; ++y) {
+        const unsigned r = random() % 8;
+        b[x][y] = r < 3 ? black : r < 6 ? white : empty;
+      }
+    const std::uint8_t c = round % 2 ? black : white;
+    const board before = b;
+    const libtable table = b.libboard();
+
+    const stone first = findLadderCapture(b, c, 0);
+    const int firstDepth = shortestLadder;
+    const stone full = findLadderCapture(b, c, 1);
+    const int fullDepth = shortestLadder;
+    SCOPED_TRACE(toAscii(before));
+
+    ASSERT_EQ(b, before);
+    ASSERT_EQ(ladderDepth, 0);
+    EXPECT_EQ(first.nopoint(), full.nopoint());
+    EXPECT_LE(fullDepth, firstDepth);
+    for (const stone& move : {first, full}) {
+      if (move.nopoint()) continue;
+      EXPECT_EQ(move.colour, c);
+      EXPECT_EQ(move.flags, 0);
+      ASSERT_EQ(b.at(move.x, move.y), empty);
+      bool nextToTwoLibertyDefender = false;
+      for (int d = 0; d < 4; ++d) {
+        static constexpr int dx[] = {1, 0, -1, 0}, dy[] = {0, 1, 0, -1};
+        const int nx = move.x + dx[d], ny = move.y + dy[d];
+        if (b.at(nx, ny) == opponent(c) && table.at(nx, ny) == 2) nextToTwoLibertyDefender = true;
+      }
+      EXPECT_TRUE(nextToTwoLibertyDefender);
+    }
+    if (first.nopoint()) {
+      EXPECT_EQ(firstDepth, 999);
+      EXPECT_EQ(fullDepth, 999);
+    }
+  }
+}
+
+}  // namespace
