@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "board.h"
+#include "referee.h"
+#include "stone.h"
+
+// The move choice a computer player uses: chooseMove, or a replacement in tests.
+using MoveChooser = std::function<stone(board&, std::uint8_t)>;
+
+// The computer's move for `colour` in the referee's game: the chooser's move
+// when the game accepts it, otherwise a pass (stone(colour), x 0). The
+// chooser works on a copy of the position; a full board passes without asking.
+stone computerMove(const Referee& game, std::uint8_t colour, const MoveChooser& choose);

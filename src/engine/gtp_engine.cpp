@@ -1,0 +1,273 @@
+#include "gtp_engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "gtp_reader.h"
+#include "settings.h"
+#include "vertex.h"
+
+namespace {
+constexpr int minimumSize = 2;
+constexpr int maximumSize = 19;  // the computer player's evaluation is made for at most 19 x 19
+
+std::optional<int> parseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool isNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::vector<std::string_view> splitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    std::size_t stop = text.find(' ', start);
+    if (stop == std::string_view::npos) stop = text.size();
+    words.push_back(text.substr(start, stop - start));
+    at = stop;
+  }
+  return words;
+}
+
+// The id of a command line: its leading digits when a blank or the end follows.
+std::string_view leadingId(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+  if (n == 0 || (n < text.size() && text[n] != ' ')) return {};
+  return text.substr(0, n);
+}
+
+std::string formatResponse(std::string_view id, const GtpReply& reply) {
+  std::string text = reply.text;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  // An empty line would end the response early for the controller.
+  for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at))
+    text.insert(at + 1, " ");
+  std::string response(reply.ok ? "=" : "?");
+  response += id;
+  response += ' ';
+  response += text;
+  response += "\n\n";
+  return response;
+}
+
+const char* colourName(std::uint8_t colour) { return colour == black ? "black" : "white"; }
+
+std::string refusal(verdict v) {
+  switch (v) {
+    case verdict::offBoard: return "illegal move: off the board";
+    case verdict::occupied: return "illegal move: point is occupied";
+    case verdict::repetition: return "illegal move: repeats an earlier position";
+    case verdict::over: return "illegal move: the game is over";
+    case verdict::ok: break;
+  }
+  return "illegal move";
+}
+}  // namespace
+
+GtpEngine::GtpEngine(MoveChooser choose, options settings)
+    : choose_(std::move(choose)),
+      settings_(std::move(settings)),
+      referee_(settings_.startPos == 0 ? Referee::emptyBoard(std::clamp(settings_.boardSize, minimumSize, maximumSize))
+                                       : Referee::fromStart(settings_.startPos)),
+      level_(std::clamp(settings_.level, 0, 3)),
+      aggressive_(settings_.aggressive) {
+  registerStandardCommands();
+}
+
+void GtpEngine::registerCommand(std::string name, handler h) {
+  for (auto& [known, existing] : commands_)
+    if (known == name) {
+      existing = std::move(h);
+      return;
+    }
+  commands_.emplace_back(std::move(name), std::move(h));
+}
+
+bool GtpEngine::knows(std::string_view name) const {
+  return std::any_of(commands_.begin(), commands_.end(),
+                     [&](const auto& entry) { return entry.first == name; });
+}
+
+void GtpEngine::registerStandardCommands() {
+  auto noArguments = [](const char* name, auto body) {
+    return [name, body](const arguments& args) {
+      if (!args.empty()) return GtpReply::failure(std::string("syntax error: ") + name + " takes no arguments");
+      return body();
+    };
+  };
+
+  registerCommand("protocol_version", noArguments("protocol_version", [] { return GtpReply::success("2"); }));
+  registerCommand("name", noArguments("name", [this] { return GtpReply::success(settings_.name); }));
+  registerCommand("version", noArguments("version", [this] { return GtpReply::success(settings_.version); }));
+  registerCommand("known_command", [this](const arguments& args) {
+    if (args.size() != 1) return GtpReply::failure("syntax error: known_command takes a command name");
+    return GtpReply::success(knows(args[0]) ? "true" : "false");
+  });
+  registerCommand("list_commands", noArguments("list_commands", [this] {
+    std::string names;
+    for (const auto& entry : commands_) {
+      if (!names.empty()) names += '\n';
+      names += entry.first;
+    }
+    return GtpReply::success(names);
+  }));
+  registerCommand("quit", noArguments("quit", [this] {
+    quit_ = true;
+    return GtpReply::success();
+  }));
+  registerCommand("boardsize", [this](const arguments& args) {
+    if (args.size() != 1) return GtpReply::failure("syntax error: boardsize takes one number");
+    const std::optional<int> size = parseInt(args[0]);
+    if (!size) return GtpReply::failure("syntax error: boardsize takes one number");
+    if (*size < minimumSize || *size > maximumSize) return GtpReply::failure("unacceptable size");
+    referee_ = Referee::emptyBoard(*size);
+    return GtpReply::success();
+  });
+  registerCommand("clear_board", noArguments("clear_board", [this] {
+    referee_ = Referee::emptyBoard(referee_.size());
+    return GtpReply::success();
+  }));
+  registerCommand("komi", [](const arguments& args) {
+    // First capture has no score to offset; the value is only checked.
+    if (args.size() != 1 || !isNumber(args[0])) return GtpReply::failure("syntax error: komi takes one number");
+    return GtpReply::success();
+  });
+  registerCommand("play", [this](const arguments& args) {
+    if (args.size() != 2) return GtpReply::failure("syntax error: play takes a colour and a vertex");
+    const std::optional<std::uint8_t> colour = parseColour(args[0]);
+    if (!colour) return GtpReply::failure("syntax error: invalid colour");
+    const std::optional<vertex> point = parseVertex(args[1]);
+    if (!point) return GtpReply::failure("syntax error: invalid vertex");
+    const verdict v = referee_.play(moveAt(*point, *colour, referee_.size()));
+    if (v != verdict::ok) return GtpReply::failure(refusal(v));
+    return GtpReply::success();
+  });
+  registerCommand("genmove", [this](const arguments& args) {
+    if (args.size() != 1) return GtpReply::failure("syntax error: genmove takes a colour");
+    const std::optional<std::uint8_t> colour = parseColour(args[0]);
+    if (!colour) return GtpReply::failure("syntax error: invalid colour");
+    return genmove(*colour);
+  });
+  registerCommand("undo", noArguments("undo", [this] {
+    if (!referee_.undo()) return GtpReply::failure("cannot undo");
+    return GtpReply::success();
+  }));
+  registerCommand("showboard", noArguments("showboard", [this] { return GtpReply::success(boardPicture()); }));
+  registerCommand("final_score", noArguments("final_score", [this] {
+    if (!referee_.over()) return GtpReply::failure("cannot score");
+    if (referee_.winner() == 0) return GtpReply::success("0");
+    // The winner, by the number of stones the ending move removed.
+    return GtpReply::success(std::string(referee_.winner() == black ? "B+" : "W+") +
+                             std::to_string(referee_.captured().count()));
+  }));
+
+  registerCommand("kavanto-start_position", [this](const arguments& args) {
+    if (args.empty()) return GtpReply::success(std::to_string(referee_.startPos()));
+    const std::optional<int> position = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!position || *position < 1 || *position > 3)
+      return GtpReply::failure("syntax error: kavanto-start_position takes 1, 2 or 3");
+    referee_ = Referee::fromStart(*position);
+    return GtpReply::success();
+  });
+  registerCommand("kavanto-level", [this](const arguments& args) {
+    if (args.empty()) return GtpReply::success(std::to_string(level_));
+    const std::optional<int> level = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!level || *level < 0 || *level > 3) return GtpReply::failure("syntax error: kavanto-level takes 0 to 3");
+    level_ = *level;
+    return GtpReply::success();
+  });
+  registerCommand("kavanto-style", [this](const arguments& args) {
+    if (args.empty()) return GtpReply::success(aggressive_ ? "aggressive" : "defensive");
+    if (args.size() == 1 && args[0] == "aggressive")
+      aggressive_ = true;
+    else if (args.size() == 1 && args[0] == "defensive")
+      aggressive_ = false;
+    else
+      return GtpReply::failure("syntax error: kavanto-style takes aggressive or defensive");
+    return GtpReply::success();
+  });
+}
+
+GtpReply GtpEngine::genmove(std::uint8_t colour) {
+  if (referee_.over()) {
+    // A controller that knows nothing of first capture learns the result this way.
+    if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
+    return GtpReply::success("pass");
+  }
+  difLevel = level_;
+  playAgressive = aggressive_ ? 1 : 0;
+  const stone move = computerMove(referee_, colour, choose_);
+  referee_.play(move);
+  return GtpReply::success(vertexName(move, referee_.size()));
+}
+
+std::string GtpEngine::boardPicture() const {
+  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRST";
+  const board& b = referee_.position();
+  const int size = referee_.size();
+  std::string header = "   ";
+  for (int x = 1; x <= size; ++x) {
+    header += ' ';
+    header += letters[x - 1];
+  }
+  std::string picture = "\n" + header + "\n";
+  for (int y = 1; y <= size; ++y) {
+    const std::string row = std::to_string(size - y + 1);
+    picture += std::string(3 - row.size(), ' ') + row;
+    for (int x = 1; x <= size; ++x) {
+      const std::uint8_t cell = b.at(x, y);
+      picture += cell == black ? " X" : cell == white ? " O" : " .";
+    }
+    picture += ' ' + row + '\n';
+  }
+  picture += header + '\n';
+  if (!referee_.over())
+    picture += std::string(colourName(referee_.toMove())) + " to move";
+  else if (referee_.winner() == 0)
+    picture += "game over: draw by two passes";
+  else
+    picture += std::string("game over: ") + colourName(referee_.winner()) + " wins" +
+               (referee_.howEnded() == ending::selfCapture ? " (self-capture)" : " (capture)");
+  return picture;
+}
+
+std::string GtpEngine::execute(std::string_view line) {
+  const std::string text = preprocessGtpLine(line);
+  if (text.empty()) return {};
+  const std::string_view id = leadingId(text);
+  std::vector<std::string_view> words = splitWords(std::string_view(text).substr(id.size()));
+  if (words.empty()) return formatResponse(id, GtpReply::failure("syntax error: no command"));
+  const std::string_view name = words.front();
+  words.erase(words.begin());
+  for (const auto& [known, h] : commands_)
+    if (known == name) return formatResponse(id, h(words));
+  return formatResponse(id, GtpReply::failure("unknown command"));
+}
+
+void GtpEngine::run(std::istream& in, std::ostream& out) {
+  GtpReader reader(in);
+  std::string line;
+  while (!quit_) {
+    const GtpReader::result r = reader.next(line);
+    if (r == GtpReader::end) break;
+    std::string response;
+    if (r == GtpReader::tooLong)
+      response = formatResponse(leadingId(preprocessGtpLine(line)), GtpReply::failure("line too long"));
+    else
+      response = execute(line);
+    if (response.empty()) continue;
+    out << response;
+    out.flush();
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "computer_move.h"
+#include "referee.h"
+
+// A command's outcome: ok gives "= text", otherwise "? text".
+struct GtpReply {
+  bool ok = true;
+  std::string text;
+
+  static GtpReply success(std::string text = {}) { return {true, std::move(text)}; }
+  static GtpReply failure(std::string text) { return {false, std::move(text)}; }
+};
+
+// The computer player as a GTP version 2 engine, under first-capture rules,
+// on a Referee's game record. Commands live in a table: one registration
+// per command, so that modules can add their own.
+class GtpEngine {
+ public:
+  using arguments = std::vector<std::string_view>;
+  using handler = std::function<GtpReply(const arguments&)>;
+
+  struct options {
+    std::string name = "Kavanto";
+    std::string version = "1";
+    int startPos = 1;     // 0: an empty board of boardSize
+    int boardSize = 10;   // for startPos 0
+    int level = 3;        // 0..3
+    bool aggressive = false;
+  };
+
+  explicit GtpEngine(MoveChooser choose, options settings);
+  explicit GtpEngine(MoveChooser choose) : GtpEngine(std::move(choose), options{}) {}
+
+  // Adds a command, or replaces the one of the same name (keeping its place
+  // in list_commands).
+  void registerCommand(std::string name, handler h);
+  bool knows(std::string_view name) const;
+
+  // One input line without its newline; the complete response including the
+  // closing empty line, or nothing for a line GTP ignores.
+  std::string execute(std::string_view line);
+  // Answers commands from `in` on `out` until quit or the end of input.
+  void run(std::istream& in, std::ostream& out);
+  bool quitRequested() const { return quit_; }
+
+  const Referee& referee() const { return referee_; }
+  // Replaces the game, e.g. with one read from a file.
+  void setReferee(Referee game) { referee_ = std::move(game); }
+  int level() const { return level_; }
+  bool aggressive() const { return aggressive_; }
+
+ private:
+  void registerStandardCommands();
+  GtpReply genmove(std::uint8_t colour);
+  std::string boardPicture() const;
+
+  MoveChooser choose_;
+  options settings_;
+  Referee referee_;
+  int level_;
+  bool aggressive_;
+  bool quit_ = false;
+  std::vector<std::pair<std::string, handler>> commands_;
+};
