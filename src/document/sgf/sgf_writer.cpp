@@ -1,0 +1,114 @@
+#include <string>
+
+#include "sgf.h"
+#include "sgf_points.h"
+
+StartPosition startPosition(int startPos) {
+  // Coordinates from half the board size, as the document sets them up.
+  if (startPos == 3) {
+    const int h = 9 / 2;
+    return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2), stone(white, h + 1, h + 1)}};
+  }
+  if (startPos == 2) {
+    const int h = 9 / 2;
+    return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1), stone(black, h + 1, h + 2)}};
+  }
+  const int h = 10 / 2;
+  return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1), stone(white, h + 1, h)}};
+}
+
+int recognizeStartPosition(const game& g) {
+  const board& b = g.current();
+  if (b.width() != b.height() || g.nmoves() < 4) return 0;
+  for (int pos = 1; pos <= 3; ++pos) {
+    const StartPosition start = startPosition(pos);
+    if (b.width() != start.size) continue;
+    bool same = true;
+    for (int i = 0; i < 4 && same; ++i) {
+      const stone& m = g.moves()[i];
+      same = m.colour == start.setup[i].colour && m.samePoint(start.setup[i]);
+    }
+    if (same) return pos;
+  }
+  return 0;
+}
+
+SgfOutcome gameOutcome(const game& g) {
+  const int n = g.nmoves();
+  if (n == 0) return {};
+  const stone& last = g.moves()[n - 1];
+  if (last.x < 1) {
+    if (n >= 2 && g.moves()[n - 2].x < 1) return {true, empty};
+    return {};
+  }
+  // The history holds the board before the last move, or it was the first.
+  const board before = n >= 2 ? g.boards()[n - 2] : board(g.current().width(), g.current().height());
+  stones removed;
+  before.place(last, &removed);
+  if (removed.isEmpty()) return {};
+  return {true, last.colour};
+}
+
+namespace {
+
+void appendPoint(std::string& out, int x, int y) {
+  out += '[';
+  out += sgfLetter(x);
+  out += sgfLetter(y);
+  out += ']';
+}
+
+}  // namespace
+
+std::string writeSgf(const game& g) {
+  const board& b = g.current();
+  std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]";
+  out += "SZ[" + std::to_string(b.width());
+  if (b.height() != b.width()) out += ":" + std::to_string(b.height());
+  out += "]\n";
+  out += "RU[First capture: the first move that captures wins, two passes in a row draw, "
+         "no earlier position may recur]\n";
+
+  const int startPos = recognizeStartPosition(g);
+  int first = 0;
+  std::uint8_t toMove = black;
+  if (startPos != 0) {
+    const StartPosition start = startPosition(startPos);
+    for (std::uint8_t colour : {black, white}) {
+      out += colour == black ? "AB" : "AW";
+      for (const stone& s : start.setup)
+        if (s.colour == colour) appendPoint(out, s.x, s.y);
+    }
+    first = 4;
+    toMove = startPos == 2 ? white : black;
+    out += toMove == black ? "PL[B]" : "PL[W]";
+  }
+
+  // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
+  // the margin left open, "0" its draw; suffixes such as "R" would claim a
+  // resignation that never happened.
+  const SgfOutcome outcome = gameOutcome(g);
+  if (outcome.over) out += outcome.winner == black ? "RE[B+]" : outcome.winner == white ? "RE[W+]" : "RE[0]";
+  if (out.back() != '\n') out += '\n';
+
+  // Stones carry their colour; the document's passes carry none, and every
+  // recorded move hands the turn on, so the side of a pass follows from the
+  // move before it.
+  int onLine = 0;
+  for (int i = first; i < g.nmoves(); ++i) {
+    const stone& m = g.moves()[i];
+    std::uint8_t colour = m.colour == black || m.colour == white ? m.colour : toMove;
+    out += colour == black ? ";B" : ";W";
+    if (m.x < 1)
+      out += "[]";
+    else
+      appendPoint(out, m.x, m.y);
+    toMove = opponent(colour);
+    if (++onLine == 12) {
+      out += '\n';
+      onLine = 0;
+    }
+  }
+  out += ")\n";
+  return out;
+}
