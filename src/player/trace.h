@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include "stone.h"
 #include "stones.h"
@@ -24,11 +25,22 @@ void sendTrace(std::string_view message);
 bool traceEnabled();                // false while a sink discards everything
 void setTraceEnabled(bool enabled); // off: messages are not even composed
 
+// Board coordinates and cells are 8-bit integers; a stream would print them
+// as characters, but every number in a message is decimal. char stays a
+// character ('\t', '\n').
+template <typename Piece>
+decltype(auto) tracePiece(const Piece& piece) {
+  if constexpr (std::is_same_v<Piece, signed char> || std::is_same_v<Piece, unsigned char>)
+    return static_cast<int>(piece);
+  else
+    return (piece);
+}
+
 // Composes one message from its pieces and sends it.
 template <typename... Pieces>
 void trace(const Pieces&... pieces) {
   if (!traceEnabled()) return;
   std::ostringstream os;
-  (os << ... << pieces);
+  (os << ... << tracePiece(pieces));
   sendTrace(os.view());
 }
