@@ -2,8 +2,10 @@
 // Usage: kavanto-makepictures OUTPUT_DIR [--look LOOK_DIR]
 // With --look it also writes boards composed from the pictures, for viewing.
 #include "compose.h"
+#include "icons.h"
 #include "pixmap.h"
 #include "stones.h"
+#include "toolbar.h"
 #include "wood.h"
 
 #include <cstdio>
@@ -44,6 +46,13 @@ int main(int argc, char** argv)
         writeFile(dir + "wmask.bmp", encodeBmp(white.mask, 1));
         writeFile(dir + "wtrans.bmp", encodeBmp(white.previewImage, 8));
         writeFile(dir + "wmtrans.bmp", encodeBmp(white.previewMask, 1));
+        writeFile(dir + "toolbar.png", encodePng(makeToolbar(), 4, toolbarTransparent));
+        for (int size : {16, 32}) {
+            const std::string suffix = "-" + std::to_string(size) + ".png";
+            writeFile(dir + "kavanto" + suffix, encodePng(makeProgramIcon(size), 4, iconTransparent));
+            writeFile(dir + "kavanto-document" + suffix, encodePng(makeDocumentIcon(size), 4, iconTransparent));
+        }
+        writeFile(dir + "kavanto.png", encodePng(makeProgramIconTrueColour(128)));
         if (!look.empty()) {
             writeFile(look + "/holz2.png", encodePng(light, 8));
             writeFile(look + "/holz.png", encodePng(dark, 8));

@@ -51,14 +51,17 @@ double brightness(bool white, double dx, double dy)
     return clamp01(0.05 + 0.10 * diffuse + 0.40 * ipow(nh, 9) + 0.18 * ipow(nh, 60) + 0.05 * rim);
 }
 
+rgb ramp(const stoneStyle& style, double t)
+{
+    return {channel(mix(style.shadow.r, style.highlight.r, t) / 255), channel(mix(style.shadow.g, style.highlight.g, t) / 255),
+            channel(mix(style.shadow.b, style.highlight.b, t) / 255)};
+}
+
 std::vector<rgb> stonePalette(const stoneStyle& style)
 {
     std::vector<rgb> palette{{0, 0, 0}};
     for (int i = 1; i < stoneColours; ++i) {
-        const double t = (i - 1) / double(stoneColours - 2);
-        palette.push_back({channel(mix(style.shadow.r, style.highlight.r, t) / 255),
-                           channel(mix(style.shadow.g, style.highlight.g, t) / 255),
-                           channel(mix(style.shadow.b, style.highlight.b, t) / 255)});
+        palette.push_back(ramp(style, (i - 1) / double(stoneColours - 2)));
     }
     return palette;
 }
@@ -67,6 +70,15 @@ const std::vector<rgb> maskPalette{{0, 0, 0}, {255, 255, 255}};
 constexpr std::uint8_t maskStone = 0, maskWood = 1;
 
 } // namespace
+
+void stoneColour(bool white, double dx, double dy, double& r, double& g, double& b)
+{
+    const stoneStyle& style = white ? whiteStyle : blackStyle;
+    const double t = brightness(white, dx, dy);
+    r = mix(style.shadow.r, style.highlight.r, t) / 255;
+    g = mix(style.shadow.g, style.highlight.g, t) / 255;
+    b = mix(style.shadow.b, style.highlight.b, t) / 255;
+}
 
 stonePictures makeStone(bool white, int size)
 {

@@ -17,4 +17,8 @@ struct stonePictures {
 
 stonePictures makeStone(bool white, int size = 96);
 
+// The stone's shaded colour (0..1 per channel) at (dx, dy) relative to its
+// centre and radius; for drawing stones into other pictures.
+void stoneColour(bool white, double dx, double dy, double& r, double& g, double& b);
+
 } // namespace pictures
