@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "doc_recorders.h"
+#include "kavanto_doc.h"
+#include "profile.h"
+#include "settings.h"
+#include "settings_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string freshFile =
+    "[Setup]\n"
+    "boardSize=10\n"
+    "gameType=1\n"
+    "startPos=1\n"
+    "hellesHolz=1\n"
+    "difLevel=0\n"
+    "playAgressive=0\n"
+    "showTransparent=1\n";
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class SettingsFile : public testing::Test {
+ protected:
+  SettingsFolder settings;
+};
+
+TEST_F(SettingsFile, WithoutAFileTheDefaultsAndAllKeysWrittenAtExit) {
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.boardSize, 10);
+    EXPECT_EQ(doc.gameType, 1);
+    EXPECT_EQ(doc.hellesHolz, 1);
+    EXPECT_EQ(difLevel, 0);
+    EXPECT_EQ(playAgressive, 0);
+    EXPECT_EQ(doc.startPos, 1);
+    EXPECT_EQ(doc.showTransparent, 1);
+    EXPECT_EQ(doc.training, 0);
+    EXPECT_FALSE(fs::exists(settings.file));
+  }
+  EXPECT_EQ(readFile(settings.file), freshFile);
+}
+
+TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
+  {
+    CKavantoDoc doc;
+    doc.startPos = 2;
+    doc.NewGame();  // boardSize 9
+    doc.gameType = 3;
+    doc.hellesHolz = 0;
+    doc.showTransparent = 0;
+    doc.training = 1;
+    difLevel = 3;
+    playAgressive = 1;
+  }
+  difLevel = 0;
+  playAgressive = 0;
+  CKavantoDoc next;
+  EXPECT_EQ(next.boardSize, 9);
+  EXPECT_EQ(next.gameType, 3);
+  EXPECT_EQ(next.hellesHolz, 0);
+  EXPECT_EQ(next.startPos, 2);
+  EXPECT_EQ(next.showTransparent, 0);
+  EXPECT_EQ(next.training, 0);
+  EXPECT_EQ(difLevel, 3);
+  EXPECT_EQ(playAgressive, 1);
+  EXPECT_EQ(next.currentGame, nullptr);
+}
+
+TEST_F(SettingsFile, PartialFileKeepsItsOrderAndGainsTheMissingKeys) {
+  writeFile(settings.file, "[Setup]\nstartPos=3\ndifLevel=2\n");
+  const KavantoSettings read = readSettings(settings.file);
+  KavantoSettings expected;
+  expected.startPos = 3;
+  expected.difLevel = 2;
+  EXPECT_EQ(read, expected);
+  ASSERT_TRUE(writeSettings(settings.file, read));
+  EXPECT_EQ(readFile(settings.file),
+            "[Setup]\nstartPos=3\ndifLevel=2\nboardSize=10\ngameType=1\nhellesHolz=1\n"
+            "playAgressive=0\nshowTransparent=1\n");
+}
+
+TEST_F(SettingsFile, ForeignSectionsKeysAndCommentsStayAsTheyWere) {
+  const std::string before =
+      "; written by hand\r\n"
+      "[Other]\r\n"
+      "boardSize=77\r\n"
+      "\r\n"
+      "[setup]\r\n"
+      "  BoardSize = 9 \r\n"
+      "colour=blue\r\n"
+      "# about the level\r\n"
+      "\r\n"
+      "[Last]\r\n"
+      "x=1";
+  writeFile(settings.file, before);
+  KavantoSettings s = readSettings(settings.file);
+  EXPECT_EQ(s.boardSize, 9);  // names compare without case; [Other] is not read
+  s.boardSize = 10;
+  s.gameType = 0;
+  ASSERT_TRUE(writeSettings(settings.file, s));
+  EXPECT_EQ(readFile(settings.file),
+            "; written by hand\r\n"
+            "[Other]\r\n"
+            "boardSize=77\r\n"
+            "\r\n"
+            "[setup]\r\n"
+            "BoardSize=10\r\n"
+            "colour=blue\r\n"
+            "gameType=0\r\n"
+            "startPos=1\r\n"
+            "hellesHolz=1\r\n"
+            "difLevel=0\r\n"
+            "playAgressive=0\r\n"
+            "showTransparent=1\r\n"
+            "# about the level\r\n"
+            "\r\n"
+            "[Last]\r\n"
+            "x=1");
+}
+
+TEST_F(SettingsFile, SectionAddedAfterForeignContent) {
+  writeFile(settings.file, "[Other]\nkey=value");  // no final line end
+  ASSERT_TRUE(writeSettings(settings.file, KavantoSettings{}));
+  EXPECT_EQ(readFile(settings.file), "[Other]\nkey=value\n" + freshFile);
+}
+
+TEST_F(SettingsFile, FirstSectionAndFirstKeyOfANameWin) {
+  writeFile(settings.file, "[Setup]\ngameType=2\ngameType=3\n[Setup]\ngameType=0\nstartPos=2\n");
+  const KavantoSettings s = readSettings(settings.file);
+  EXPECT_EQ(s.gameType, 2);
+  EXPECT_EQ(s.startPos, 1);
+}
+
+TEST_F(SettingsFile, ValuesReadLikeTheProfileFunctions) {
+  const struct {
+    const char* value;
+    int read;  // of gameType, whose default is 1
+  } cases[] = {
+      {"3", 3},          {"-7", -7},       {"+2", 2},         {" 0 ", 0},
+      {"12abc", 12},     {"2 ; note", 2},  {"\"0\"", 0},      {"abc", 1},
+      {"", 1},           {"-", 1},         {"0x10", 0},       {"99999999999", 1},
+      {"2147483647", 2147483647},          {"-2147483648", -2147483648LL},
+      {"2147483648", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    writeFile(settings.file, std::string("[Setup]\ngameType=") + c.value + "\n");
+    EXPECT_EQ(readSettings(settings.file).gameType, c.read);
+  }
+}
+
+TEST_F(SettingsFile, MalformedBoardSizeGivesTen) {
+  const struct {
+    const char* value;
+    int read;
+  } cases[] = {{"0", 10}, {"-3", 10}, {"x", 10}, {"1", 1}, {"9", 9}, {"25", 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    writeFile(settings.file, std::string("[Setup]\nboardSize=") + c.value + "\n");
+    EXPECT_EQ(readSettings(settings.file).boardSize, c.read);
+  }
+}
+
+TEST_F(SettingsFile, OutOfRangeValuesAreUsedAsRead) {
+  writeFile(settings.file, "[Setup]\nstartPos=7\ngameType=9\ndifLevel=-4\nplayAgressive=5\n");
+  CKavantoDoc doc;
+  EXPECT_EQ(doc.startPos, 7);
+  EXPECT_EQ(doc.gameType, 9);
+  EXPECT_EQ(difLevel, -4);
+  EXPECT_EQ(playAgressive, 5);
+  doc.NewGame();
+  EXPECT_EQ(doc.boardSize, 10);
+  EXPECT_EQ(doc.HumanColor(), empty);
+}
+
+TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
+  // A regular file where the folder should be: no one, root included, can
+  // create the settings below it.
+  const fs::path blocked = settings.folder / "blocked";
+  writeFile(blocked, "not a folder");
+  setSettingsLocation(blocked / "kavanto.ini");
+  {
+    CKavantoDoc doc;
+    doc.gameType = 0;
+  }
+  EXPECT_EQ(readFile(blocked), "not a folder");
+  EXPECT_FALSE(writeSettings(blocked / "kavanto.ini", KavantoSettings{}));
+
+  // A settings path that is a folder cannot be read; writing must not
+  // replace it either.
+  fs::create_directory(settings.file);
+  EXPECT_EQ(readSettings(settings.file), KavantoSettings{});
+  EXPECT_FALSE(writeSettings(settings.file, KavantoSettings{}));
+  EXPECT_TRUE(fs::is_directory(settings.file));
+}
+
+TEST_F(SettingsFile, ReadOnlyFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  writeFile(settings.file, "[Setup]\ngameType=2\n");
+  fs::permissions(settings.folder, fs::perms::owner_read | fs::perms::owner_exec);
+  KavantoSettings s;
+  s.gameType = 0;
+  EXPECT_FALSE(writeSettings(settings.file, s));
+  fs::permissions(settings.folder, fs::perms::owner_all);
+  EXPECT_EQ(readFile(settings.file), "[Setup]\ngameType=2\n");
+  // No temporary file left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(settings.folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, RewriteKeepsPermissionsAndFollowsALink) {
+  const fs::path real = settings.folder / "real.ini";
+  writeFile(real, "[Setup]\n");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(real, settings.file);
+  ASSERT_TRUE(writeSettings(settings.file, KavantoSettings{}));
+  EXPECT_TRUE(fs::is_symlink(settings.file));
+  EXPECT_EQ(readFile(real), freshFile);
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsFile, MissingFolderIsCreated) {
+  const fs::path nested = settings.folder / "a" / "b" / "kavanto.ini";
+  ASSERT_TRUE(writeSettings(nested, KavantoSettings{}));
+  EXPECT_EQ(readFile(nested), freshFile);
+}
+
+// Sets or unsets an environment variable for one scope.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~EnvironmentValue() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SettingsLocation, XdgConfigHomeThenHomeConfig) {
+  setSettingsLocation({});
+  const EnvironmentValue home("HOME", "/home/tester");
+  {
+    const EnvironmentValue xdg("XDG_CONFIG_HOME", "/tmp/xdg");
+    EXPECT_EQ(settingsPath(), fs::path("/tmp/xdg/kavanto.ini"));
+  }
+  const struct {
+    const char* xdg;
+  } ignored[] = {{nullptr}, {""}, {"relative/folder"}};
+  for (const auto& c : ignored) {
+    const EnvironmentValue xdg("XDG_CONFIG_HOME", c.xdg);
+    EXPECT_EQ(settingsPath(), fs::path("/home/tester/.config/kavanto.ini"));
+  }
+  setSettingsLocation("/elsewhere/k.ini");
+  EXPECT_EQ(settingsPath(), fs::path("/elsewhere/k.ini"));
+  setSettingsLocation({});
+}
+
+TEST(SettingsLocation, DocumentCreatesTheXdgFolder) {
+  SettingsFolder scratch;
+  setSettingsLocation({});
+  const fs::path config = scratch.folder / "config";
+  const EnvironmentValue xdg("XDG_CONFIG_HOME", config.c_str());
+  { CKavantoDoc doc; }
+  EXPECT_EQ(readFile(config / "kavanto.ini"), freshFile);
+}
+
+TEST(Profile, LinesWithoutKeysAndAByteOrderMark) {
+  ProfileText p("\xEF\xBB\xBF[Setup]\nnot a key line\n=novalue\nstartPos=3\n");
+  EXPECT_EQ(profileInt(p, "Setup", "startPos", 1), 3);
+  EXPECT_EQ(p.value("Setup", "missing"), std::nullopt);
+  EXPECT_EQ(p.value("Nowhere", "startPos"), std::nullopt);
+  p.set("Setup", "startPos", "2");
+  p.set("Setup", "gameType", "0");
+  EXPECT_EQ(p.text(), "\xEF\xBB\xBF[Setup]\nnot a key line\n=novalue\nstartPos=2\ngameType=0\n");
+  ProfileText empty("");
+  empty.set("Setup", "k", "v");
+  EXPECT_EQ(empty.text(), "[Setup]\nk=v\n");
+}
+
+}  // namespace

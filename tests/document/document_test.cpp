@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ascii.h"
+#include "doc_recorders.h"
+#include "kavanto_doc.h"
+
+namespace {
+
+constexpr const char* drawText = "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
+
+class Document : public testing::Test {
+ protected:
+  Document() { doc.AddView(&view); }
+  ~Document() override { doc.RemoveView(&view); }
+
+  void newGame(int startPos, int gameType = 0) {
+    doc.startPos = startPos;
+    doc.gameType = gameType;
+    doc.NewGame();
+  }
+  void play(std::uint8_t colour, int x, int y) { doc.ApplyMove(stone(colour, x, y)); }
+  void pass() { doc.ApplyMove(stone(empty)); }
+  // Replaces the game with one on a small board after the given moves, as if
+  // they were the setup.
+  void customGame(int size, int handicap, const std::vector<stone>& moves) {
+    doc.currentGame = std::make_unique<game>(size, size, handicap);
+    for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
+    doc.running = 1;
+  }
+  int nmoves() const { return doc.currentGame->nmoves(); }
+  std::uint8_t toMove() const { return doc.currentGame->toMove(); }
+
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CKavantoDoc doc;
+  HintRecorder view;
+};
+
+TEST_F(Document, NothingBeforeTheFirstGame) {
+  EXPECT_EQ(doc.currentGame, nullptr);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.training, 0);
+  EXPECT_EQ(doc.HumanColor(), empty);
+  EXPECT_EQ(doc.previousBoard.width(), 19);
+  EXPECT_EQ(doc.previousBoard.height(), 19);
+  doc.ApplyMove(stone(black, 3, 3));
+  doc.Pass();
+  doc.Undo();
+  EXPECT_EQ(doc.currentGame, nullptr);
+  EXPECT_TRUE(view.hints.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Document, StartPositions) {
+  const struct {
+    int startPos;
+    int size;
+    const char* picture;
+    std::uint8_t toMove;
+  } cases[] = {
+      {1, 10,
+       ".........."
+       ".........."
+       ".........."
+       ".........."
+       "....XO...."
+       "....OX...."
+       ".........."
+       ".........."
+       ".........."
+       "..........",
+       black},
+      {2, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", white},
+      {3, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", black},
+      {0, 10, nullptr, black},
+      {7, 10, nullptr, black},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startPos);
+    newGame(c.startPos);
+    EXPECT_EQ(doc.boardSize, c.size);
+    EXPECT_EQ(doc.currentGame->current().width(), c.size);
+    EXPECT_EQ(nmoves(), 4);
+    EXPECT_EQ(toMove(), c.toMove);
+    EXPECT_EQ(doc.running, 1);
+    EXPECT_EQ(doc.lastMove, stone(empty));
+    EXPECT_EQ(doc.previousMove, stone(empty));
+    EXPECT_TRUE(doc.captured.isEmpty());
+    EXPECT_EQ(view.hints.back(), CKavantoDoc::hintAll);
+    if (c.picture) {
+      std::string rows;
+      for (int y = 0; y < c.size; ++y)
+        rows += std::string(c.picture + y * c.size, c.size) + "\n";
+      EXPECT_EQ(doc.currentGame->current(), fromAscii(rows));
+    }
+  }
+  // Setup order: start position 2 plays its white stone third.
+  newGame(2);
+  EXPECT_EQ(doc.currentGame->moves()[2], stone(white, 5, 5));
+}
+
+TEST_F(Document, HumanColorByGameType) {
+  const struct {
+    int gameType;
+    std::uint8_t blackToMove, whiteToMove;
+  } cases[] = {{0, black, white}, {1, black, empty}, {2, empty, white},
+               {3, empty, empty}, {4, empty, empty}, {-1, empty, empty}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameType);
+    newGame(1, c.gameType);
+    EXPECT_EQ(doc.HumanColor(), c.blackToMove);
+    newGame(2, c.gameType);
+    EXPECT_EQ(doc.HumanColor(), c.whiteToMove);
+    doc.running = 0;  // not consulted
+    EXPECT_EQ(doc.HumanColor(), c.whiteToMove);
+  }
+}
+
+TEST_F(Document, MoveKeepsTheBoardBeforeAndTheLastTwoMoves) {
+  newGame(1);
+  const board setup = doc.currentGame->current();
+  play(black, 1, 1);
+  EXPECT_EQ(doc.previousBoard, setup);
+  EXPECT_EQ(doc.lastMove, stone(black, 1, 1));
+  EXPECT_EQ(doc.previousMove, stone(empty));
+  play(white, 2, 2);
+  EXPECT_EQ(doc.lastMove, stone(white, 2, 2));
+  EXPECT_EQ(doc.previousMove, stone(black, 1, 1));
+  EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Document, RefusedMoveChangesNothingInTheGame) {
+  newGame(1);
+  play(black, 1, 1);
+  const board before = doc.currentGame->current();
+  play(white, 1, 1);  // occupied
+  play(black, 3, 3);  // not black's turn
+  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->current(), before);
+  EXPECT_TRUE(doc.captured.isEmpty());
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(toMove(), white);
+}
+
+// The game record fills `captured` with place's result when it refuses a
+// repetition; the document must not take that for a capture.
+TEST_F(Document, RefusedRepetitionIsNoCapture) {
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1)});
+  // As if black had once taken the corner: the capture would recreate it.
+  board taken = doc.currentGame->current();
+  taken -= stone(white, 1, 1);
+  taken += stone(black, 1, 2);
+  doc.currentGame->addboard(taken);
+  play(black, 1, 2);
+  EXPECT_TRUE(doc.captured.isEmpty());
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(nmoves(), 2);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Document, CaptureEndsTheGameInEveryStartPosition) {
+  const struct {
+    int startPos;
+    std::vector<stone> moves;
+    std::uint8_t winner;
+    const char* text;
+  } cases[] = {
+      {1,
+       {stone(black, 5, 7), stone(white, 1, 1), stone(black, 4, 6)},
+       black,
+       "Schwarz hat im 3. Zug gewonnen."},
+      {2,
+       {stone(white, 2, 1), stone(black, 1, 1), stone(white, 1, 2)},
+       white,
+       "Weiß hat im 3. Zug gewonnen."},
+      {3,
+       {stone(black, 6, 5), stone(white, 1, 1), stone(black, 4, 5), stone(white, 9, 9),
+        stone(black, 5, 4)},
+       black,
+       "Schwarz hat im 5. Zug gewonnen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startPos);
+    boxes.shown.clear();
+    newGame(c.startPos);
+    for (const stone& s : c.moves) doc.ApplyMove(s);
+    EXPECT_EQ(doc.running, 0);
+    EXPECT_EQ(doc.winner, c.winner);
+    EXPECT_EQ(doc.captured.count(), 1);
+    EXPECT_EQ(doc.lastMove, c.moves.back());
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ShownBox>{{c.text, "Spielende", MessageOwner::mainWindow}}));
+    // The final position was asked for before the box.
+    EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
+  }
+}
+
+TEST_F(Document, CaptureByTheFirstMoveAfterTheSetupIsMoveOne) {
+  const struct {
+    int handicap;
+    std::vector<stone> setup;
+    stone move;
+    const char* text;
+  } cases[] = {
+      {0,
+       {stone(black, 1, 2), stone(white, 1, 1), stone(black, 5, 5), stone(white, 7, 7)},
+       stone(black, 2, 1),
+       "Schwarz hat im 1. Zug gewonnen."},
+      {2,
+       {stone(black, 1, 1), stone(black, 5, 5), stone(white, 1, 2), stone(black, 7, 7)},
+       stone(white, 2, 1),
+       "Weiß hat im 1. Zug gewonnen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    boxes.shown.clear();
+    customGame(9, c.handicap, c.setup);
+    doc.ApplyMove(c.move);
+    EXPECT_EQ(doc.running, 0);
+    EXPECT_EQ(doc.winner, c.move.colour);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, c.text);
+  }
+}
+
+TEST_F(Document, SelfCaptureLosesTheGame) {
+  // Black (2,1) leaves itself and (1,1) without liberties and takes nothing.
+  customGame(5, 0,
+             {stone(black, 1, 1), stone(white, 1, 2), stone(black, 5, 5), stone(white, 2, 2),
+              stone(black, 5, 4), stone(white, 3, 1)});
+  play(black, 2, 1);
+  ASSERT_EQ(doc.captured.count(), 2);
+  EXPECT_EQ(doc.captured[0].colour, black);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.winner, white);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Weiß hat im 3. Zug gewonnen.");
+}
+
+TEST_F(Document, TwoPassesInARowDraw) {
+  newGame(1);
+  pass();  // the first move of a game never follows a pass
+  EXPECT_EQ(doc.running, 1);
+  play(white, 1, 1);
+  pass();  // pass, stone, pass
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(boxes.shown.empty());
+  pass();
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.winner, empty);
+  EXPECT_TRUE(doc.captured.isEmpty());
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{drawText, "Spielende", MessageOwner::mainWindow}}));
+
+  // Play may pass on after a draw; each further pass announces it again.
+  doc.Pass();
+  EXPECT_EQ(nmoves(), 9);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+
+  // A new game forgets the passes of the last one.
+  newGame(1);
+  pass();
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(Document, PassAfterUndoToTheSetupDoesNotFollowAPass) {
+  newGame(1);
+  pass();
+  doc.Undo();
+  EXPECT_EQ(nmoves(), 4);
+  pass();
+  EXPECT_EQ(doc.running, 1);
+}
+
+TEST_F(Document, PassOnlyForAHumanToMove) {
+  newGame(1, 2);  // computer black is to move
+  doc.Pass();
+  EXPECT_EQ(nmoves(), 4);
+  newGame(1, 1);
+  doc.Pass();
+  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(doc.lastMove, stone(empty));
+}
+
+TEST_F(Document, UndoTakesBackOneOrTwoMoves) {
+  const struct {
+    int gameType;
+    int movesAfterSetup;
+    int left;
+  } cases[] = {{0, 3, 6}, {0, 1, 4}, {1, 3, 5}, {2, 2, 4}, {3, 1, 4}, {1, 1, 4}};
+  const stone moves[] = {stone(black, 1, 1), stone(white, 2, 2), stone(black, 3, 3)};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gameType << " " << c.movesAfterSetup);
+    newGame(1, c.gameType);
+    for (int i = 0; i < c.movesAfterSetup; ++i) doc.ApplyMove(moves[i]);
+    const board before = doc.currentGame->current();
+    doc.Undo();
+    EXPECT_EQ(nmoves(), c.left);
+    EXPECT_EQ(doc.previousBoard, before);
+    EXPECT_EQ(doc.lastMove, c.left > 4 ? moves[c.left - 5] : stone(empty));
+    EXPECT_EQ(doc.previousMove, stone(empty));
+    EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
+  }
+}
+
+TEST_F(Document, UndoAtTheSetupDoesNothing) {
+  newGame(3);
+  const std::size_t updates = view.hints.size();
+  doc.Undo();
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_EQ(view.hints.size(), updates);
+}
+
+TEST_F(Document, UndoAfterAWinReopensTheGame) {
+  newGame(1, 0);
+  play(black, 5, 7);
+  play(white, 1, 1);
+  play(black, 4, 6);
+  ASSERT_EQ(doc.running, 0);
+  doc.Undo();
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.captured.isEmpty());
+  EXPECT_EQ(doc.currentGame->current().at(4, 6), empty);
+  EXPECT_EQ(doc.currentGame->current().at(5, 6), white);
+  EXPECT_EQ(doc.lastMove, stone(white, 1, 1));
+  play(black, 9, 9);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(nmoves(), 7);
+}
+
+TEST_F(Document, TrainingEndsGamesSilently) {
+  newGame(1);
+  doc.training = 1;
+  pass();
+  pass();
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.winner, empty);
+  newGame(1);
+  play(black, 5, 7);
+  play(white, 1, 1);
+  play(black, 4, 6);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.winner, black);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
+  newGame(1);
+  play(black, 5, 7);
+  play(white, 1, 1);
+  play(black, 4, 6);
+  ASSERT_FALSE(doc.captured.isEmpty());
+  newGame(2);
+  EXPECT_EQ(doc.boardSize, 9);
+  EXPECT_TRUE(doc.captured.isEmpty());
+  EXPECT_EQ(doc.lastMove, stone(empty));
+  EXPECT_EQ(doc.running, 1);
+}
+
+TEST_F(Document, SavingAndOpeningLeaveTheGame) {
+  newGame(1);
+  play(black, 1, 1);
+  std::ostringstream out;
+  CArchive store(out);
+  doc.Serialize(store);
+  EXPECT_TRUE(out.str().empty());
+  std::istringstream in("(;GM[1])");
+  CArchive load(in);
+  doc.Serialize(load);
+  EXPECT_EQ(nmoves(), 5);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(doc.OnNewDocument());
+  EXPECT_EQ(nmoves(), 5);
+}
+
+}  // namespace
