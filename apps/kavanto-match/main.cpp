@@ -1,0 +1,228 @@
+// kavanto-match: games under first-capture rules between the built-in
+// computer player and GTP engines, with the program as referee.
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "choose_move.h"
+#include "match.h"
+#include "match_sgf.h"
+
+#ifndef KAVANTO_VERSION
+#define KAVANTO_VERSION "0"
+#endif
+
+namespace {
+constexpr const char* usage =
+    "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
+    "Plays games under first-capture rules from the three start positions, colours\n"
+    "alternating, and reports wins, draws and losses of PLAYER1.\n"
+    "A PLAYER is builtin[:LEVEL[:aggressive|defensive]] (the built-in computer\n"
+    "player, level 0-3, default 3, defensive) or the command line of a GTP engine,\n"
+    "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
+    "  -n, --games N      number of games (default 6)\n"
+    "  -j, --jobs N       games played at once (default: all cores)\n"
+    "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
+    "      --timeout S    seconds a player may take per move (default 60)\n"
+    "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
+    "      --trace        show the built-in players' reasoning and the engines' standard error\n"
+    "      --quiet        no progress line per game\n";
+
+std::optional<long long> integer(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int usageError(const std::string& message) {
+  std::cerr << "kavanto-match: " << message << "\n" << usage;
+  return 2;
+}
+
+std::string builtinName(const playerSpec& spec) {
+  return "Kavanto built-in (level " + std::to_string(spec.level) + ", " +
+         (spec.aggressive ? "aggressive" : "defensive") + ")";
+}
+
+std::string seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f ms", value * 1000);
+  return text;
+}
+
+std::string fixed(double value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  return text;
+}
+
+// The rating difference that a score stands for; empty at 0 or 1.
+std::string elo(double score) {
+  if (score <= 0 || score >= 1) return score <= 0 ? "-inf" : "+inf";
+  const double value = -400 * std::log10(1 / score - 1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.0f", value);
+  return text;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  matchSettings settings;
+  settings.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::optional<unsigned> seed;
+  double timeoutSeconds = 60;
+  std::string sgfFolder;
+  bool quiet = false;
+  std::vector<std::string_view> playerTexts;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << usage;
+      return 0;
+    } else if (arg == "--trace") {
+      settings.trace = true;
+    } else if (arg == "--quiet") {
+      quiet = true;
+    } else if (arg == "-n" || arg == "--games") {
+      const auto text = value();
+      const auto n = text ? integer(*text) : std::nullopt;
+      if (!n || *n < 1 || *n > 1000000) return usageError("--games needs a number from 1 to 1000000");
+      settings.games = static_cast<int>(*n);
+    } else if (arg == "-j" || arg == "--jobs") {
+      const auto text = value();
+      const auto n = text ? integer(*text) : std::nullopt;
+      if (!n || *n < 1 || *n > 1024) return usageError("--jobs needs a number from 1 to 1024");
+      settings.jobs = static_cast<int>(*n);
+    } else if (arg == "--seed") {
+      const auto text = value();
+      const auto n = text ? integer(*text) : std::nullopt;
+      if (!n || *n < 0 || *n > 0xffffffffLL) return usageError("--seed needs a number from 0 to 4294967295");
+      seed = static_cast<unsigned>(*n);
+    } else if (arg == "--timeout") {
+      const auto text = value();
+      double s = 0;
+      const bool good = text && std::from_chars(text->data(), text->data() + text->size(), s).ptr ==
+                                    text->data() + text->size();
+      if (!good || !(s > 0) || s > 86400) return usageError("--timeout needs seconds above 0 (at most 86400)");
+      timeoutSeconds = s;
+    } else if (arg == "--sgf") {
+      const auto text = value();
+      if (!text || text->empty()) return usageError("--sgf needs a folder");
+      sgfFolder = std::string(*text);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return usageError("unknown option '" + std::string(arg) + "'");
+    } else {
+      playerTexts.push_back(arg);
+    }
+  }
+  if (playerTexts.size() != 2) return usageError("two players are needed");
+
+  playerSpec specs[2];
+  std::string names[2];
+  const auto moveLimit = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
+  for (int side = 0; side < 2; ++side) {
+    std::string error;
+    const std::optional<playerSpec> spec = parsePlayerSpec(playerTexts[side], error);
+    if (!spec) return usageError(error);
+    specs[side] = *spec;
+    if (spec->builtin) {
+      names[side] = builtinName(*spec);
+    } else if (!GtpPlayer::probe(spec->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
+                                 settings.trace, names[side], error)) {
+      std::cerr << "kavanto-match: " << error << "\n";
+      return 1;
+    }
+  }
+  settings.seed = seed ? *seed : static_cast<unsigned>(std::random_device{}());
+
+  if (!sgfFolder.empty()) {
+    std::error_code failure;
+    std::filesystem::create_directories(sgfFolder, failure);
+    if (failure) {
+      std::cerr << "kavanto-match: cannot make folder " << sgfFolder << ": " << failure.message() << "\n";
+      return 1;
+    }
+  }
+
+  auto factory = [&](int side) -> playerFactory {
+    const playerSpec spec = specs[side];
+    const bool keepStderr = settings.trace;
+    return [spec, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
+      if (spec.builtin) return std::make_unique<BuiltinPlayer>(spec.level, spec.aggressive, chooseMove);
+      return std::make_unique<GtpPlayer>(spec.argv, moveLimit, keepStderr);
+    };
+  };
+
+  std::cout << "A: " << names[0] << "\nB: " << names[1] << "\n"
+            << settings.games << " games, seed " << settings.seed << ", " << settings.jobs << " jobs\n"
+            << std::flush;
+
+  int done = 0, tally[3] = {0, 0, 0};  // A wins, B wins, draws
+  bool writeFailed = false;
+  const std::string application = std::string("Kavanto:") + KAVANTO_VERSION;
+  const std::vector<gameResult> results = runMatch(settings, factory(0), factory(1), [&](const gameResult& r) {
+    ++done;
+    ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
+    if (!sgfFolder.empty()) {
+      char file[32];
+      std::snprintf(file, sizeof file, "game-%04d.sgf", r.index + 1);
+      const std::string path = (std::filesystem::path(sgfFolder) / file).string();
+      std::string error;
+      if (!writeFileAtomically(path, matchGameSgf(r, names[r.blackSide], names[1 - r.blackSide], application),
+                               error)) {
+        std::cerr << "kavanto-match: " << error << "\n";
+        writeFailed = true;
+      }
+    }
+    if (quiet) return;
+    const char* sideName[2] = {"A", "B"};
+    std::cerr << "[" << done << "/" << settings.games << "] game " << r.index + 1 << ", start " << r.startPos
+              << ", " << sideName[r.blackSide] << " black: ";
+    if (r.winnerSide < 0)
+      std::cerr << "draw";
+    else
+      std::cerr << sideName[r.winnerSide] << " wins";
+    std::cerr << " (" << endingText(r) << ", " << r.moves.size() << " moves)";
+    if (!r.detail.empty()) std::cerr << " " << sideName[1 - std::max(r.winnerSide, 0)] << ": " << r.detail;
+    std::cerr << "; A " << tally[0] << ", B " << tally[1] << ", draws " << tally[2] << "\n";
+  });
+
+  int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
+  std::vector<double> times[2];
+  for (const gameResult& r : results) {
+    if (r.winnerSide == 0) ++wins;
+    if (r.winnerSide == 1) ++losses;
+    if (r.winnerSide < 0) ++draws;
+    if (r.failure != fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
+    for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
+  }
+  const matchScore score = scoreOf(wins, draws, losses);
+  std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
+            << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3) << " to "
+            << fixed(score.high, 3) << " (Elo " << elo(score.score) << ", " << elo(score.low) << " to "
+            << elo(score.high) << ")\n"
+            << "faults (illegal move, timeout, crash, bad answer, resignation): A " << forfeits[0] << ", B "
+            << forfeits[1] << "\n";
+  for (int side = 0; side < 2; ++side) {
+    const timeFigures t = timeFiguresOf(times[side]);
+    std::cout << "time per move of " << (side == 0 ? "A" : "B") << ": median " << seconds(t.median) << ", worst "
+              << seconds(t.worst) << " (" << times[side].size() << " moves)\n";
+  }
+  return writeFailed ? 1 : 0;
+}

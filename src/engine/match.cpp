@@ -1,0 +1,202 @@
+#include "match.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include "command_line.h"
+#include "glibc_random.h"
+#include "random.h"
+#include "trace.h"
+#include "vertex.h"
+
+namespace {
+using clock_type = std::chrono::steady_clock;
+
+const char* verdictText(verdict v) {
+  switch (v) {
+    case verdict::offBoard: return "off the board";
+    case verdict::occupied: return "point is occupied";
+    case verdict::repetition: return "repeats an earlier position";
+    case verdict::over: return "game is over";
+    case verdict::ok: break;
+  }
+  return "";
+}
+}  // namespace
+
+std::optional<playerSpec> parsePlayerSpec(std::string_view text, std::string& error) {
+  playerSpec spec;
+  if (text == "builtin" || text.starts_with("builtin:")) {
+    std::string_view rest = text.substr(std::min<std::size_t>(text.size(), 8));
+    if (!rest.empty()) {
+      const std::size_t colon = rest.find(':');
+      const std::string_view level = rest.substr(0, colon);
+      int value = -1;
+      const auto [end, failed] = std::from_chars(level.data(), level.data() + level.size(), value);
+      if (failed != std::errc() || end != level.data() + level.size() || value < 0 || value > 3) {
+        error = "builtin level must be 0 to 3 in '" + std::string(text) + "'";
+        return std::nullopt;
+      }
+      spec.level = value;
+      if (colon != std::string_view::npos) {
+        const std::string_view style = rest.substr(colon + 1);
+        if (style == "aggressive")
+          spec.aggressive = true;
+        else if (style == "defensive")
+          spec.aggressive = false;
+        else {
+          error = "builtin style must be aggressive or defensive in '" + std::string(text) + "'";
+          return std::nullopt;
+        }
+      }
+    }
+    return spec;
+  }
+  std::optional<std::vector<std::string>> argv = splitCommandLine(text, error);
+  if (!argv) return std::nullopt;
+  spec.builtin = false;
+  spec.argv = std::move(*argv);
+  return spec;
+}
+
+gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
+  gameResult result;
+  result.startPos = startPos;
+  Referee referee = Referee::fromStart(startPos);
+  Player* players[3] = {nullptr, &blackPlayer, &whitePlayer};
+  std::vector<double>* seconds[3] = {nullptr, &result.seconds[0], &result.seconds[1]};
+
+  auto lose = [&](std::uint8_t colour, const moveAnswer& answer) {
+    result.failure = answer.failure;
+    result.detail = answer.detail;
+    result.winnerColour = opponent(colour);
+  };
+
+  for (std::uint8_t colour : {black, white}) {
+    const moveAnswer ready = players[colour]->newGame(referee);
+    if (ready.failure != fault::none) {
+      lose(colour, ready);
+      result.moves = referee.moves();
+      return result;
+    }
+  }
+
+  while (!referee.over()) {
+    const std::uint8_t colour = referee.toMove();
+    const auto started = clock_type::now();
+    moveAnswer answer = players[colour]->genmove(referee, colour);
+    seconds[colour]->push_back(std::chrono::duration<double>(clock_type::now() - started).count());
+    if (answer.failure != fault::none) {
+      lose(colour, answer);
+      break;
+    }
+    const stone move = answer.move.x < 1 ? stone(colour) : stone(colour, answer.move.x, answer.move.y);
+    const verdict v = referee.play(move);
+    if (v != verdict::ok) {
+      answer.failure = fault::illegal;
+      answer.detail = std::string(colour == black ? "black" : "white") + " played " +
+                      vertexName(move, referee.size()) + ": " + verdictText(v);
+      lose(colour, answer);
+      break;
+    }
+    if (referee.over()) {
+      result.winnerColour = referee.winner();
+      result.howEnded = referee.howEnded();
+      break;
+    }
+    const std::uint8_t other = opponent(colour);
+    const moveAnswer heard = players[other]->tell(referee, move);
+    if (heard.failure != fault::none) {
+      lose(other, heard);
+      break;
+    }
+  }
+  result.moves = referee.moves();
+  return result;
+}
+
+std::vector<gameResult> runMatch(const matchSettings& settings, const playerFactory& first,
+                                 const playerFactory& second,
+                                 const std::function<void(const gameResult&)>& finished) {
+  const int games = std::max(settings.games, 0);
+  std::vector<gameResult> results(static_cast<std::size_t>(games));
+  std::atomic<int> nextGame{0};
+  std::mutex reporting;
+
+  auto worker = [&] {
+    const bool traceWas = traceEnabled();
+    setTraceEnabled(settings.trace);
+    std::unique_ptr<Player> sides[2] = {first(), second()};
+    for (int i = nextGame++; i < games; i = nextGame++) {
+      GlibcRandom random(settings.seed + static_cast<unsigned>(i));
+      setRandomSource(&random);
+      const int blackSide = i % 2;
+      gameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], 1 + (i / 2) % 3);
+      setRandomSource(nullptr);
+      result.index = i;
+      result.blackSide = blackSide;
+      if (blackSide == 1) std::swap(result.seconds[0], result.seconds[1]);
+      if (result.winnerColour != 0) result.winnerSide = result.winnerColour == black ? blackSide : 1 - blackSide;
+      std::lock_guard lock(reporting);
+      results[static_cast<std::size_t>(i)] = std::move(result);
+      if (finished) finished(results[static_cast<std::size_t>(i)]);
+    }
+    setTraceEnabled(traceWas);
+  };
+
+  const int jobs = std::clamp(settings.jobs, 1, std::max(games, 1));
+  std::vector<std::thread> threads;
+  for (int j = 1; j < jobs; ++j) threads.emplace_back(worker);
+  worker();
+  for (std::thread& t : threads) t.join();
+  return results;
+}
+
+matchScore scoreOf(int wins, int draws, int losses) {
+  matchScore s;
+  s.wins = wins;
+  s.draws = draws;
+  s.losses = losses;
+  const double n = wins + draws + losses;
+  if (n <= 0) return s;
+  s.score = (wins + 0.5 * draws) / n;
+  const double z = 1.959963984540054;
+  const double z2 = z * z;
+  const double centre = (s.score + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = z / (1 + z2 / n) * std::sqrt(s.score * (1 - s.score) / n + z2 / (4 * n * n));
+  s.low = std::max(0.0, centre - half);
+  s.high = std::min(1.0, centre + half);
+  return s;
+}
+
+timeFigures timeFiguresOf(std::vector<double> seconds) {
+  timeFigures t;
+  if (seconds.empty()) return t;
+  std::sort(seconds.begin(), seconds.end());
+  const std::size_t n = seconds.size();
+  t.median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+  t.worst = seconds.back();
+  return t;
+}
+
+std::string endingText(const gameResult& result) {
+  switch (result.failure) {
+    case fault::illegal: return "illegal move";
+    case fault::timeout: return "timeout";
+    case fault::crash: return "crash";
+    case fault::badAnswer: return "bad answer";
+    case fault::resign: return "resignation";
+    case fault::none: break;
+  }
+  switch (result.howEnded) {
+    case ending::capture: return "capture";
+    case ending::selfCapture: return "self-capture";
+    case ending::passes: return "two passes";
+    case ending::none: break;
+  }
+  return "unfinished";
+}

@@ -1,0 +1,90 @@
+#include "match_sgf.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "start_position.h"
+
+namespace {
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ']' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string point(const stone& s) {
+  if (s.x < 1) return {};
+  return {static_cast<char>('a' + s.x - 1), static_cast<char>('a' + s.y - 1)};
+}
+
+std::string resultText(const gameResult& result) {
+  if (result.winnerColour == 0) return "0";
+  std::string text = result.winnerColour == black ? "B+" : "W+";
+  switch (result.failure) {
+    case fault::timeout: return text + "T";
+    case fault::resign: return text + "R";
+    case fault::illegal:
+    case fault::crash:
+    case fault::badAnswer: return text + "F";
+    case fault::none: break;
+  }
+  return text;
+}
+}  // namespace
+
+std::string matchGameSgf(const gameResult& result, const std::string& blackName, const std::string& whiteName,
+                         const std::string& application) {
+  const startPosition start = startPositionFor(result.startPos);
+  const Referee opening = Referee::fromStart(result.startPos);
+  std::string sgf = "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(start.size) + "]AP[" + escaped(application) +
+                    "]RU[First capture: the first move that captures wins; two passes in a row draw]PB[" +
+                    escaped(blackName) + "]PW[" + escaped(whiteName) + "]RE[" + resultText(result) + "]";
+  std::string blacks, whites;
+  for (const stone& s : start.setup) (s.colour == black ? blacks : whites) += "[" + point(s) + "]";
+  sgf += "AB" + blacks + "AW" + whites + "PL[" + (opening.toMove() == black ? "B" : "W") + "]";
+  if (!result.detail.empty()) sgf += "C[" + escaped(result.detail) + "]";
+  sgf += "\n";
+  int column = 0;
+  for (const stone& s : result.moves) {
+    const std::string node = std::string(";") + (s.colour == black ? "B" : "W") + "[" + point(s) + "]";
+    if (column + node.size() > 72) {
+      sgf += "\n";
+      column = 0;
+    }
+    sgf += node;
+    column += static_cast<int>(node.size());
+  }
+  sgf += ")\n";
+  return sgf;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
+  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool written = done == text.size();
+  const int savedErrno = errno;
+  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + std::strerror(written ? errno : savedErrno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,123 @@
+#include "players.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "settings.h"
+#include "vertex.h"
+
+namespace {
+const char* gtpColour(std::uint8_t colour) { return colour == black ? "b" : "w"; }
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Setting up takes no thought; a slow start still should not need a whole move's time.
+std::chrono::milliseconds setupLimit(std::chrono::milliseconds moveLimit) {
+  return std::max(moveLimit, std::chrono::milliseconds(10000));
+}
+}  // namespace
+
+BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
+    : level_(level), aggressive_(aggressive), choose_(std::move(choose)) {}
+
+moveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
+  // Both sides of a game may be built-in players on one thread.
+  difLevel = level_;
+  playAgressive = aggressive_ ? 1 : 0;
+  moveAnswer answer;
+  answer.move = computerMove(position, colour, choose_);
+  return answer;
+}
+
+GtpPlayer::GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds moveLimit, bool keepStderr)
+    : argv_(std::move(argv)), moveLimit_(moveLimit), keepStderr_(keepStderr) {}
+
+moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit) {
+  moveAnswer result;
+  if (!engine_) {
+    result.failure = fault::crash;
+    result.detail = "engine is not running";
+    return result;
+  }
+  GtpAnswer reply = engine_->send(text, limit);
+  switch (reply.state) {
+    case GtpAnswer::ok: break;
+    case GtpAnswer::refused:
+      result.failure = fault::badAnswer;
+      result.detail = "'" + text + "' refused: " + reply.text;
+      break;
+    case GtpAnswer::timeout:
+      result.failure = fault::timeout;
+      result.detail = "no answer to '" + text + "' in time";
+      break;
+    case GtpAnswer::crashed:
+      result.failure = fault::crash;
+      result.detail = "'" + text + "': " + reply.text;
+      break;
+    case GtpAnswer::malformed:
+      result.failure = fault::badAnswer;
+      result.detail = "'" + text + "' answered with non-GTP text: " + reply.text;
+      break;
+  }
+  if (answer) *answer = std::move(reply);
+  return result;
+}
+
+moveAnswer GtpPlayer::newGame(const Referee& position) {
+  engine_.reset();
+  std::string error;
+  engine_ = GtpClient::start(argv_, keepStderr_, error);
+  if (!engine_) return {fault::crash, stone(empty), error};
+  const auto limit = setupLimit(moveLimit_);
+  const int size = position.size();
+  for (const std::string& setup : {"boardsize " + std::to_string(size), std::string("clear_board")}) {
+    moveAnswer result = command(setup, nullptr, limit);
+    if (result.failure != fault::none) return result;
+  }
+  // komi means nothing under first capture; an engine that does not know it is no fault.
+  GtpAnswer ignored;
+  moveAnswer komi = command("komi 0", &ignored, limit);
+  if (komi.failure != fault::none && komi.failure != fault::badAnswer) return komi;
+  // The setup stones and any moves so far, as the game record holds them.
+  for (const stone& s : position.record().moves()) {
+    moveAnswer result = tell(position, s);
+    if (result.failure != fault::none) return result;
+  }
+  return {};
+}
+
+moveAnswer GtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
+  GtpAnswer reply;
+  moveAnswer result = command(std::string("genmove ") + gtpColour(colour), &reply, moveLimit_);
+  if (result.failure != fault::none) return result;
+  const std::string text = lower(reply.text);
+  if (text == "resign") return {fault::resign, stone(empty), "resigned"};
+  const std::optional<vertex> point = parseVertex(text);
+  if (!point) return {fault::badAnswer, stone(empty), "genmove answered '" + reply.text.substr(0, 80) + "'"};
+  result.move = moveAt(*point, colour, position.size());
+  return result;
+}
+
+moveAnswer GtpPlayer::tell(const Referee& position, const stone& move) {
+  return command(std::string("play ") + gtpColour(move.colour) + " " + vertexName(move, position.size()), nullptr,
+                 moveLimit_);
+}
+
+bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::milliseconds limit, bool keepStderr,
+                      std::string& name, std::string& error) {
+  std::unique_ptr<GtpClient> engine = GtpClient::start(argv, keepStderr, error);
+  if (!engine) return false;
+  const GtpAnswer reply = engine->send("name", limit);
+  if (reply.state != GtpAnswer::ok) {
+    error = "'" + argv[0] + "' does not answer 'name' as a GTP engine" +
+            (reply.text.empty() ? std::string() : ": " + reply.text);
+    return false;
+  }
+  name = reply.text;
+  const GtpAnswer version = engine->send("version", limit);
+  if (version.state == GtpAnswer::ok && !version.text.empty()) name += " " + version.text;
+  return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "computer_move.h"
+#include "gtp_client.h"
+#include "referee.h"
+#include "stone.h"
+
+// Why a player lost a game without the board deciding it.
+enum class fault { none, illegal, timeout, crash, badAnswer, resign };
+
+// A player's answer to "your move".
+struct moveAnswer {
+  fault failure = fault::none;  // none: `move` holds the move or the pass
+  stone move = stone(empty);
+  std::string detail;           // what went wrong, for the report
+};
+
+// One side of a match game. The referee keeps the game; players only hear
+// of it through these calls.
+class Player {
+ public:
+  virtual ~Player() = default;
+  // Prepares a new game at the referee's position (the start position with
+  // its setup stones); a failure (fault and detail) loses the game.
+  virtual moveAnswer newGame(const Referee& position) = 0;
+  virtual moveAnswer genmove(const Referee& position, std::uint8_t colour) = 0;
+  // The opponent's move, already recorded by the referee.
+  virtual moveAnswer tell(const Referee& position, const stone& move) = 0;
+};
+
+// The built-in computer player in this process, at a level and style.
+class BuiltinPlayer : public Player {
+ public:
+  BuiltinPlayer(int level, bool aggressive, MoveChooser choose);
+  moveAnswer newGame(const Referee&) override { return {}; }
+  moveAnswer genmove(const Referee& position, std::uint8_t colour) override;
+  moveAnswer tell(const Referee&, const stone&) override { return {}; }
+
+ private:
+  int level_;
+  bool aggressive_;
+  MoveChooser choose_;
+};
+
+// An outside engine spoken to over GTP, started afresh for every game so
+// that no game depends on the ones before it.
+class GtpPlayer : public Player {
+ public:
+  GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds moveLimit, bool keepStderr);
+  moveAnswer newGame(const Referee& position) override;
+  moveAnswer genmove(const Referee& position, std::uint8_t colour) override;
+  moveAnswer tell(const Referee& position, const stone& move) override;
+
+  // Starts the engine once and asks its name and version ("name version"),
+  // so that a wrong command line is reported before any game.
+  static bool probe(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
+                    bool keepStderr, std::string& name, std::string& error);
+
+ private:
+  moveAnswer command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit);
+
+  std::vector<std::string> argv_;
+  std::chrono::milliseconds moveLimit_;
+  bool keepStderr_;
+  std::unique_ptr<GtpClient> engine_;
+};
