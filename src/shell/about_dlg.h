@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// The "Info über kavanto" box: icon, name and version, one OK button.
+class CAboutDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,326 @@
+#include "kavanto_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTimer>
+#include <sstream>
+
+#include "about_dlg.h"
+#include "dib_image.h"
+#include "command_ids.h"
+#include "kavanto_doc.h"
+#include "kavanto_view.h"
+#include "main_frame.h"
+#include "resources.h"
+
+namespace {
+
+const char* const registryKey = "Local AppWizard-Generated Applications";
+const char* const recentGroup = "Recent File List";
+
+// KAVANTO_PICTURE_PATH, when set, replaces the folders where pictures are
+// looked up: a colon-separated list, "." for the working directory.
+void usePictureFoldersFromEnvironment() {
+  std::vector<std::filesystem::path> folders;
+  for (const QString& dir : qEnvironmentVariable("KAVANTO_PICTURE_PATH").split(u':', Qt::SkipEmptyParts))
+    folders.emplace_back(dir.toStdString());
+  if (!folders.empty()) setPictureFolders(std::move(folders));
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--print-pdf")) {
+      if (i + 1 >= arguments.size()) {
+        line.error = QStringLiteral("--print-pdf braucht einen Dateinamen");
+        return line;
+      }
+      line.printPdf = arguments[++i];
+    } else if (a.startsWith(u'-') && a.size() > 1) {
+      line.error = QStringLiteral("unbekannte Option %1").arg(a);
+      return line;
+    } else if (!line.file.isEmpty()) {
+      line.error = QStringLiteral("nur eine Datei kann geöffnet werden");
+      return line;
+    } else {
+      line.file = a;
+    }
+  }
+  return line;
+}
+
+QSettings* CKavantoApp::createFrameworkSettings() {
+  return new QSettings(QString::fromLatin1(registryKey), QStringLiteral("kavanto"));
+}
+
+CKavantoApp::CKavantoApp() = default;
+
+CKavantoApp::~CKavantoApp() {
+  ExitInstance();
+}
+
+bool CKavantoApp::InitInstance(const QStringList& arguments) {
+  // The framework's own settings: the recent-file list, four entries.
+  QCoreApplication::setOrganizationName(QString::fromLatin1(registryKey));
+  QCoreApplication::setApplicationName(QStringLiteral("kavanto"));
+  settings_.reset(createFrameworkSettings());
+  settings_->beginGroup(QString::fromLatin1(recentGroup));
+  for (int i = 1; i <= cmd::recentFileCount; ++i) {
+    const QString f = settings_->value(QStringLiteral("File%1").arg(i)).toString();
+    if (!f.isEmpty() && !recent_.contains(f)) recent_.push_back(f);
+  }
+  settings_->endGroup();
+
+  const CommandLine line = parseCommandLine(arguments);
+  if (!line.error.isEmpty()) {
+    std::fprintf(stderr, "kavanto: %s\nAufruf: kavanto [--print-pdf DATEI.pdf] [PARTIE]\n",
+                 qPrintable(line.error));
+    exitCode_ = 2;
+    return false;
+  }
+
+  usePictureFoldersFromEnvironment();
+  const bool dialogs = dialogsWanted() && line.printPdf.isEmpty();
+  installQtServices(&boxes_, &cursors_, dialogs);
+  registerCommands();
+
+  // Document first: its constructor reads the settings the frame and the
+  // view are built from.
+  doc_ = std::make_unique<CKavantoDoc>();
+  frame_ = new CMainFrame(route_);
+  boxes_.setMainWindow(frame_);
+  if (!frame_->OnCreate()) {
+    std::fprintf(stderr, "kavanto: Hauptfenster kann nicht erstellt werden\n");
+    exitCode_ = 1;
+    return false;
+  }
+  view_ = new CKavantoView(*doc_, frame_);
+  frame_->setCentralWidget(view_);
+  boxes_.setView(view_);
+  cursors_.setView(view_);
+  frame_->commands();
+  route_.append(&view_->commands());
+  route_.append(&doc_->commands());
+  route_.append(&frame_->commands());
+  route_.append(&commands_);
+  frame_->setRecentFiles(recent_);
+  updateTitle();
+  connect(frame_, &CMainFrame::closing, this, [this] {
+    // Not inside the window's own close handling: the window goes with it.
+    QTimer::singleShot(0, this, [this] { ExitInstance(); });
+  });
+
+  if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
+    exitCode_ = 1;
+    return false;
+  }
+
+  frame_->resize(640, 560);
+  if (!line.printPdf.isEmpty()) {
+    // The layout comes from the window's client area, as on screen; the
+    // window need not be shown for it.
+    frame_->setAttribute(Qt::WA_DontShowOnScreen);
+    frame_->show();
+    exitCode_ = PrintToPdf(line.printPdf) ? 0 : 1;
+    return false;
+  }
+  frame_->show();
+  frame_->repaint();
+  return true;
+}
+
+void CKavantoApp::ExitInstance() {
+  if (exiting_) return;
+  exiting_ = true;
+  // The frame takes the view with it (its timer stops first); then the
+  // document, whose destructor writes the settings.
+  route_ = CommandRoute();
+  delete frame_.data();
+  doc_.reset();
+  uninstallQtServices();
+  if (settings_) settings_->sync();
+  QCoreApplication::exit(exitCode_);
+}
+
+void CKavantoApp::registerCommands() {
+  commands_.add(cmd::appAbout, [this] { OnAppAbout(); });
+  commands_.add(cmd::appExit, [this] {
+    if (frame_) frame_->close();
+  });
+  commands_.add(cmd::fileNew, [this] {
+    if (doc_ && doc_->OnNewDocument()) {
+      doc_->SetPathName({});
+      updateTitle();
+    }
+  });
+  commands_.add(cmd::fileOpen, [this] { OnFileOpen(); });
+  commands_.add(cmd::fileSave, [this] { OnFileSave(); });
+  commands_.add(cmd::fileSaveAs, [this] { OnFileSaveAs(); });
+  for (int i = 0; i < cmd::recentFileCount; ++i) {
+    commands_.add(
+        unsigned(cmd::fileMru1 + i),
+        [this, i] {
+          if (i < recent_.size()) OpenDocumentFile(recent_[i]);
+        },
+        [this, i](CommandState& s) { s.enabled = i < recent_.size(); });
+  }
+}
+
+void CKavantoApp::OnAppAbout() {
+  CAboutDlg about(frame_);
+  about.exec();
+}
+
+void CKavantoApp::OnFileOpen() {
+  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), QString(),
+                                                    QStringLiteral("Alle Dateien (*)"));
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CKavantoApp::OnFileSave() {
+  if (!doc_) return;
+  if (doc_->GetPathName().empty()) {
+    OnFileSaveAs();
+    return;
+  }
+  SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
+}
+
+void CKavantoApp::OnFileSaveAs() {
+  if (!doc_) return;
+  QString suggested = QString::fromStdString(doc_->GetPathName());
+  if (suggested.isEmpty()) suggested = documentStrings().value(2);
+  const QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"),
+                                                    suggested, QStringLiteral("Alle Dateien (*)"));
+  if (!path.isEmpty()) SaveDocumentFile(path);
+}
+
+bool CKavantoApp::OpenDocumentFile(const QString& path) {
+  if (!doc_) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    reportFileError(path, QStringLiteral("geöffnet"), file.errorString());
+    removeRecentFile(path);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    reportFileError(path, QStringLiteral("geöffnet"), file.errorString());
+    return false;
+  }
+  std::istringstream in(bytes.toStdString());
+  CArchive ar(in);
+  try {
+    doc_->Serialize(ar);
+  } catch (const std::exception& e) {
+    // The document's reasons are whole sentences that name the file.
+    showMessageBox(e.what(), "kavanto", MessageOwner::mainWindow);
+    return false;
+  }
+  doc_->SetPathName(QFileInfo(path).absoluteFilePath().toStdString());
+  doc_->SetModifiedFlag(false);
+  doc_->UpdateAllViews(nullptr, CKavantoDoc::hintAll);
+  addRecentFile(QFileInfo(path).absoluteFilePath());
+  updateTitle();
+  return true;
+}
+
+bool CKavantoApp::SaveDocumentFile(const QString& path) {
+  if (!doc_) return false;
+  std::ostringstream out;
+  CArchive ar(out);
+  try {
+    doc_->Serialize(ar);
+  } catch (const std::exception& e) {
+    showMessageBox(e.what(), "kavanto", MessageOwner::mainWindow);
+    return false;
+  }
+  // Written aside and renamed, so a failed save leaves the old file whole.
+  QSaveFile file(path);
+  const std::string bytes = out.str();
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+    reportFileError(path, QStringLiteral("gespeichert"), file.errorString());
+    return false;
+  }
+  doc_->SetPathName(QFileInfo(path).absoluteFilePath().toStdString());
+  doc_->SetModifiedFlag(false);
+  addRecentFile(QFileInfo(path).absoluteFilePath());
+  updateTitle();
+  return true;
+}
+
+void CKavantoApp::reportFileError(const QString& path, const QString& what, const QString& reason) {
+  const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3")
+                           .arg(QDir::toNativeSeparators(path), what, reason);
+  showMessageBox(text.toStdString(), "kavanto", MessageOwner::mainWindow);
+}
+
+void CKavantoApp::updateTitle() {
+  if (!frame_ || !doc_) return;
+  const QString path = QString::fromStdString(doc_->GetPathName());
+  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName());
+}
+
+void CKavantoApp::addRecentFile(const QString& path) {
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > cmd::recentFileCount) recent_.removeLast();
+  saveRecentFiles();
+}
+
+void CKavantoApp::removeRecentFile(const QString& path) {
+  if (recent_.removeAll(QFileInfo(path).absoluteFilePath()) + recent_.removeAll(path) > 0)
+    saveRecentFiles();
+}
+
+void CKavantoApp::saveRecentFiles() {
+  if (frame_) frame_->setRecentFiles(recent_);
+  if (!settings_) return;
+  settings_->beginGroup(QString::fromLatin1(recentGroup));
+  for (int i = 1; i <= cmd::recentFileCount; ++i) {
+    const QString key = QStringLiteral("File%1").arg(i);
+    if (i <= recent_.size())
+      settings_->setValue(key, recent_[i - 1]);
+    else
+      settings_->remove(key);
+  }
+  settings_->endGroup();
+  settings_->sync();
+}
+
+bool CKavantoApp::PrintToPdf(const QString& path) {
+  if (!view_) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setDocName(frame_ ? frame_->windowTitle() : QStringLiteral("kavanto"));
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
+    return false;
+  }
+  // The drawing is laid out for the view's client area; scaled to fill the
+  // page, keeping its proportions.
+  const QSize client = view_->size();
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double scale = std::min(double(page.width()) / client.width(),
+                                double(page.height()) / client.height());
+  painter.scale(scale, scale);
+  view_->OnDraw(painter);
+  painter.end();
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
+    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+
+#include "framework/command_table.h"
+#include "kavanto_view.h"
+#include "main_frame.h"
+#include "qt_services.h"
+
+class CKavantoDoc;
+
+// What the command line asks for.
+struct CommandLine {
+  QString file;      // a game file to open, or empty
+  QString printPdf;  // print the board to this PDF file and end, or empty
+  QString error;     // why the command line was refused, or empty
+};
+CommandLine parseCommandLine(const QStringList& arguments);  // without the program name
+
+// The application object: creates the document, then the main window with
+// its bars, then the board view, and destroys them in the reverse order
+// (the document last, so that it writes the settings). Handles the file
+// commands, the recent-file list and the about box.
+class CKavantoApp : public QObject {
+  Q_OBJECT
+ public:
+  CKavantoApp();
+  ~CKavantoApp() override;
+
+  // Start-up. arguments without the program name. False when the program
+  // is to end at once; exitCode() then says with which status.
+  bool InitInstance(const QStringList& arguments);
+  // Destroys window and view, then the document; ends the event loop.
+  void ExitInstance();
+  int exitCode() const { return exitCode_; }
+
+  CKavantoDoc* document() const { return doc_.get(); }
+  CMainFrame* frame() const { return frame_; }
+  CKavantoView* view() const { return view_; }
+  const CommandRoute& route() const { return route_; }
+  QtMessageBoxService& messageBoxes() { return boxes_; }
+
+  // The file commands; false when the file could not be read or written
+  // (the user has been told why).
+  bool OpenDocumentFile(const QString& path);
+  bool SaveDocumentFile(const QString& path);
+  void OnFileOpen();
+  void OnFileSave();
+  void OnFileSaveAs();
+  void OnAppAbout();
+  // Renders the board as the window shows it onto one PDF page.
+  bool PrintToPdf(const QString& path);
+
+  QStringList recentFiles() const { return recent_; }
+
+  // The settings store of the recent-file list.
+  static QSettings* createFrameworkSettings();
+
+ private:
+  void registerCommands();
+  void addRecentFile(const QString& path);
+  void removeRecentFile(const QString& path);
+  void saveRecentFiles();
+  void updateTitle();
+  void reportFileError(const QString& path, const QString& what, const QString& reason);
+
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<CKavantoDoc> doc_;
+  QPointer<CMainFrame> frame_;
+  QPointer<CKavantoView> view_;
+  CommandTable commands_;
+  CommandRoute route_;
+  QtMessageBoxService boxes_;
+  QtCursorService cursors_;
+  QStringList recent_;
+  int exitCode_ = 0;
+  bool exiting_ = false;
+};

@@ -1,0 +1,272 @@
+#include "main_frame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "command_ids.h"
+#include "resources.h"
+
+namespace {
+
+// A lock key is on when a keyboard's LED for it is lit. No toolkit call
+// tells the lock state; the kernel's LED class does, on any console or X
+// session with a real keyboard, and reads as "off" where there is none.
+bool ledLockState(int indicatorId) {
+  const char* suffix = indicatorId == cmd::indicatorCaps  ? "capslock"
+                       : indicatorId == cmd::indicatorNum ? "numlock"
+                                                          : "scrolllock";
+  const QDir leds(QStringLiteral("/sys/class/leds"));
+  const QStringList names =
+      leds.entryList({QStringLiteral("*::%1").arg(QLatin1String(suffix))}, QDir::Dirs | QDir::System);
+  for (const QString& name : names) {
+    QFile f(leds.filePath(name + QStringLiteral("/brightness")));
+    if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toInt() > 0) return true;
+  }
+  return false;
+}
+
+CMainFrame::LockState lockState = ledLockState;
+
+constexpr int indicatorIds[] = {cmd::indicatorCaps, cmd::indicatorNum, cmd::indicatorScroll};
+
+int commandId(const QAction* action) { return action ? action->data().toInt() : 0; }
+
+// A recent-file entry as a menu shows it: its number as mnemonic, and a
+// long path shortened in the middle.
+QString recentText(int index, const QString& path) {
+  QString shown = QDir::toNativeSeparators(path);
+  if (shown.size() > 60) shown = shown.left(20) + QStringLiteral("...") + shown.right(37);
+  shown.replace(u'&', QStringLiteral("&&"));
+  return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+}  // namespace
+
+void CMainFrame::setLockState(LockState state) { lockState = state ? state : ledLockState; }
+
+CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
+    : QMainWindow(parent), route_(route) {
+  setObjectName(QStringLiteral("CMainFrame"));
+  setWindowIcon(applicationIcon());
+  commands_.add(
+      cmd::viewToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); },
+      [this](CommandState& s) { s.checked = toolBar_ && toolBar_->isVisible(); });
+  commands_.add(
+      cmd::viewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+      [this](CommandState& s) { s.checked = statusBar()->isVisible(); });
+}
+
+CMainFrame::~CMainFrame() { disconnect(idle_); }
+
+bool CMainFrame::OnCreate() {
+  buildMenu();
+  buildAccelerators();
+  if (!buildToolBar() || !buildStatusBar()) return false;
+  // Toolbar and indicators follow the state whenever the event loop runs
+  // dry, as menus do each time they open.
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+    idle_ = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      updateToolbar();
+      updateIndicators();
+    });
+  }
+  updateToolbar();
+  updateIndicators();
+  return true;
+}
+
+void CMainFrame::buildMenu() {
+  for (const MenuEntry& top : menuResource()) {
+    QMenu* menu = menuBar()->addMenu(top.text);
+    menu->setObjectName(top.text);
+    for (const MenuEntry& e : top.children) {
+      if (e.kind == MenuEntry::separator) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* a = menu->addAction(e.text);
+      a->setData(e.id);
+      a->setMenuRole(QAction::NoRole);
+      if (e.id == cmd::fileMru1) recentPlaceholder_ = a;
+      const int id = e.id;
+      connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { showIdle(); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
+  }
+}
+
+void CMainFrame::buildAccelerators() {
+  // Keys act through the route on their own, not through the menu items:
+  // the rule is asked at the moment of the key, whatever the menu last showed.
+  for (const Accelerator& acc : acceleratorResource()) {
+    auto* sc = new QShortcut(QKeySequence(acc.key), this);
+    sc->setContext(Qt::WindowShortcut);
+    const int id = acc.id;
+    connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
+  }
+}
+
+bool CMainFrame::buildToolBar() {
+  toolBar_ = new QToolBar(this);
+  toolBar_->setObjectName(QStringLiteral("toolbar %1").arg(int(cmd::viewToolbar)));
+  toolBar_->setWindowTitle(QStringLiteral("Symbolleiste"));
+  toolBar_->setIconSize(QSize(16, 15));
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  toolBar_->setMovable(true);
+  toolBar_->setFloatable(true);
+  const QVector<QPixmap> images = toolbarImages();
+  int image = 0;
+  for (int id : toolbarResource()) {
+    if (id == 0) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    // No text: a button whose string has no tool-tip part shows no tip.
+    auto* a = new QAction(QIcon(images.value(image++)), QString(), toolBar_);
+    a->setData(id);
+    a->setToolTip(commandToolTip(id));
+    connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+    toolBar_->addAction(a);
+    toolbarActions_.insert(id, a);
+    if (QWidget* button = toolBar_->widgetForAction(a)) {
+      button->setProperty("commandId", id);
+      button->installEventFilter(this);
+    }
+  }
+  setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  return toolBar_->actions().size() == toolbarResource().size();
+}
+
+bool CMainFrame::buildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusbar %1").arg(int(cmd::viewStatusBar)));
+  message_ = new QLabel(resourceString(cmd::idleMessage), bar);
+  message_->setObjectName(QStringLiteral("message"));
+  bar->addWidget(message_, 1);
+  for (int id : indicatorIds) {
+    const QString text = resourceString(id);
+    auto* label = new QLabel(text, bar);
+    label->setObjectName(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    label->setProperty("indicatorText", text);
+    bar->addPermanentWidget(label);
+    indicators_.insert(id, label);
+  }
+  return indicators_.size() == 3;
+}
+
+void CMainFrame::updateMenu(QMenu* menu) {
+  if (menu->actions().contains(recentPlaceholder_)) rebuildRecentFiles(menu);
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    const CommandState s = route_.state(unsigned(commandId(a)));
+    // Only a checked item is checkable, so unchecked ones show no box.
+    if (a->isCheckable() != s.checked) a->setCheckable(s.checked);
+    if (a->isChecked() != s.checked) a->setChecked(s.checked);
+    if (a->isEnabled() != s.enabled) a->setEnabled(s.enabled);
+  }
+}
+
+void CMainFrame::updateToolbar() {
+  for (auto it = toolbarActions_.cbegin(); it != toolbarActions_.cend(); ++it) {
+    const CommandState s = route_.state(unsigned(it.key()));
+    QAction* a = it.value();
+    if (a->isEnabled() != s.enabled) a->setEnabled(s.enabled);
+    if (s.checked && !a->isCheckable()) a->setCheckable(true);
+    if (a->isChecked() != s.checked) a->setChecked(s.checked);
+  }
+}
+
+void CMainFrame::updateIndicators() {
+  for (auto it = indicators_.cbegin(); it != indicators_.cend(); ++it) {
+    // Off shows an empty pane of the same width.
+    const QString text = lockState(it.key()) ? it.value()->property("indicatorText").toString()
+                                             : QString();
+    if (it.value()->text() != text) it.value()->setText(text);
+  }
+}
+
+bool CMainFrame::executeCommand(int id) {
+  const bool ran = route_.execute(unsigned(id));
+  updateToolbar();
+  return ran;
+}
+
+void CMainFrame::setRecentFiles(const QStringList& files) {
+  recent_ = files.mid(0, cmd::recentFileCount);
+  if (recentPlaceholder_)
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+      if (m->actions().contains(recentPlaceholder_)) rebuildRecentFiles(m);
+}
+
+void CMainFrame::rebuildRecentFiles(QMenu* fileMenu) {
+  for (QAction* a : recentActions_) {
+    fileMenu->removeAction(a);
+    a->deleteLater();
+  }
+  recentActions_.clear();
+  recentPlaceholder_->setVisible(recent_.isEmpty());
+  for (int i = 0; i < recent_.size(); ++i) {
+    auto* a = new QAction(recentText(i, recent_[i]), fileMenu);
+    const int id = cmd::fileMru1 + i;
+    a->setData(id);
+    connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+    fileMenu->insertAction(recentPlaceholder_, a);
+    recentActions_.push_back(a);
+  }
+}
+
+void CMainFrame::setDocumentName(const QString& name) {
+  setWindowTitle(QStringLiteral("%1 - %2").arg(name, resourceString(cmd::appTitle)));
+}
+
+QMenu* CMainFrame::popup(const QString& title) const {
+  for (QAction* a : menuBar()->actions())
+    if (a->menu() && a->text() == title) return a->menu();
+  return nullptr;
+}
+
+QAction* CMainFrame::menuAction(int id) const {
+  for (QAction* top : menuBar()->actions())
+    if (top->menu())
+      for (QAction* a : top->menu()->actions())
+        if (!a->isSeparator() && a->isVisible() && commandId(a) == id) return a;
+  return nullptr;
+}
+
+QAction* CMainFrame::toolbarAction(int id) const { return toolbarActions_.value(id); }
+
+void CMainFrame::showPrompt(int id) {
+  // A command without a string shows an empty pane, not "Bereit".
+  message_->setText(id ? commandPrompt(id) : QString());
+}
+
+void CMainFrame::showIdle() { message_->setText(resourceString(cmd::idleMessage)); }
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit closing();
+}
+
+bool CMainFrame::event(QEvent* event) {
+  // The message pane is ours: Qt's own status tips would blank it.
+  if (event->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) showPrompt(watched->property("commandId").toInt());
+  else if (event->type() == QEvent::Leave) showIdle();
+  return QMainWindow::eventFilter(watched, event);
+}

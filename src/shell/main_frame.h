@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStringList>
+#include <QToolBar>
+
+#include "framework/command_table.h"
+
+// The main window: menu 128, toolbar 128, the status bar with the message
+// pane and the three lock indicators, and the board view in the middle.
+// Every command it shows goes through one route (view, document, frame,
+// application), so menu, button and key always agree.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(const CommandRoute& route, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Builds menu, toolbar and status bar; false when a bar cannot be made.
+  bool OnCreate();
+
+  // The frame's own commands (showing and hiding the bars).
+  CommandTable& commands() { return commands_; }
+
+  // Runs a command if its update rule allows; the toolbar is brought up to
+  // date afterwards, as the menus are each time they open.
+  bool executeCommand(int id);
+  // Applies the update rules to one menu's items, or to the toolbar.
+  void updateMenu(QMenu* menu);
+  void updateToolbar();
+  // Status bar: the lock indicators follow the keyboard at idle.
+  void updateIndicators();
+
+  // Recent files, newest first, shown in place of "Letzte Datei".
+  void setRecentFiles(const QStringList& files);
+  const QStringList& recentFiles() const { return recent_; }
+  // The document's name in the title: "<name> - kavanto".
+  void setDocumentName(const QString& name);
+
+  QMenu* popup(const QString& title) const;  // a top-level menu by its text
+  QAction* menuAction(int id) const;         // the first menu item with this id
+  QAction* toolbarAction(int id) const;
+  QToolBar* toolBar() const { return toolBar_; }
+  QLabel* messagePane() const { return message_; }
+  QLabel* indicator(int id) const { return indicators_.value(id); }
+
+  // The lock key states the indicators show; replaceable so that tests can
+  // set them. Indicator ids 59137 (caps), 59138 (num), 59139 (scroll).
+  using LockState = bool (*)(int indicatorId);
+  static void setLockState(LockState state);
+
+ signals:
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenu();
+  void buildAccelerators();
+  bool buildToolBar();
+  bool buildStatusBar();
+  void showPrompt(int id);
+  void showIdle();
+  void rebuildRecentFiles(QMenu* fileMenu);
+
+  const CommandRoute& route_;
+  CommandTable commands_;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* message_ = nullptr;
+  QHash<int, QLabel*> indicators_;
+  QHash<int, QAction*> toolbarActions_;
+  QList<QAction*> recentActions_;
+  QAction* recentPlaceholder_ = nullptr;
+  QStringList recent_;
+  QMetaObject::Connection idle_;
+};

@@ -1,0 +1,72 @@
+#include "qt_services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "fatal_error.h"
+
+namespace {
+
+QtMessageBoxService* installedBoxes = nullptr;
+
+void fatalErrorBox(const char* message) {
+  // Without a running application there is no way to show a box; standard
+  // error already has the message.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !installedBoxes) return;
+  installedBoxes->show(message, "Error!", MessageOwner::mainWindow);
+}
+
+}  // namespace
+
+QWidget* QtMessageBoxService::ownerWidget(MessageOwner owner) const {
+  switch (owner) {
+    case MessageOwner::mainWindow: return main_.data();
+    case MessageOwner::view: return view_ ? view_.data() : main_.data();
+    case MessageOwner::none: break;
+  }
+  return nullptr;
+}
+
+void QtMessageBoxService::show(const std::string& text, const std::string& caption,
+                               MessageOwner owner) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Ok, ownerWidget(owner));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtCursorService::setCursor(CursorShape shape) {
+  // At most one override, so that the arrow after a wait really restores.
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  switch (shape) {
+    case CursorShape::wait:
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      break;
+    case CursorShape::notAllowed:
+      if (view_) view_->setCursor(Qt::ForbiddenCursor);
+      break;
+    case CursorShape::arrow:
+      if (view_) view_->setCursor(Qt::ArrowCursor);
+      break;
+  }
+}
+
+void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs) {
+  setCursorService(cursors);
+  if (!dialogs) return;
+  installedBoxes = boxes;
+  setMessageBoxService(boxes);
+  SetFatalErrorHook(fatalErrorBox);
+}
+
+void uninstallQtServices() {
+  setCursorService(nullptr);
+  setMessageBoxService(nullptr);
+  if (GetFatalErrorHook() == fatalErrorBox) SetFatalErrorHook(nullptr);
+  installedBoxes = nullptr;
+}
+
+bool dialogsWanted() {
+  const QByteArray v = qgetenv("KAVANTO_NO_DIALOGS");
+  return v.isEmpty() || v == "0";
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "framework/services.h"
+
+// Message boxes and cursors on Qt, for the toolkit-free code: boxes are
+// modal, with one OK button, owned by the window the caller names.
+class QtMessageBoxService : public MessageBoxService {
+ public:
+  void setMainWindow(QWidget* w) { main_ = w; }
+  void setView(QWidget* w) { view_ = w; }
+  void show(const std::string& text, const std::string& caption, MessageOwner owner) override;
+  QWidget* ownerWidget(MessageOwner owner) const;
+
+ private:
+  QPointer<QWidget> main_;
+  QPointer<QWidget> view_;
+};
+
+// The system's cursors. Arrow and not-allowed belong to the board view (the
+// menus and bars keep their own); the wait cursor shows wherever the mouse
+// is while the computer thinks.
+class QtCursorService : public CursorService {
+ public:
+  void setView(QWidget* w) { view_ = w; }
+  void setCursor(CursorShape shape) override;
+
+ private:
+  QPointer<QWidget> view_;
+};
+
+// Installs the services and the fatal error box. With dialogs off (for
+// scripts and tests that cannot answer a box) nothing is installed and every
+// message goes to standard error as "caption: text".
+void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs);
+void uninstallQtServices();
+
+// True unless the environment asks for no dialogs (KAVANTO_NO_DIALOGS set
+// to anything but empty or 0).
+bool dialogsWanted();
