@@ -1,0 +1,300 @@
+#include "turn_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "../../document/doc_recorders.h"
+#include "command_ids.h"
+#include "kavanto_doc.h"
+#include "trace.h"
+#include "turns_scripted.h"
+
+namespace {
+
+TEST(TrainingGenerator, KnownDraws) {
+  const struct {
+    std::uint32_t seed;
+    std::uint32_t first;
+    std::uint32_t k;
+    std::uint32_t second;
+  } cases[] = {
+      {0, 0xB26CD12Bu, 7, 0x4A9CB009u},
+      {1, 0x3C609FA5u, 9, 0x6BD12DE2u},
+      {12345, 0xC68A2E45u, 1, 0x2ACB236Au},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    RandomSeed(c.seed);
+    const std::uint32_t r = RandomDraw();
+    EXPECT_EQ(r, c.first);
+    EXPECT_EQ(r % 12, c.k);
+    EXPECT_EQ(g_randomA, c.first);
+    EXPECT_EQ(RandomDraw(), c.second);  // depends on B' built from the new A'
+  }
+  RandomSeed(0);
+  EXPECT_EQ(g_randomA, 0x48534872u);
+  EXPECT_EQ(g_randomB, 0x38922113u);
+}
+
+class TurnDriver : public testing::Test {
+ protected:
+  TurnDriver() {
+    setTraceEnabled(false);
+    g_blackCoefficients = blackCoefficientsAtStart;
+    g_whiteCoefficients = whiteCoefficientsAtStart;
+    g_computerMoving = 0;
+    doc.AddView(&view);
+  }
+  ~TurnDriver() override {
+    doc.RemoveView(&view);
+    setTraceEnabled(true);
+  }
+
+  void newGame(int startPos, int gameType) {
+    doc.startPos = startPos;
+    doc.gameType = gameType;
+    doc.NewGame();
+  }
+  void customGame(int size, int handicap, const std::vector<stone>& moves) {
+    doc.currentGame = std::make_unique<game>(size, size, handicap);
+    for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
+    doc.running = 1;
+  }
+  int nmoves() const { return doc.currentGame->nmoves(); }
+  // Passes alone leave a 2 x 2 board where the computer finds no move.
+  void passOnlyGame() { customGame(2, 0, {stone(empty), stone(empty), stone(empty), stone(empty)}); }
+
+  SettingsFolder settings;
+  ScriptedRandom random;
+  BoxRecorder boxes;
+  CursorRecorder cursors;
+  CKavantoDoc doc;
+  HintRecorder view;
+};
+
+TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
+  const struct {
+    int gameType;
+    bool movesForBlack, movesForWhite;
+  } cases[] = {{0, false, false}, {1, false, true}, {2, true, false},
+               {3, true, true},   {4, false, false}, {-1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameType);
+    newGame(1, c.gameType);  // black to move
+    cursors.shapes.clear();
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), c.movesForBlack ? 5 : 4);
+    if (c.movesForBlack) {
+      EXPECT_EQ(doc.lastMove.colour, black);
+      EXPECT_EQ(cursors.shapes, (std::vector<CursorShape>{CursorShape::wait, CursorShape::arrow}));
+    } else {
+      EXPECT_TRUE(cursors.shapes.empty());
+    }
+    newGame(2, c.gameType);  // white to move
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), c.movesForWhite ? 5 : 4);
+    EXPECT_EQ(g_computerMoving, 0);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TurnDriver, OneMovePerTick) {
+  newGame(3, 3);
+  for (int tick = 1; tick <= 3 && doc.running; ++tick) {
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), 4 + tick);
+  }
+}
+
+TEST_F(TurnDriver, IdleWithoutARunningGame) {
+  OnTimer(doc);  // no game, no training
+  EXPECT_EQ(doc.currentGame, nullptr);
+  newGame(1, 3);
+  doc.running = 0;
+  OnTimer(doc);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_TRUE(cursors.shapes.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(random.clockReads, 0);
+  EXPECT_EQ(g_blackCoefficients, blackCoefficientsAtStart);
+}
+
+TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
+  passOnlyGame();
+  doc.gameType = 3;
+  OnTimer(doc);
+  ASSERT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  OnTimer(doc);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(boxes.shown,
+            (std::vector<ShownBox>{
+                {"Computer passt.", "Schwarz", MessageOwner::view},
+                {"Computer passt.", "Weiß", MessageOwner::view},
+                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.", "Spielende",
+                 MessageOwner::mainWindow}}));
+}
+
+TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
+  passOnlyGame();
+  doc.gameType = 3;
+  int inside = -1;
+  int movingInside = -1;
+  bool nested = false;
+  boxes.whileOpen = [&] {
+    if (nested) return;
+    nested = true;
+    movingInside = g_computerMoving;
+    OnTimer(doc);
+    inside = nmoves();
+  };
+  OnTimer(doc);
+  EXPECT_EQ(movingInside, 1);
+  EXPECT_EQ(inside, 4);  // the pass is applied only after the box closes
+  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(g_computerMoving, 0);
+}
+
+TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
+  // Black can take the corner stone, but the board after the capture is
+  // already in the history, so the game refuses it.
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  board taken = doc.currentGame->current();
+  taken -= stone(white, 1, 1);
+  taken += stone(black, 1, 2);
+  doc.currentGame->addboard(taken);
+  doc.gameType = 2;  // computer black
+  OnTimer(doc);
+  ASSERT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(doc.currentGame->toMove(), white);
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_EQ(doc.running, 1);
+}
+
+TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
+  doc.training = 1;
+  passOnlyGame();
+  doc.gameType = 3;
+  OnTimer(doc);
+  OnTimer(doc);  // second pass ends the game; the same tick starts the next
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(doc.currentGame->current().width(), 10);
+  EXPECT_EQ(nmoves(), 4);
+}
+
+TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  random.time = 0;  // draw 0xB26CD12B: k 7, bit 15 set
+  OnTimer(doc);
+  ASSERT_NE(doc.currentGame, nullptr);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_EQ(g_whiteCoefficients, whiteCoefficientsAtStart);
+  std::array<double, 12> expected = blackCoefficientsAtStart;
+  expected[7] = 2.0 * 1.1;
+  EXPECT_EQ(g_blackCoefficients, expected);
+}
+
+TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
+  const struct {
+    std::uint8_t winner;
+    std::time_t clock;
+    int k;
+    double factor;
+    std::array<double, 12> black, white;  // start of the step
+    std::array<double, 12> blackAfter, whiteAfter;
+  } cases[] = {
+      // White won: black starts again from white's set.
+      {white, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       whiteCoefficientsAtStart, whiteCoefficientsAtStart},
+      // Black won: its changed set goes over to white before it changes again.
+      {black, 0, 7, 1.1, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       blackCoefficientsAtStart, blackCoefficientsAtStart},
+      // A draw copies nothing.
+      {empty, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       blackCoefficientsAtStart, whiteCoefficientsAtStart},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(int{c.winner});
+    g_blackCoefficients = c.black;
+    g_whiteCoefficients = c.white;
+    newGame(1, 3);
+    doc.training = 1;
+    doc.running = 0;
+    doc.winner = c.winner;
+    random.time = c.clock;
+    OnTimer(doc);
+    c.blackAfter[c.k] *= c.factor;
+    EXPECT_EQ(g_blackCoefficients, c.blackAfter);
+    EXPECT_EQ(g_whiteCoefficients, c.whiteAfter);
+    EXPECT_EQ(doc.running, 1);
+  }
+}
+
+TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
+  // Black takes the white corner stone at once.
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  doc.gameType = 3;
+  doc.training = 1;
+  random.time = 0;
+  view.hints.clear();
+  OnTimer(doc);
+  EXPECT_EQ(doc.winner, black);
+  EXPECT_EQ(g_whiteCoefficients, blackCoefficientsAtStart);
+  EXPECT_DOUBLE_EQ(g_blackCoefficients[7], 2.2);
+  EXPECT_EQ(view.hints, (std::vector<long>{CKavantoDoc::hintChanged, CKavantoDoc::hintAll}));
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Many training games in a row: after every step, white holds the winner's
+// set and black differs from the set it started from in one coefficient, by
+// one of the two factors; both factors occur.
+TEST_F(TurnDriver, TrainingRunsKeepTheCoefficientRules) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  random.time = 1000;
+  random.step = 1;
+  int steps = 0, gamesWon = 0, raised = 0, lowered = 0;
+  for (int tick = 0; tick < 20000 && steps < 40; ++tick) {
+    const auto black0 = g_blackCoefficients;
+    const auto white0 = g_whiteCoefficients;
+    view.hints.clear();
+    OnTimer(doc);
+    if (std::find(view.hints.begin(), view.hints.end(), CKavantoDoc::hintAll) == view.hints.end())
+      continue;
+    ++steps;
+    std::array<double, 12> from = black0;
+    if (doc.winner == white) from = white0;
+    EXPECT_EQ(g_whiteCoefficients, doc.winner == black ? black0 : white0) << "step " << steps;
+    if (doc.winner != empty) ++gamesWon;
+    int changed = 0;
+    for (int i = 0; i < 12; ++i) {
+      if (g_blackCoefficients[i] == from[i]) continue;
+      ++changed;
+      const double ratio = g_blackCoefficients[i] / from[i];
+      if (std::abs(ratio - 1.1) < 1e-12)
+        ++raised;
+      else if (std::abs(ratio - 0.9) < 1e-12)
+        ++lowered;
+      else
+        ADD_FAILURE() << "coefficient " << i << " changed by " << ratio;
+    }
+    EXPECT_LE(changed, 1) << "step " << steps;
+  }
+  EXPECT_EQ(steps, 40);
+  EXPECT_GT(gamesWon, 0);
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(lowered, 0);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace
