@@ -31,6 +31,7 @@ std::string reasonFor(int code) {
     case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
     case EROFS: return "der Datenträger ist schreibgeschützt";
     case ENAMETOOLONG: return "der Name ist zu lang";
+    case EFBIG: return "die Datei wird zu groß";
     default: return std::string("Ein-/Ausgabefehler (") + std::strerror(code) + ")";
   }
 }
