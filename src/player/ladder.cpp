@@ -1,9 +1,122 @@
 #include "ladder.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
 #include "tactics.h"
 
 thread_local int ladderDepth = 0;
 thread_local int shortestLadder = 999;
+
+namespace {
+
+// The reading needs a fresh liberty table after every placement, twice per
+// atari; rebuilding it with board::libboard() took nearly all of its time.
+// These give the same tables from flood fills over the raw cells (index
+// (x-1)*height + (y-1)), and after a placement only the groups next to the
+// new stone are counted again.
+
+// Per-thread scratch; every fill takes a new mark, so nothing is cleared
+// between fills.
+struct Scratch {
+  std::vector<unsigned> seen;     // mark of the fill that took the point
+  std::vector<unsigned> counted;  // mark of the fill that counted it as a liberty
+  std::vector<int> members;       // points of the latest fill
+  unsigned mark = 0;
+
+  // Room for one call on a board of `points` cells (at most one mark per cell).
+  void prepare(int points) {
+    if (static_cast<int>(seen.size()) < points || mark > 0xf0000000u) {
+      seen.assign(std::max<std::size_t>(seen.size(), points), 0);
+      counted.assign(seen.size(), 0);
+      mark = 0;
+    }
+  }
+};
+thread_local Scratch scratch;
+
+// Fills the group on point `start` into scratch.members; its liberty count.
+int fill(const board& b, int start) {
+  const int width = b.width(), height = b.height();
+  const std::uint8_t* cells = b.cells();
+  const std::uint8_t colour = cells[start];
+  const unsigned id = ++scratch.mark;
+  std::vector<int>& members = scratch.members;
+  members.clear();
+  members.push_back(start);
+  scratch.seen[start] = id;
+  int liberties = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const int p = members[i];
+    const int x = p / height, y = p % height;
+    const int next[4] = {x + 1 < width ? p + height : -1, y + 1 < height ? p + 1 : -1,
+                         x > 0 ? p - height : -1, y > 0 ? p - 1 : -1};
+    for (const int n : next) {
+      if (n < 0) continue;
+      if (cells[n] == colour) {
+        if (scratch.seen[n] != id) {
+          scratch.seen[n] = id;
+          members.push_back(n);
+        }
+      } else if (cells[n] == empty && scratch.counted[n] != id) {
+        scratch.counted[n] = id;
+        ++liberties;
+      }
+    }
+  }
+  return liberties;
+}
+
+// The libtable stores row after row.
+int entryOf(const board& b, int p) { return (p % b.height()) * b.width() + p / b.height(); }
+
+libtable libertyTable(const board& b) {
+  const int points = b.width() * b.height();
+  libtable table(b.width(), b.height());
+  scratch.prepare(points);
+  const unsigned first = scratch.mark + 1;
+  for (int start = 0; start < points; ++start) {
+    if (b.cells()[start] == empty || scratch.seen[start] >= first) continue;
+    const auto liberties = static_cast<std::int16_t>(fill(b, start));
+    for (const int p : scratch.members) table.entries()[entryOf(b, p)] = liberties;
+  }
+  return table;
+}
+
+#ifndef NDEBUG
+bool sameTables(const libtable& a, const libtable& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.entries(), a.entries() + a.width() * a.height(), b.entries());
+}
+#endif
+
+// The table of b, given the table `before` of b as it was with (x, y) still
+// empty: the groups next to the new stone lose that liberty, and its own
+// group, joined through it, is counted again.
+libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
+  const int width = b.width(), height = b.height();
+  libtable table(width, height);
+  std::copy(before.entries(), before.entries() + width * height, table.entries());
+  scratch.prepare(width * height);
+  const unsigned first = scratch.mark + 1;
+  const std::uint8_t* cells = b.cells();
+  const int p = (x - 1) * height + (y - 1);
+  const int next[4] = {x < width ? p + height : -1, y < height ? p + 1 : -1, x > 1 ? p - height : -1,
+                       y > 1 ? p - 1 : -1};
+  for (const int n : next) {
+    if (n < 0 || cells[n] == empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
+    fill(b, n);
+    for (const int m : scratch.members) --table.entries()[entryOf(b, m)];
+  }
+  const auto liberties = static_cast<std::int16_t>(fill(b, p));
+  for (const int m : scratch.members) table.entries()[entryOf(b, m)] = liberties;
+  assert(sameTables(table, b.libboard()));
+  return table;
+}
+
+}  // namespace
 
 stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
   const std::uint8_t o = opponent(c);
@@ -25,17 +138,11 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
         const stone atari = libs[k];
         const stone extension = libs[1 - k];
         b += stone(c, atari.x, atari.y);
-        bool extended = false;
-        {
-          const libtable afterAtari = b.libboard();
-          // The attacker never plays into atari, nor leaves the defender a capture.
-          if (afterAtari.at(atari.x, atari.y) > 1 && findCapture(b, afterAtari, o).nopoint()) {
-            b[extension.x][extension.y] = o;
-            extended = true;
-          }
-        }
-        if (extended) {
-          const libtable t = b.libboard();
+        const libtable afterAtari = afterPlacing(b, table, atari.x, atari.y);
+        // The attacker never plays into atari, nor leaves the defender a capture.
+        if (afterAtari.at(atari.x, atari.y) > 1 && findCapture(b, afterAtari, o).nopoint()) {
+          b[extension.x][extension.y] = o;
+          const libtable t = afterPlacing(b, afterAtari, extension.x, extension.y);
           // Any capture wins the game, not only one of the chased group.
           if (t.at(extension.x, extension.y) <= 1 || !findCapture(b, t, c).nopoint()) {
             if (result.nopoint() || d < shortestLadder) shortestLadder = d;
@@ -45,8 +152,8 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
             if (!readLadder(b, t, c, full).nopoint() && shortestLadder < before)
               result = stone(c, atari.x, atari.y);
           }
+          b -= extension;
         }
-        if (extended) b -= extension;
         b -= atari;
       }
     }
@@ -56,7 +163,7 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
 }
 
 stone findLadderCapture(board& b, std::uint8_t c, int full) {
-  const libtable table = b.libboard();
+  const libtable table = libertyTable(b);
   shortestLadder = 999;
   return readLadder(b, table, c, full);
 }
