@@ -1,0 +1,76 @@
+// Reading cost of the largest games a file may hold: a 25 x 25 board filled
+// without a capture (every stone compared against the whole history), and
+// the longest run of passes after a draw.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "sgf/sgf.h"
+
+namespace {
+
+// Random moves that capture nothing, until no such move is left.
+std::string fullBoardFile(int size) {
+  game g(size, size, 0);
+  std::mt19937 rng(7);
+  board after;
+  stones removed;
+  while (true) {
+    std::vector<stone> quiet;
+    for (int x = 1; x <= size; ++x)
+      for (int y = 1; y <= size; ++y) {
+        const stone s(g.toMove(), x, y);
+        if (g.trymove(s, after, &removed) && removed.isEmpty()) quiet.push_back(s);
+      }
+    if (quiet.empty()) break;
+    g.play(quiet[std::uniform_int_distribution<std::size_t>(0, quiet.size() - 1)(rng)]);
+  }
+  return writeSgf(g);
+}
+
+std::string passesFile() {
+  std::string text = "(;SZ[25]";
+  for (int i = 0; i < maxSgfMoves; ++i) text += i % 2 ? ";W[]" : ";B[]";
+  return text + ")";
+}
+
+void read(benchmark::State& state, const std::string& text) {
+  int moves = 0;
+  for (auto _ : state) {
+    SgfGame g;
+    std::string error;
+    if (!readSgf(text, g, error)) state.SkipWithError(error.c_str());
+    moves = g.record ? g.record->nmoves() : 0;
+    benchmark::DoNotOptimize(g);
+  }
+  state.counters["moves"] = moves;
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_ReadFullBoard(benchmark::State& state) {
+  static const std::string text = fullBoardFile(static_cast<int>(state.range(0)));
+  read(state, text);
+}
+BENCHMARK(BM_ReadFullBoard)->Arg(maxSgfBoardSize)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPassesAfterDraw(benchmark::State& state) {
+  static const std::string text = passesFile();
+  read(state, text);
+}
+BENCHMARK(BM_ReadPassesAfterDraw)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFullBoard(benchmark::State& state) {
+  static const std::string text = fullBoardFile(maxSgfBoardSize);
+  SgfGame g;
+  std::string error;
+  readSgf(text, g, error);
+  for (auto _ : state) benchmark::DoNotOptimize(writeSgf(*g.record));
+}
+BENCHMARK(BM_WriteFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
