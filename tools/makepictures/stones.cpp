@@ -66,6 +66,41 @@ std::vector<rgb> stonePalette(const stoneStyle& style)
     return palette;
 }
 
+// Marks `fraction` of a size x size grid, spread as evenly as possible
+// (blue noise): each mark goes where the marks so far are farthest, measured
+// with a Gaussian, ties broken by a fixed jitter. Unlike a regular pattern it
+// keeps its density when the view samples it at any scale; unlike plain
+// random marks it forms no clumps.
+std::vector<bool> spreadMarks(int size, double fraction, int seed)
+{
+    constexpr int reach = 5;
+    constexpr double sigma = 1.5;
+    std::vector<double> kernel;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            kernel.push_back(dexp(-(dx * dx + dy * dy) / (2 * sigma * sigma)));
+    std::vector<double> energy(static_cast<std::size_t>(size) * size);
+    for (int i = 0; i < size * size; ++i)
+        energy[i] = 1e-3 * unit(hash3(i, seed, 17));
+    std::vector<bool> marked(energy.size(), false);
+    const int count = static_cast<int>(fraction * size * size + 0.5);
+    for (int n = 0; n < count; ++n) {
+        int best = -1;
+        for (int i = 0; i < size * size; ++i)
+            if (!marked[i] && (best < 0 || energy[i] < energy[best]))
+                best = i;
+        marked[best] = true;
+        const int bx = best % size, by = best / size;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int x = bx + dx, y = by + dy;
+                if (x >= 0 && y >= 0 && x < size && y < size)
+                    energy[static_cast<std::size_t>(y) * size + x] += kernel[(dy + reach) * (2 * reach + 1) + dx + reach];
+            }
+    }
+    return marked;
+}
+
 const std::vector<rgb> maskPalette{{0, 0, 0}, {255, 255, 255}};
 constexpr std::uint8_t maskStone = 0, maskWood = 1;
 
@@ -86,6 +121,7 @@ stonePictures makeStone(bool white, int size)
     stonePictures p{indexed(size, size, palette), indexed(size, size, maskPalette),
                     indexed(size, size, palette), indexed(size, size, maskPalette)};
     const double centre = size / 2.0, radius = size / 2.0 - 0.75;
+    const std::vector<bool> holes = spreadMarks(size, 1 - previewDensity, white ? 2 : 1);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             int covered = 0;
@@ -108,13 +144,11 @@ stonePictures makeStone(bool white, int size)
             p.mask.at(x, y) = inside ? maskStone : maskWood;
 
             // The preview keeps a solid rim, so its outline reads at once, and
-            // shows the stone on a scattered part of the pixels inside, the wood
-            // on the rest. Scattered, not a regular pattern, so that
-            // scaling to any cell size makes no moire.
+            // lets the wood show through evenly spread holes inside.
             const double dx = (x + 0.5 - centre) / radius, dy = (y + 0.5 - centre) / radius;
             const double r = std::sqrt(dx * dx + dy * dy);
             const bool rim = r > 1 - 3.0 / radius;
-            const bool shown = inside && (rim || unit(hash3(x, y, white ? 2 : 1)) < previewDensity);
+            const bool shown = inside && (rim || !holes[static_cast<std::size_t>(y) * size + x]);
             p.previewImage.at(x, y) = shown ? colour : 0;
             p.previewMask.at(x, y) = shown ? maskStone : maskWood;
         }
