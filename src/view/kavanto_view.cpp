@@ -1,0 +1,347 @@
+#include "kavanto_view.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimerEvent>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/services.h"
+#include "kavanto_doc.h"
+#include "picture.h"
+#include "turn_driver.h"
+
+namespace {
+
+constexpr int timerPeriodMs = 100;
+constexpr const char* missingPicture = "Cannot load Bitmap file";
+
+// Indexes of stretched_.
+enum { whiteStone, blackStone, whitePreview, blackPreview };
+
+void reportMissing(const char* fileName, dibStatus status) {
+  std::fprintf(stderr, "kavanto: %s: %s\n", fileName, describe(status));
+  showMessageBox(missingPicture, fileName, MessageOwner::mainWindow);
+  postQuit(1);
+}
+
+// Copies a square of `work`'s size out of `from` at (left, top); pixels
+// outside `from` read as black.
+void copyOut(const QImage& from, int left, int top, QImage& work) {
+  const int side = work.width();
+  for (int row = 0; row < side; ++row) {
+    auto* dst = reinterpret_cast<QRgb*>(work.scanLine(row));
+    const int y = top + row;
+    for (int col = 0; col < side; ++col) {
+      const int x = left + col;
+      dst[col] = (y >= 0 && y < from.height() && x >= 0 && x < from.width())
+                     ? reinterpret_cast<const QRgb*>(from.constScanLine(y))[x]
+                     : qRgb(0, 0, 0);
+    }
+  }
+}
+
+void copyIn(const QImage& work, QImage& to, int left, int top) {
+  const int side = work.width();
+  for (int row = 0; row < side; ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= to.height()) continue;
+    const auto* src = reinterpret_cast<const QRgb*>(work.constScanLine(row));
+    auto* dst = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (int col = 0; col < side; ++col) {
+      const int x = left + col;
+      if (x >= 0 && x < to.width()) dst[x] = src[col];
+    }
+  }
+}
+
+// AND with the mask clears the stone's pixels, OR with the image paints them.
+void compose(QImage& work, const QImage& mask, const QImage& image) {
+  const int side = work.width();
+  for (int row = 0; row < side; ++row) {
+    auto* w = reinterpret_cast<QRgb*>(work.scanLine(row));
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+    const auto* i = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int col = 0; col < side; ++col) w[col] = (w[col] & m[col]) | i[col];
+  }
+}
+
+QPen widePen(const QColor& colour) {
+  return QPen(colour, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+}  // namespace
+
+QString coefficientText(double value) {
+  // Qt's formatting ignores the locale, unlike printf after setlocale.
+  return QString::asprintf("= %+.2lf", value);
+}
+
+CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+  // The wood covers the whole client area, so Qt need not erase it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  loadPicture(m_wood, "holz2.bmp", false);
+  loadPicture(m_white, "white.bmp", false);
+  loadPicture(m_black, "black.bmp", false);
+  loadPicture(m_whiteMask, "wmask.bmp", false);
+  loadPicture(m_blackMask, "bmask.bmp", false);
+  loadPicture(m_whiteTrans, "wtrans.bmp", false);
+  loadPicture(m_whiteTransMask, "wmtrans.bmp", false);
+  loadPicture(m_blackTrans, "btrans.bmp", false);
+  loadPicture(m_blackTransMask, "bmtrans.bmp", false);
+  woodImage_ = toImage(m_wood);
+  doc_.AddView(this);
+  m_timer.start(timerPeriodMs, this);
+}
+
+CKavantoView::~CKavantoView() {
+  m_timer.stop();
+  doc_.RemoveView(this);
+}
+
+void CKavantoView::loadPicture(CDibImage& image, const char* fileName, bool reportLater) {
+  const dibStatus status = image.Load(fileName);
+  if (status == dibStatus::ok) return;
+  if (!reportLater) {
+    reportMissing(fileName, status);
+    return;
+  }
+  // Not from inside a paint: a modal box there would paint this view again.
+  QMetaObject::invokeMethod(
+      this, [fileName, status] { reportMissing(fileName, status); }, Qt::QueuedConnection);
+}
+
+void CKavantoView::reloadWood() {
+  m_woodShown = doc_.hellesHolz;
+  loadPicture(m_wood, m_woodShown != 0 ? "holz2.bmp" : "holz.bmp", true);
+  woodImage_ = toImage(m_wood);
+}
+
+void CKavantoView::prepareStones(int side) {
+  if (side == stretchedSide_) return;
+  stretchedSide_ = side;
+  stretched_[whiteStone] = {stretchPicture(m_whiteMask, side), stretchPicture(m_white, side)};
+  stretched_[blackStone] = {stretchPicture(m_blackMask, side), stretchPicture(m_black, side)};
+  stretched_[whitePreview] = {stretchPicture(m_whiteTransMask, side), stretchPicture(m_whiteTrans, side)};
+  stretched_[blackPreview] = {stretchPicture(m_blackTransMask, side), stretchPicture(m_blackTrans, side)};
+}
+
+QRect CKavantoView::cellRect(int x, int y) const {
+  const int s = m_spacing;
+  return QRect(m_originX + (x - 1) * s - s / 2, m_originY + (y - 1) * s - s / 2, s, s);
+}
+
+void CKavantoView::OnDraw(QPainter& target) {
+  if (m_woodShown != doc_.hellesHolz) reloadWood();
+  if (!m_wood.loaded() || !m_white.loaded() || !m_black.loaded() || !m_whiteMask.loaded() ||
+      !m_blackMask.loaded() || woodImage_.isNull())
+    return;
+
+  const int w = width();
+  const int h = height();
+  const QRegion clip = target.hasClipping() ? target.clipRegion() & rect() : QRegion(rect());
+  const QRect area = clip.boundingRect();
+  if (area.isEmpty()) return;
+
+  // Everything is composed in an image first: stones need the pixels
+  // beneath them, which no paint target can give back.
+  QImage canvas(area.size(), QImage::Format_RGB32);
+  if (canvas.isNull()) return;
+  QPainter p(&canvas);
+  p.translate(-area.topLeft());
+  p.setFont(target.font());
+
+  const int woodW = woodImage_.width();
+  const int woodH = woodImage_.height();
+  for (int x = 0; x < w; x += woodW)
+    for (int y = 0; y < h; y += woodH)
+      if (area.intersects(QRect(x, y, woodW, woodH))) p.drawImage(x, y, woodImage_);
+
+  const int n = doc_.boardSize;
+  const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
+  m_spacing = s;
+  m_originX = (w - (n - 1) * s) / 2;
+  m_originY = (h - (n - 1) * s) / 2;
+
+  // Too small a window (or no lines) has no layout: only the wood.
+  if (s >= 1) {
+    p.setPen(widePen(Qt::black));
+    for (int i = 0; i < n; ++i) {
+      p.drawLine(m_originX + i * s, m_originY, m_originX + i * s, m_originY + (n - 1) * s);
+      p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
+    }
+
+    if (doc_.training) {
+      p.setPen(target.pen().color());
+      drawPanel(p, m_originX + n * s - 20, m_originY + 30, "Koeffizienten Schwarz:", g_blackCoefficients);
+      drawPanel(p, m_originX - s / 2 - 150, m_originY + 30, "Koeffizienten Weiß:", g_whiteCoefficients);
+    }
+
+    const int side = s - 1;
+    prepareStones(side);
+    QImage work(std::max(side, 1), std::max(side, 1), QImage::Format_RGB32);
+    const game* g = doc_.currentGame.get();
+    for (int x = 1; x <= n; ++x) {
+      for (int y = 1; y <= n; ++y) {
+        const QRect cell = cellRect(x, y);
+        if (!clip.intersects(cell)) continue;
+        const int left = cell.left();
+        const int top = cell.top();
+
+        if (doc_.captured.contains(x, y)) {
+          p.setPen(widePen(doc_.captured[0].colour == black ? Qt::black : Qt::white));
+          p.drawLine(left + s / 4, top + s / 4, left + (3 * s) / 4, top + (3 * s) / 4);
+          p.drawLine(left + (3 * s) / 4, top + s / 4, left + s / 4, top + (3 * s) / 4);
+        }
+        if (!g || side < 1) continue;
+
+        std::uint8_t c = g->current()[x][y];
+        bool preview = false;
+        if (c == empty) {
+          if (!doc_.showTransparent || m_previewColour == 0 || m_previewX != x || m_previewY != y)
+            continue;
+          c = m_previewColour;
+          preview = true;
+        }
+        const stretched& pair =
+            stretched_[c == white ? (preview ? whitePreview : whiteStone) : (preview ? blackPreview : blackStone)];
+        if (pair.mask.isNull() || pair.image.isNull()) continue;  // preview pictures missing
+
+        copyOut(canvas, left - area.left(), top - area.top(), work);
+        compose(work, pair.mask, pair.image);
+        if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
+          QPainter ring(&work);
+          ring.setRenderHint(QPainter::Antialiasing);
+          ring.setPen(widePen(doc_.lastMove.colour == white ? Qt::black : Qt::white));
+          ring.setBrush(Qt::NoBrush);
+          ring.drawEllipse(QRect(QPoint(s / 4, s / 4), QPoint((3 * s) / 4, (3 * s) / 4)));
+        }
+        copyIn(work, canvas, left - area.left(), top - area.top());
+      }
+    }
+  }
+  p.end();
+  target.drawImage(area.topLeft(), canvas);
+}
+
+void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
+                             const std::array<double, 12>& values) {
+  const int ascent = p.fontMetrics().ascent();
+  // Text is placed by its top-left corner.
+  p.drawText(left, top + ascent, QString::fromUtf8(heading));
+  for (int m = 1; m <= 12; ++m) {
+    const int y = top + 20 * m + ascent;
+    p.drawText(left, y, QLatin1Char(' ') + QLatin1String(coefficientNames[m - 1]));
+    p.drawText(left + 90, y, coefficientText(values[m - 1]));
+  }
+}
+
+void CKavantoView::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  OnDraw(painter);
+}
+
+void CKavantoView::OnUpdate(CView*, long hint) {
+  const game* g = doc_.currentGame.get();
+  if (hint != CKavantoDoc::hintChanged || !g) {
+    update();
+    return;
+  }
+  const int n = doc_.boardSize;
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y)
+      if (g->current()[x][y] != doc_.previousBoard[x][y]) InvalidatePoint(x, y);
+  if (doc_.lastMove.colour != 0) InvalidatePoint(doc_.lastMove.x, doc_.lastMove.y);
+  if (doc_.previousMove.colour != 0) InvalidatePoint(doc_.previousMove.x, doc_.previousMove.y);
+  UpdateWindow();
+}
+
+void CKavantoView::InvalidatePoint(int x, int y) {
+  if (m_spacing < 1) return;
+  const QRect cell = cellRect(x, y);
+  pending_ += cell;
+  update(cell);
+}
+
+void CKavantoView::UpdateWindow() {
+  if (pending_.isEmpty()) return;
+  const QRegion region = pending_;
+  pending_ = QRegion();
+  repaint(region);
+}
+
+int CKavantoView::PointFromPixel(int px, int py, int& x, int& y) const {
+  const int s = m_spacing;
+  if (s < 1) return 0;
+  const int d = s / 2;
+  const int ox = px - m_originX + d;
+  const int oy = py - m_originY + d;
+  x = ox / s + 1;
+  y = oy / s + 1;
+  const int rx = ox % s;
+  const int ry = oy % s;
+  const int n = doc_.boardSize;
+  return x >= 1 && x <= n && y >= 1 && y <= n && rx >= 2 && rx <= s - 2 && ry >= 2 && ry <= s - 2;
+}
+
+void CKavantoView::OnMouseMove(QPoint position) {
+  int x = -1;
+  int y = -1;
+  bool legal = false;
+  if (PointFromPixel(position.x(), position.y(), x, y) && doc_.currentGame && doc_.running) {
+    board scratch;
+    legal = doc_.currentGame->trymove(stone(doc_.HumanColor(), x, y), scratch, nullptr) != 0;
+  }
+  if (legal) {
+    m_previewColour = doc_.HumanColor();
+    setCursor(Qt::ArrowCursor);
+  } else {
+    m_previewColour = 0;
+    x = -1;
+    y = -1;
+    setCursor(Qt::ForbiddenCursor);
+  }
+  if (x == m_previewX && y == m_previewY) return;
+  if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
+  m_previewX = x;
+  m_previewY = y;
+  if (doc_.showTransparent) {
+    if (x >= 0 && y >= 0) InvalidatePoint(x, y);
+    UpdateWindow();
+  }
+}
+
+void CKavantoView::OnLButtonDown(QPoint position) {
+  int x = 0;
+  int y = 0;
+  if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running) return;
+  const std::uint8_t colour = doc_.HumanColor();
+  board scratch;
+  if (!doc_.currentGame->trymove(stone(colour, x, y), scratch, nullptr)) return;
+  doc_.ApplyMove(stone(colour, x, y));
+  m_previewColour = 0;
+}
+
+void CKavantoView::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  event->accept();  // the board is the mouse's only receiver here
+  OnMouseMove(event->position().toPoint());
+}
+
+void CKavantoView::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  event->accept();
+  if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+}
+
+void CKavantoView::timerEvent(QTimerEvent* event) {
+  QWidget::timerEvent(event);
+  if (event->timerId() == m_timer.timerId()) ::OnTimer(doc_);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "dib_image.h"
+#include "framework/command_table.h"
+#include "framework/document.h"
+
+class CKavantoDoc;
+class QPainter;
+
+// A coefficient as the training panel shows it: "= %+.2lf", with a point
+// whatever the locale.
+QString coefficientText(double value);
+
+// The board view: draws the document's game on wood, turns clicks into
+// moves and drives the computer's turns from a 100 ms timer. Attaches itself
+// to the document for its lifetime; the document must outlive it.
+class CKavantoView : public QWidget, public CView {
+  Q_OBJECT
+ public:
+  // Loads the nine pictures; each missing or broken one is reported with
+  // "Cannot load Bitmap file" and ends the application with status 1 once
+  // its event loop runs. Starts the turn timer.
+  explicit CKavantoView(CKavantoDoc& doc, QWidget* parent = nullptr);
+  ~CKavantoView() override;
+
+  CKavantoDoc& GetDocument() const { return doc_; }
+  // The view's own commands, first in the command route; none at present.
+  CommandTable& commands() { return commands_; }
+
+  // Draws the whole view, laid out for this widget's size, onto any target
+  // (the window, an image, a printer). Only what lies in the painter's clip
+  // region, when it has one, is composed. Sets the geometry read by
+  // PointFromPixel and InvalidatePoint.
+  void OnDraw(QPainter& target);
+  // hint 1 with a game: repaints, at once, exactly the cells that changed and
+  // those of the last two moves. Anything else: a full repaint later.
+  void OnUpdate(CView* sender, long hint) override;
+  // Marks the cell of (x, y) for repainting; UpdateWindow paints it now.
+  void InvalidatePoint(int x, int y);
+  void UpdateWindow();
+  // The square of side spacing() around point (x, y).
+  QRect cellRect(int x, int y) const;
+  // 1 and the point when the pixel lies on a point's active area (its cell
+  // minus a frame of two pixels left and top, one right and bottom), else 0.
+  int PointFromPixel(int px, int py, int& x, int& y) const;
+
+  // Mouse input as the event handlers pass it on (widget coordinates).
+  void OnMouseMove(QPoint position);
+  void OnLButtonDown(QPoint position);
+
+  std::uint8_t previewColour() const { return m_previewColour; }
+  int previewX() const { return m_previewX; }
+  int previewY() const { return m_previewY; }
+  int spacing() const { return m_spacing; }
+  int originX() const { return m_originX; }
+  int originY() const { return m_originY; }
+  int woodShown() const { return m_woodShown; }
+  const CDibImage& wood() const { return m_wood; }
+  bool timerActive() const { return m_timer.isActive(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  // A stone picture pair stretched to the current stone size.
+  struct stretched {
+    QImage mask;
+    QImage image;
+  };
+
+  void loadPicture(CDibImage& image, const char* fileName, bool reportLater);
+  void reloadWood();
+  void prepareStones(int side);
+  void drawPanel(QPainter& p, int left, int top, const char* heading,
+                 const std::array<double, 12>& values);
+
+  CKavantoDoc& doc_;
+  CommandTable commands_;
+
+  std::uint8_t m_previewColour = 0;
+  int m_previewX = -1;
+  int m_previewY = -1;
+  int m_spacing = 0;
+  int m_originX = 0;
+  int m_originY = 0;
+  int m_woodShown = 1;
+  CDibImage m_wood;
+  CDibImage m_white;
+  CDibImage m_black;
+  CDibImage m_whiteMask;
+  CDibImage m_blackMask;
+  CDibImage m_whiteTrans;
+  CDibImage m_whiteTransMask;
+  CDibImage m_blackTrans;
+  CDibImage m_blackTransMask;
+
+  QImage woodImage_;  // m_wood as true colour, made once per load
+  int stretchedSide_ = 0;
+  // white, black, white preview, black preview
+  std::array<stretched, 4> stretched_;
+  QRegion pending_;  // invalidated and not yet painted
+  QBasicTimer m_timer;
+};

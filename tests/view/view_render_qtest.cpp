@@ -1,0 +1,336 @@
+#include <QApplication>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+#include "turn_driver.h"
+#include "view_fixture.h"
+
+using namespace testpics;
+
+namespace {
+
+// A document and its view at 640 x 480 unless told otherwise; nobody plays
+// for the computer.
+struct Table {
+  explicit Table(int w = 640, int h = 480) : view(doc) {
+    doc.gameType = 0;
+    doc.showTransparent = 1;
+    doc.hellesHolz = 1;
+    view.resize(w, h);
+  }
+  // Plays the moves (x, y), alternately for the side to move; 0, 0 passes.
+  void play(std::initializer_list<std::pair<int, int>> moves) {
+    for (const auto& [x, y] : moves) doc.ApplyMove(x == 0 ? stone(empty) : stone(doc.HumanColor(), x, y));
+  }
+  CKavantoDoc doc;
+  CKavantoView view;
+};
+
+bool isWood(QRgb c) { return c == lightWood || c == woodMarker; }
+
+}  // namespace
+
+class ViewRender : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ViewWorld> world;
+  std::unique_ptr<BoxRecorder> boxes;
+
+ private slots:
+  void init() {
+    world = std::make_unique<ViewWorld>();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    world.reset();
+  }
+
+  void constructionLoadsThePicturesAndStartsTheTimer() {
+    Table t;
+    QVERIFY(t.view.wood().loaded());
+    QCOMPARE(t.view.woodShown(), 1);
+    QVERIFY(t.view.timerActive());
+    QVERIFY(boxes->shown.empty());
+    const QImage image = render(t.view);
+    QCOMPARE(at(image, 1, 0), lightWood);  // holz2.bmp
+  }
+
+  void gridLines_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("ox");
+    QTest::addColumn<int>("oy");
+    QTest::newRow("10 lines") << 640 << 480 << 10 << 44 << 122 << 42;
+    QTest::newRow("9 lines") << 640 << 480 << 9 << 48 << 128 << 48;
+    QTest::newRow("tall window") << 300 << 500 << 10 << 26 << 33 << 133;
+  }
+  void gridLines() {
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, n);
+    QFETCH(int, s);
+    QFETCH(int, ox);
+    QFETCH(int, oy);
+    Table t(w, h);
+    t.doc.boardSize = n;
+    const QImage image = render(t.view);
+    QCOMPARE(t.view.spacing(), s);
+    QCOMPARE(t.view.originX(), ox);
+    QCOMPARE(t.view.originY(), oy);
+    const int end = (n - 1) * s;
+    for (int i = 0; i < n; ++i) {
+      const int line = i * s;
+      for (int along = 0; along <= end; ++along) {
+        // Three pixels wide, centred on the line.
+        for (int across = -1; across <= 1; ++across) {
+          QCOMPARE(at(image, ox + line + across, oy + along), 0xFF000000u);
+          QCOMPARE(at(image, ox + along, oy + line + across), 0xFF000000u);
+        }
+      }
+      const int between = oy + s / 2;  // off every horizontal line
+      QVERIFY(isWood(at(image, ox + line - 2, between)));
+      QVERIFY(isWood(at(image, ox + line + 2, between)));
+    }
+    QVERIFY(isWood(at(image, ox - 3, oy - 3)));
+    QVERIFY(isWood(at(image, ox + end + 3, oy + end + 3)));
+  }
+
+  void woodIsTiledAtItsOwnSize() {
+    Table t;
+    const QImage image = render(t.view);
+    for (const QPoint p : {QPoint(0, 0), QPoint(woodWidth, 0), QPoint(0, woodHeight),
+                           QPoint(38 * woodWidth, 59 * woodHeight), QPoint(39 * woodWidth, 7 * woodHeight)})
+      QCOMPARE(at(image, p.x(), p.y()), woodMarker);
+    QCOMPARE(at(image, 1, 0), lightWood);
+    QCOMPARE(at(image, woodWidth - 1, woodHeight - 1), lightWood);
+    QCOMPARE(at(image, 639, 479), lightWood);
+  }
+
+  void woodFollowsTheSetting() {
+    Table t;
+    t.doc.hellesHolz = 0;
+    QCOMPARE(at(render(t.view), 1, 0), darkWood);
+    QCOMPARE(t.view.woodShown(), 0);
+    t.doc.hellesHolz = 1;
+    QCOMPARE(at(render(t.view), 1, 0), lightWood);
+    t.doc.hellesHolz = 5;  // any non-zero value is the light wood
+    QCOMPARE(at(render(t.view), 1, 0), lightWood);
+    QCOMPARE(t.view.woodShown(), 5);
+    QVERIFY(boxes->shown.empty());
+  }
+
+  void stoneCoversTheTopLeftOfItsCell_data() {
+    QTest::addColumn<int>("startPos");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("side");
+    QTest::newRow("10 lines") << 1 << 100 << 20 << 43;
+    QTest::newRow("9 lines") << 3 << 104 << 24 << 47;
+  }
+  void stoneCoversTheTopLeftOfItsCell() {
+    QFETCH(int, startPos);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, side);
+    Table t;
+    t.doc.startPos = startPos;
+    t.doc.NewGame();
+    t.play({{1, 1}});
+    QCOMPARE(t.doc.currentGame->current()[1][1], black);
+    const QImage image = render(t.view);
+    const int right = left + side - 1;
+    const int bottom = top + side - 1;
+    for (const QPoint p : {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)})
+      QCOMPARE(at(image, p.x(), p.y()), blackStone);
+    QVERIFY(isWood(at(image, left - 1, top + 5)));
+    QVERIFY(isWood(at(image, left + 5, top - 1)));
+    QVERIFY(isWood(at(image, right + 1, top + 5)));
+    QVERIFY(isWood(at(image, left + 5, bottom + 1)));
+  }
+
+  // Mask ANDed, image ORed, bit by bit: no blending.
+  void stonesAreComposedFromMaskAndImage() {
+    Table t;
+    t.doc.NewGame();
+    t.play({{10, 10}, {1, 1}});  // white at (1, 1)
+    const QImage image = render(t.view);
+    const int l = 100;
+    const int top = 20;
+    QCOMPARE(at(image, l + 5, top + 5), lightWood);
+    QCOMPARE(at(image, l + 37, top + 5), whiteStone);
+    QCOMPARE(at(image, l + 37, top + 37), whiteStone);
+    QCOMPARE(at(image, l + 5, top + 37), (lightWood & oddMask) | oddImage);
+  }
+
+  void lastMoveRing_data() {
+    QTest::addColumn<bool>("whiteLast");
+    QTest::addColumn<QRgb>("ring");
+    QTest::addColumn<QRgb>("stoneColour");
+    QTest::newRow("black stone, white ring") << false << QRgb(0xFFFFFFFF) << blackStone;
+    QTest::newRow("white stone, black ring") << true << QRgb(0xFF000000) << whiteStone;
+  }
+  void lastMoveRing() {
+    QFETCH(bool, whiteLast);
+    QFETCH(QRgb, ring);
+    QFETCH(QRgb, stoneColour);
+    Table t;
+    t.doc.NewGame();
+    if (whiteLast) t.play({{10, 10}});
+    t.play({{3, 3}});
+    QImage image = render(t.view);
+    const QRect cell = t.view.cellRect(3, 3);
+    QCOMPARE(cell.topLeft(), QPoint(188, 108));
+    // s = 44: the ring's box runs from 11 to 33 inside the cell.
+    for (const QPoint p : {QPoint(22, 11), QPoint(11, 22), QPoint(33, 22), QPoint(22, 33)})
+      QCOMPARE(at(image, cell.left() + p.x(), cell.top() + p.y()), ring);
+    QCOMPARE(at(image, cell.left() + 37, cell.top() + 22), stoneColour);
+    QCOMPARE(at(image, cell.left() + 22, cell.top() + 22), stoneColour);  // inside the ring
+
+    t.play({{0, 0}});  // a pass marks nothing
+    image = render(t.view);
+    QCOMPARE(at(image, cell.left() + 22, cell.top() + 11), stoneColour);
+  }
+
+  void captureCrosses_data() {
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QPoint>("captured");
+    QTest::addColumn<QRgb>("cross");
+    QTest::addColumn<QRgb>("ring");
+    QTest::newRow("black takes white") << QList<QPoint>{{4, 6}, {1, 1}, {5, 7}} << QPoint(5, 6)
+                                       << QRgb(0xFFFFFFFF) << QRgb(0xFFFFFFFF);
+    QTest::newRow("white takes black") << QList<QPoint>{{1, 1}, {4, 5}, {1, 2}, {5, 4}} << QPoint(5, 5)
+                                       << QRgb(0xFF000000) << QRgb(0xFF000000);
+  }
+  void captureCrosses() {
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QPoint, captured);
+    QFETCH(QRgb, cross);
+    QFETCH(QRgb, ring);
+    Table t;
+    t.doc.NewGame();
+    for (const QPoint& m : moves) t.play({{m.x(), m.y()}});
+    QCOMPARE(t.doc.running, 0);
+    QCOMPARE(t.doc.captured.count(), 1);
+    QCOMPARE(boxes->shown.size(), std::size_t{1});
+    const QImage image = render(t.view);
+    const QRect cell = t.view.cellRect(captured.x(), captured.y());
+    // Both strokes, away from the grid lines through the cell's centre.
+    QCOMPARE(at(image, cell.left() + 15, cell.top() + 15), cross);
+    QCOMPARE(at(image, cell.left() + 29, cell.top() + 29), cross);
+    QCOMPARE(at(image, cell.left() + 29, cell.top() + 15), cross);
+    QCOMPARE(at(image, cell.left() + 15, cell.top() + 29), cross);
+    QVERIFY(isWood(at(image, cell.left() + 5, cell.top() + 5)));
+    const QRect winner = t.view.cellRect(moves.back().x(), moves.back().y());
+    QCOMPARE(at(image, winner.left() + 22, winner.top() + 11), ring);
+    // Other empty points carry no cross.
+    const QRect other = t.view.cellRect(8, 8);
+    QVERIFY(isWood(at(image, other.left() + 15, other.top() + 15)));
+  }
+
+  void panelOnlyWhileTraining() {
+    Table t;
+    const QImage plain = render(t.view);
+    t.doc.training = 1;
+    const QImage panel = render(t.view);
+    t.doc.training = 0;
+    QCOMPARE(render(t.view), plain);
+    // Where the text went: black's panel right of the board from x = 542,
+    // white's from x = -50, headings from y = 72, last row from y = 312.
+    int blackRows[2] = {480, -1};
+    int whiteRows[2] = {480, -1};
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (panel.pixel(x, y) == plain.pixel(x, y)) continue;
+        QVERIFY2(x >= 542 || x < 100, qPrintable(QString("text at %1,%2").arg(x).arg(y)));
+        int* rows = x >= 542 ? blackRows : whiteRows;
+        rows[0] = std::min(rows[0], y);
+        rows[1] = std::max(rows[1], y);
+      }
+    }
+    for (const int* rows : {blackRows, whiteRows}) {
+      QVERIFY(rows[0] >= 72 && rows[0] < 80);
+      QVERIFY(rows[1] >= 312 && rows[1] < 340);
+    }
+  }
+
+  void coefficientText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5") << 5.0 << "= +5.00";
+    QTest::newRow("-3.5") << -3.5 << "= -3.50";
+    QTest::newRow("0.2") << 0.2 << "= +0.20";
+    QTest::newRow("0") << 0.0 << "= +0.00";
+    QTest::newRow("rounds") << 0.4049999 << "= +0.40";
+    QTest::newRow("large") << 1234.567 << "= +1234.57";
+  }
+  void coefficientText() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(::coefficientText(value), text);
+    // A comma locale changes printf, not the panel.
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+      QCOMPARE(::coefficientText(value), text);
+      std::setlocale(LC_NUMERIC, "C");
+    }
+  }
+
+  void previewStone_data() {
+    QTest::addColumn<int>("showTransparent");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("empty point") << 1 << QPoint(2, 2) << true;
+    QTest::newRow("preview off") << 0 << QPoint(2, 2) << false;
+    QTest::newRow("occupied point") << 1 << QPoint(5, 5) << false;
+  }
+  void previewStone() {
+    QFETCH(int, showTransparent);
+    QFETCH(QPoint, point);
+    QFETCH(bool, shown);
+    Table t;
+    t.doc.showTransparent = showTransparent;
+    t.doc.NewGame();
+    render(t.view);  // the layout the mouse is read against
+    const QRect cell = t.view.cellRect(point.x(), point.y());
+    t.view.OnMouseMove(cell.center());
+    const QImage image = render(t.view);
+    const QRgb corner = at(image, cell.left() + 3, cell.top() + 3);
+    if (shown)
+      QCOMPARE(corner, blackPreview);  // black is to move
+    else
+      QVERIFY(corner != blackPreview);
+  }
+
+  void tooSmallForTheBoard_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("49 for 10 lines") << 49 << 10 << false;
+    QTest::newRow("50 for 10 lines") << 50 << 10 << true;
+    QTest::newRow("tiny") << 3 << 10 << false;
+    QTest::newRow("no lines") << 640 << 0 << false;
+    QTest::newRow("negative lines") << 640 << -3 << false;
+  }
+  void tooSmallForTheBoard() {
+    QFETCH(int, side);
+    QFETCH(int, n);
+    QFETCH(bool, grid);
+    Table t(side, side);
+    t.doc.boardSize = n;
+    t.doc.NewGame();
+    t.doc.boardSize = n;  // as a settings file could have left it
+    const QImage image = render(t.view);
+    bool onlyWood = true;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) onlyWood = onlyWood && isWood(at(image, x, y));
+    QCOMPARE(onlyWood, !grid);
+    int x = 0;
+    int y = 0;
+    if (!grid) QCOMPARE(t.view.PointFromPixel(side / 2, side / 2, x, y), 0);
+  }
+};
+
+QTEST_MAIN(ViewRender)
+#include "view_render_qtest.moc"
