@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs the generator into OUT and compares every file it writes with the one
 # committed in DATA.
 file(REMOVE_RECURSE "${OUT}")
