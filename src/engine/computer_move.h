@@ -12,5 +12,5 @@ using MoveChooser = std::function<stone(board&, std::uint8_t)>;
 
 // The computer's move for `colour` in the referee's game: the chooser's move
 // when the game accepts it, otherwise a pass (stone(colour), x 0). The
-// chooser works on a copy of the position; a full board passes without asking.
+// chooser works on a copy of the position.
 stone computerMove(const Referee& game, std::uint8_t colour, const MoveChooser& choose);

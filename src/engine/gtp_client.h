@@ -44,12 +44,14 @@ class GtpClient {
   static constexpr std::size_t answerLimit = 1 << 20;
 
  private:
-  GtpClient(pid_t pid, int toEngine, int fromEngine) : pid_(pid), toEngine_(toEngine), fromEngine_(fromEngine) {}
+  GtpClient(pid_t pid, int toEngine, int fromEngine)
+      : pid_(pid), group_(pid), toEngine_(toEngine), fromEngine_(fromEngine) {}
   void stop(bool politely);
   // Reaps the engine after it closed its output: " (exit code N)" or "".
   std::string exitStatus();
 
   pid_t pid_;
+  pid_t group_;  // the engine's process group, killed when it is stopped
   int toEngine_;
   int fromEngine_;
   std::string pending_;  // read but not yet part of an answer

@@ -31,8 +31,8 @@ const char* verdictText(verdict v) {
 std::optional<playerSpec> parsePlayerSpec(std::string_view text, std::string& error) {
   playerSpec spec;
   if (text == "builtin" || text.starts_with("builtin:")) {
-    std::string_view rest = text.substr(std::min<std::size_t>(text.size(), 8));
-    if (!rest.empty()) {
+    if (text.size() > 7) {
+      const std::string_view rest = text.substr(8);
       const std::size_t colon = rest.find(':');
       const std::string_view level = rest.substr(0, colon);
       int value = -1;

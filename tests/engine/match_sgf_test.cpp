@@ -1,0 +1,64 @@
+#include "match_sgf.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+gameResult sample(int startPos) {
+  gameResult r;
+  r.startPos = startPos;
+  r.moves = {stone(black, 4, 6), stone(white), stone(black, 5, 7)};
+  r.winnerColour = black;
+  r.howEnded = ending::capture;
+  return r;
+}
+
+TEST(MatchSgfTest, WritesSetupMovesPassesAndResult) {
+  EXPECT_EQ(matchGameSgf(sample(1), "Kav]anto", "GNU Go\\3", "Kavanto:1.0"),
+            "(;FF[4]GM[1]CA[UTF-8]SZ[10]AP[Kavanto:1.0]"
+            "RU[First capture: the first move that captures wins; two passes in a row draw]"
+            "PB[Kav\\]anto]PW[GNU Go\\\\3]RE[B+]AB[ee][ff]AW[ef][fe]PL[B]\n"
+            ";B[df];W[];B[eg])\n");
+}
+
+TEST(MatchSgfTest, NamesEveryKindOfResult) {
+  struct resultCase {
+    std::uint8_t winner;
+    fault failure;
+    const char* re;
+  };
+  const resultCase cases[] = {
+      {black, fault::none, "RE[B+]"},     {white, fault::none, "RE[W+]"},  {0, fault::none, "RE[0]"},
+      {white, fault::timeout, "RE[W+T]"}, {black, fault::resign, "RE[B+R]"}, {black, fault::illegal, "RE[B+F]"},
+      {white, fault::crash, "RE[W+F]"},   {white, fault::badAnswer, "RE[W+F]"},
+  };
+  for (const resultCase& c : cases) {
+    gameResult r = sample(2);
+    r.winnerColour = c.winner;
+    r.failure = c.failure;
+    if (c.failure != fault::none) r.detail = "white played A1: point is occupied";
+    const std::string sgf = matchGameSgf(r, "a", "b", "k");
+    EXPECT_NE(sgf.find(c.re), std::string::npos) << c.re;
+    EXPECT_NE(sgf.find("SZ[9]"), std::string::npos);
+    EXPECT_NE(sgf.find("AB[dd][fd][ef]AW[ee]PL[W]"), std::string::npos) << sgf;
+    EXPECT_EQ(sgf.find("C[") != std::string::npos, c.failure != fault::none);
+  }
+}
+
+TEST(MatchSgfTest, WritesFilesWholeOrNotAtAll) {
+  const std::string path = ::testing::TempDir() + "/kavanto-match-sgf-test.sgf";
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(path, "(;GM[1])\n", error)) << error;
+  ASSERT_TRUE(writeFileAtomically(path, "(;GM[1]SZ[9])\n", error)) << error;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "(;GM[1]SZ[9])\n");
+  std::remove(path.c_str());
+
+  EXPECT_FALSE(writeFileAtomically("/nonexistent-folder/game.sgf", "x", error));
+  EXPECT_NE(error.find("/nonexistent-folder/game.sgf"), std::string::npos);
+}
+}  // namespace

@@ -1,0 +1,199 @@
+#include "match.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+
+#include "choose_move.h"
+
+namespace {
+// A player that answers from a script and remembers what it was told.
+class scriptedPlayer : public Player {
+ public:
+  explicit scriptedPlayer(std::deque<moveAnswer> answers, moveAnswer ready = {}, fault onTell = fault::none)
+      : answers_(std::move(answers)), ready_(std::move(ready)), onTell_(onTell) {}
+  moveAnswer newGame(const Referee&) override { return ready_; }
+  moveAnswer genmove(const Referee&, std::uint8_t colour) override {
+    asked.push_back(colour);
+    if (answers_.empty()) return {fault::none, stone(colour), ""};
+    moveAnswer a = answers_.front();
+    answers_.pop_front();
+    return a;
+  }
+  moveAnswer tell(const Referee&, const stone& move) override {
+    told.push_back(move);
+    return {onTell_, stone(empty), onTell_ == fault::none ? "" : "refused"};
+  }
+  std::vector<std::uint8_t> asked;
+  std::vector<stone> told;
+
+ private:
+  std::deque<moveAnswer> answers_;
+  moveAnswer ready_;
+  fault onTell_;
+};
+
+moveAnswer at(int x, int y) { return {fault::none, stone(empty, x, y), ""}; }
+moveAnswer passes() { return {fault::none, stone(empty), ""}; }
+moveAnswer failing(fault f) { return {f, stone(empty), "what went wrong"}; }
+
+struct gameCase {
+  const char* name;
+  std::deque<moveAnswer> blackAnswers, whiteAnswers;
+  std::uint8_t winner;
+  ending howEnded;
+  fault failure;
+  std::size_t moves;
+};
+
+TEST(MatchTest, TheRefereeDecidesEveryWayAGameCanEnd) {
+  // Cross-cut: white (5,6) has the liberties (4,6) and (5,7).
+  const gameCase cases[] = {
+      {"capture", {at(4, 6), at(5, 7)}, {at(1, 1)}, black, ending::capture, fault::none, 3},
+      {"two passes", {passes()}, {passes()}, 0, ending::passes, fault::none, 2},
+      {"occupied point", {at(5, 5)}, {}, white, ending::none, fault::illegal, 0},
+      {"off the board", {at(1, 1)}, {at(11, 3)}, black, ending::none, fault::illegal, 1},
+      {"timeout", {at(1, 1)}, {failing(fault::timeout)}, black, ending::none, fault::timeout, 1},
+      {"crash", {failing(fault::crash)}, {}, white, ending::none, fault::crash, 0},
+      {"bad answer", {at(1, 1)}, {failing(fault::badAnswer)}, black, ending::none, fault::badAnswer, 1},
+      {"resignation", {failing(fault::resign)}, {}, white, ending::none, fault::resign, 0},
+  };
+  for (const gameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scriptedPlayer b(c.blackAnswers), w(c.whiteAnswers);
+    const gameResult r = playGame(b, w, 1);
+    EXPECT_EQ(r.winnerColour, c.winner);
+    EXPECT_EQ(r.howEnded, c.howEnded);
+    EXPECT_EQ(r.failure, c.failure);
+    EXPECT_EQ(r.moves.size(), c.moves);
+    if (c.failure != fault::none) {
+      EXPECT_FALSE(r.detail.empty());
+    }
+  }
+}
+
+TEST(MatchTest, OpponentHearsEveryMoveButTheLast) {
+  scriptedPlayer b({at(4, 6), at(5, 7)}), w({at(1, 1)});
+  const gameResult r = playGame(b, w, 1);
+  ASSERT_EQ(r.winnerColour, black);
+  EXPECT_EQ(w.told, (std::vector<stone>{stone(black, 4, 6)}));
+  EXPECT_EQ(b.told, (std::vector<stone>{stone(white, 1, 1)}));
+  EXPECT_EQ(r.seconds[0].size(), 2u);
+  EXPECT_EQ(r.seconds[1].size(), 1u);
+}
+
+TEST(MatchTest, APlayerThatCannotFollowOrStartLoses) {
+  scriptedPlayer b({at(1, 1)}), w({}, {}, fault::badAnswer);
+  const gameResult r = playGame(b, w, 1);
+  EXPECT_EQ(r.winnerColour, black);
+  EXPECT_EQ(r.failure, fault::badAnswer);
+
+  scriptedPlayer b2({}), w2({}, failing(fault::crash));
+  const gameResult r2 = playGame(b2, w2, 3);
+  EXPECT_EQ(r2.winnerColour, black);
+  EXPECT_EQ(r2.failure, fault::crash);
+  EXPECT_TRUE(b2.asked.empty());
+}
+
+TEST(MatchTest, StartPositionTwoLetsWhiteMoveFirst) {
+  scriptedPlayer b({passes()}), w({passes()});
+  const gameResult r = playGame(b, w, 2);
+  ASSERT_EQ(r.moves.size(), 2u);
+  EXPECT_EQ(r.moves[0], stone(white));
+  EXPECT_EQ(w.asked.size(), 1u);
+  EXPECT_EQ(r.startPos, 2);
+}
+
+std::vector<gameResult> builtinMatch(int jobs, int games, unsigned seed) {
+  matchSettings settings;
+  settings.games = games;
+  settings.jobs = jobs;
+  settings.seed = seed;
+  const playerFactory first = [] { return std::make_unique<BuiltinPlayer>(1, false, chooseMove); };
+  const playerFactory second = [] { return std::make_unique<BuiltinPlayer>(0, true, chooseMove); };
+  int calls = 0;
+  auto results = runMatch(settings, first, second, [&](const gameResult&) { ++calls; });
+  EXPECT_EQ(calls, games);
+  return results;
+}
+
+TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
+  const std::vector<gameResult> one = builtinMatch(1, 12, 99);
+  const std::vector<gameResult> many = builtinMatch(5, 12, 99);
+  ASSERT_EQ(one.size(), 12u);
+  ASSERT_EQ(many.size(), 12u);
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(one[i].index, static_cast<int>(i));
+    EXPECT_EQ(one[i].startPos, 1 + static_cast<int>(i / 2) % 3);
+    EXPECT_EQ(one[i].blackSide, static_cast<int>(i % 2));
+    EXPECT_EQ(one[i].winnerSide, many[i].winnerSide);
+    EXPECT_EQ(one[i].moves, many[i].moves);
+    EXPECT_NE(one[i].howEnded, ending::none);
+    const int blackMoves = static_cast<int>(one[i].seconds[one[i].blackSide].size());
+    const int whiteMoves = static_cast<int>(one[i].seconds[1 - one[i].blackSide].size());
+    EXPECT_EQ(blackMoves + whiteMoves, static_cast<int>(one[i].moves.size()));
+    if (one[i].winnerSide >= 0) {
+      EXPECT_EQ(one[i].winnerSide, one[i].winnerColour == black ? one[i].blackSide : 1 - one[i].blackSide);
+    }
+  }
+  // Another seed plays other games.
+  const std::vector<gameResult> other = builtinMatch(3, 12, 100);
+  bool differs = false;
+  for (std::size_t i = 0; i < other.size(); ++i) differs = differs || other[i].moves != one[i].moves;
+  EXPECT_TRUE(differs);
+}
+
+TEST(MatchTest, ScoreIntervalFollowsWilson) {
+  struct scoreCase {
+    int wins, draws, losses;
+    double score, low, high;
+  };
+  const scoreCase cases[] = {
+      {5, 0, 5, 0.5, 0.2366, 0.7634},
+      {10, 0, 0, 1.0, 0.7225, 1.0},
+      {0, 0, 10, 0.0, 0.0, 0.2775},
+      {6, 2, 2, 0.7, 0.3968, 0.8922},
+      {0, 4, 0, 0.5, 0.1500, 0.8500},
+  };
+  for (const scoreCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.wins << "/" << c.draws << "/" << c.losses);
+    const matchScore s = scoreOf(c.wins, c.draws, c.losses);
+    EXPECT_NEAR(s.score, c.score, 1e-9);
+    EXPECT_NEAR(s.low, c.low, 1e-4);
+    EXPECT_NEAR(s.high, c.high, 1e-4);
+  }
+  const matchScore none = scoreOf(0, 0, 0);
+  EXPECT_EQ(none.score, 0);
+}
+
+TEST(MatchTest, TimeFiguresAreMedianAndWorst) {
+  EXPECT_EQ(timeFiguresOf({}).worst, 0);
+  EXPECT_EQ(timeFiguresOf({3, 1, 2}).median, 2);
+  EXPECT_EQ(timeFiguresOf({4, 1, 3, 2}).median, 2.5);
+  EXPECT_EQ(timeFiguresOf({4, 1, 3, 2}).worst, 4);
+}
+
+TEST(MatchTest, ParsesPlayerSpecifications) {
+  std::string error;
+  auto builtin = parsePlayerSpec("builtin", error);
+  ASSERT_TRUE(builtin);
+  EXPECT_TRUE(builtin->builtin);
+  EXPECT_EQ(builtin->level, 3);
+  EXPECT_FALSE(builtin->aggressive);
+  auto tuned = parsePlayerSpec("builtin:1:aggressive", error);
+  ASSERT_TRUE(tuned);
+  EXPECT_EQ(tuned->level, 1);
+  EXPECT_TRUE(tuned->aggressive);
+  auto engine = parsePlayerSpec("gnugo --mode gtp --level 1", error);
+  ASSERT_TRUE(engine);
+  EXPECT_FALSE(engine->builtin);
+  EXPECT_EQ(engine->argv, (std::vector<std::string>{"gnugo", "--mode", "gtp", "--level", "1"}));
+  for (const char* bad : {"builtin:4", "builtin:x", "builtin:", "builtin:2:wild", "", "engine 'open"}) {
+    error.clear();
+    EXPECT_FALSE(parsePlayerSpec(bad, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+}  // namespace
