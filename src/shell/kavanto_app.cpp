@@ -107,7 +107,6 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->setCentralWidget(view_);
   boxes_.setView(view_);
   cursors_.setView(view_);
-  frame_->commands();
   route_.append(&view_->commands());
   route_.append(&doc_->commands());
   route_.append(&frame_->commands());
@@ -135,6 +134,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   }
   frame_->show();
   frame_->repaint();
+  frame_->updateToolbar();
   return true;
 }
 
@@ -148,7 +148,7 @@ void CKavantoApp::ExitInstance() {
   doc_.reset();
   uninstallQtServices();
   if (settings_) settings_->sync();
-  QCoreApplication::exit(exitCode_);
+  emit exited(exitCode_);
 }
 
 void CKavantoApp::registerCommands() {

@@ -34,7 +34,7 @@ class CKavantoApp : public QObject {
   // Start-up. arguments without the program name. False when the program
   // is to end at once; exitCode() then says with which status.
   bool InitInstance(const QStringList& arguments);
-  // Destroys window and view, then the document; ends the event loop.
+  // Destroys window and view, then the document, and emits exited.
   void ExitInstance();
   int exitCode() const { return exitCode_; }
 
@@ -57,8 +57,13 @@ class CKavantoApp : public QObject {
 
   QStringList recentFiles() const { return recent_; }
 
+
   // The settings store of the recent-file list.
   static QSettings* createFrameworkSettings();
+
+ signals:
+  // The program is to end with this status (main's event loop listens).
+  void exited(int status);
 
  private:
   void registerCommands();

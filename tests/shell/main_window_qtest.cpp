@@ -1,0 +1,597 @@
+// The real window, driven headless: menus, toolbar, keys, clicks, ticks and
+// the boxes they open (answered here), and the program started as a child.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "about_dlg.h"
+#include "command_ids.h"
+#include "fatal_error.h"
+#include "kavanto_app.h"
+#include "kavanto_doc.h"
+#include "resources.h"
+#include "settings.h"
+#include "settings_file.h"
+
+namespace {
+
+// Answers every modal box that opens while it lives: records caption and
+// text, then presses its OK button.
+class BoxAnswerer : public QObject {
+ public:
+  struct Box {
+    QString caption, text;
+  };
+  QList<Box> boxes;
+
+  BoxAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        boxes.push_back({box->windowTitle(), box->text()});
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+      } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
+        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text()});
+        about->findChild<QAbstractButton*>("ok")->click();
+      }
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// Lets the event loop run dry, as the idle updates of the toolbar need.
+void idle() {
+  QEventLoop loop;
+  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The items of a menu as "text" lines, "-" for a separator.
+QStringList itemTexts(QMenu* menu) {
+  QStringList lines;
+  for (QAction* a : menu->actions())
+    if (a->isSeparator())
+      lines << QStringLiteral("-");
+    else if (a->isVisible())
+      lines << a->text();
+  return lines;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<CKavantoApp> app_;
+
+  CMainFrame* frame() { return app_->frame(); }
+  CKavantoDoc& doc() { return *app_->document(); }
+  CKavantoView* view() { return app_->view(); }
+
+  void start() {
+    app_ = std::make_unique<CKavantoApp>();
+    QVERIFY(app_->InitInstance({}));
+    QVERIFY(QTest::qWaitForWindowExposed(frame()));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+
+  // What the user sees of a command in its menu just after the menu opened.
+  CommandState shownInMenu(int id) {
+    QAction* item = frame()->menuAction(id);
+    if (!item) return {};
+    QMenu* menu = qobject_cast<QMenu*>(item->parent());
+    menu->popup(QPoint(0, 0));
+    const CommandState shown{item->isEnabled(), item->isChecked()};
+    menu->hide();
+    return shown;
+  }
+
+  QPoint pixelOf(int x, int y) {
+    return QPoint(view()->originX() + (x - 1) * view()->spacing(),
+                  view()->originY() + (y - 1) * view()->spacing());
+  }
+
+  void click(int x, int y) { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(x, y)); }
+
+  // Keys reach the window's shortcuts only while it is active; a box that
+  // has just closed may have left no window active.
+  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+    activate();
+    QTest::keyClick(frame(), k, m);
+  }
+
+  void activate() {
+    if (QApplication::activeWindow() == frame()) return;
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+
+  void menuCommand(int id) {
+    QAction* item = frame()->menuAction(id);
+    QVERIFY(item);
+    qobject_cast<QMenu*>(item->parent())->popup(QPoint(0, 0));
+    item->trigger();
+    qobject_cast<QMenu*>(item->parent())->hide();
+  }
+
+  // Human against human from start position 1: black (4,6), white (1,1),
+  // black (5,7) takes white's (5,6).
+  void playToCapture() {
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    click(4, 6);
+    click(1, 1);
+    click(5, 7);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    // The recent-file list and the settings file go to a folder of our own.
+    qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
+    setSettingsLocation(std::filesystem::path(home_.path().toStdString()) / "kavanto.ini");
+  }
+
+  void init() {
+    QFile::remove(home_.filePath("kavanto.ini"));
+    std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
+    s->clear();
+    s->sync();
+    start();
+  }
+
+  void cleanup() {
+    app_.reset();
+    CMainFrame::setLockState(nullptr);
+  }
+
+  void menuTreeAndTexts() {
+    QStringList titles;
+    for (QAction* a : frame()->menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, QStringList({"&Datei", "&Spiel", "&Level", "&Ansicht", "&?"}));
+
+    QCOMPARE(itemTexts(frame()->popup("&Datei")),
+             QStringList({"Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...", "-",
+                          "Letzte Datei", "-", "&Beenden"}));
+    QCOMPARE(itemTexts(frame()->popup("&Spiel")),
+             QStringList({"Neues Spiel\tStrg+N", "Aufgabe", "-", "Passen\tStrg+P",
+                          "Zugvorschlag", "Zug zurücknehmen\tStrg+Z", "-",
+                          "Computer gegen Computer", "Computer gegen Mensch",
+                          "Mensch gegen Computer", "Mensch gegen Mensch", "-",
+                          "Manuelles Training", "Automatisch Trainieren"}));
+    QCOMPARE(itemTexts(frame()->popup("&Level")),
+             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Agressiv",
+                          "Defensiv", "-", "Startposition 1", "Startposition 2",
+                          "Startposition 3"}));
+    QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
+             QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
+                          "-", "Zug einblenden"}));
+    QCOMPARE(itemTexts(frame()->popup("&?")), QStringList({"Inf&o über kavanto..."}));
+  }
+
+  void startsUntitledWithAnEmptyGrid() {
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
+    QVERIFY(!doc().currentGame);
+    QCOMPARE(view()->spacing() > 0, true);
+    // Greyed for want of a handler: the recent-file placeholder, the edit keys' commands.
+    for (int id : {int(cmd::fileMru1), int(cmd::resign), int(cmd::suggestMove),
+                   int(cmd::manualTraining), int(cmd::pass), int(cmd::undoMove)})
+      QVERIFY2(!shownInMenu(id).enabled, qPrintable(QString::number(id)));
+    for (int id : {int(cmd::newGame), int(cmd::fileOpen), int(cmd::fileSave),
+                   int(cmd::fileSaveAs), int(cmd::appExit), int(cmd::appAbout)})
+      QVERIFY2(shownInMenu(id).enabled, qPrintable(QString::number(id)));
+    QVERIFY(GetFatalErrorHook() != nullptr);
+    QVERIFY(frame()->windowIcon().availableSizes().contains(QSize(32, 32)));
+  }
+
+  // Enabling and check marks in each state a game can be in.
+  void menuStates_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("pass");
+    QTest::addColumn<int>("undo");  // 1 enabled, 0 greyed, -1 either (the computer is playing)
+    QTest::addColumn<int>("gameTypeItem");
+    QTest::addColumn<bool>("training");
+    QTest::newRow("no game") << "none" << false << 0 << int(cmd::humanVsComputer) << false;
+    QTest::newRow("running") << "running" << true << 0 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("after a move") << "moved" << true << 1 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("won") << "won" << false << 1 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("drawn") << "drawn" << true << 1 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("training") << "training" << false << -1 << int(cmd::computerVsComputer)
+                              << true;
+  }
+
+  void menuStates() {
+    QFETCH(QString, state);
+    QFETCH(bool, pass);
+    QFETCH(int, undo);
+    QFETCH(int, gameTypeItem);
+    QFETCH(bool, training);
+    BoxAnswerer answers;
+    if (state == "running" || state == "moved" || state == "drawn") {
+      menuCommand(cmd::humanVsHuman);
+      menuCommand(cmd::newGame);
+    }
+    if (state == "moved") click(4, 6);
+    if (state == "won") playToCapture();
+    if (state == "drawn") {
+      key(Qt::Key_P);
+      key(Qt::Key_P);
+      QCOMPARE(doc().running, 0);
+    }
+    if (state == "training") menuCommand(cmd::autoTraining);
+
+    QCOMPARE(shownInMenu(cmd::pass).enabled, pass);
+    if (undo >= 0) QCOMPARE(shownInMenu(cmd::undoMove).enabled, undo == 1);
+    QVERIFY(shownInMenu(cmd::newGame).enabled);
+    for (int id : {int(cmd::computerVsComputer), int(cmd::computerVsHuman),
+                   int(cmd::humanVsComputer), int(cmd::humanVsHuman)})
+      QCOMPARE(shownInMenu(id).checked, id == gameTypeItem);
+    QCOMPARE(shownInMenu(cmd::autoTraining).checked, training);
+    // The settings' defaults, whatever the game does.
+    QVERIFY(shownInMenu(cmd::levelVeryEasy).checked);
+    QVERIFY(!shownInMenu(cmd::levelHard).checked);
+    QVERIFY(shownInMenu(cmd::defensive).checked);
+    QVERIFY(!shownInMenu(cmd::aggressive).checked);
+    QVERIFY(shownInMenu(cmd::startPosition1).checked);
+    QVERIFY(shownInMenu(cmd::lightWood).checked);
+    QVERIFY(!shownInMenu(cmd::darkWood).checked);
+    QVERIFY(shownInMenu(cmd::showPreview).checked);
+    QVERIFY(shownInMenu(cmd::viewToolbar).checked);
+    QVERIFY(shownInMenu(cmd::viewStatusBar).checked);
+    // The toolbar shows the same at idle.
+    idle();
+    QCOMPARE(frame()->toolbarAction(cmd::pass)->isEnabled(), pass);
+    QVERIFY(frame()->toolbarAction(cmd::startPosition1)->isChecked());
+    QVERIFY(!frame()->toolbarAction(cmd::startPosition2)->isChecked());
+    if (state == "won") {
+      QCOMPARE(answers.boxes.size(), 1);
+    } else if (state == "drawn") {
+      QCOMPARE(answers.boxes.size(), 1);
+      QCOMPARE(answers.boxes[0].text,
+               QString("Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden."));
+    } else {
+      QCOMPARE(answers.boxes.size(), 0);
+    }
+  }
+
+  void settingCommandsMoveTheirMarks() {
+    menuCommand(cmd::levelHard);
+    menuCommand(cmd::aggressive);
+    menuCommand(cmd::startPosition3);
+    menuCommand(cmd::darkWood);
+    menuCommand(cmd::showPreview);
+    menuCommand(cmd::viewToolbar);
+    QVERIFY(shownInMenu(cmd::levelHard).checked && !shownInMenu(cmd::levelVeryEasy).checked);
+    QVERIFY(shownInMenu(cmd::aggressive).checked && !shownInMenu(cmd::defensive).checked);
+    QVERIFY(shownInMenu(cmd::startPosition3).checked && !shownInMenu(cmd::startPosition1).checked);
+    QVERIFY(shownInMenu(cmd::darkWood).checked && !shownInMenu(cmd::lightWood).checked);
+    QVERIFY(!shownInMenu(cmd::showPreview).checked);
+    QVERIFY(!frame()->toolBar()->isVisible() && !shownInMenu(cmd::viewToolbar).checked);
+    menuCommand(cmd::viewStatusBar);
+    QVERIFY(!frame()->statusBar()->isVisible());
+    QCOMPARE(difLevel, 3);
+    QCOMPARE(playAgressive, 1);
+    idle();
+    QVERIFY(frame()->toolbarAction(cmd::startPosition3)->isChecked());
+    QVERIFY(!frame()->toolbarAction(cmd::startPosition1)->isChecked());
+  }
+
+  void acceleratorsActOnlyWhenEnabled() {
+    BoxAnswerer answers;
+    key(Qt::Key_P);
+    key(Qt::Key_Z);
+    QVERIFY(!doc().currentGame);
+
+    playToCapture();
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Spielende"));
+    QCOMPARE(answers.boxes[0].text, QString("Schwarz hat im 3. Zug gewonnen."));
+    QCOMPARE(doc().running, 0);
+    // Passing is over once a capture has ended the game, from every source,
+    // even when the toolbar has not caught up yet.
+    frame()->toolbarAction(cmd::pass)->setEnabled(true);
+    frame()->toolbarAction(cmd::pass)->trigger();
+    key(Qt::Key_P);
+    QCOMPARE(doc().currentGame->nmoves(), 7);
+    // Taking back reopens the game.
+    key(Qt::Key_Z);
+    QCOMPARE(doc().currentGame->nmoves(), 6);
+    QCOMPARE(doc().running, 1);
+    key(Qt::Key_P);
+    QCOMPARE(doc().currentGame->nmoves(), 7);
+    QCOMPARE(doc().currentGame->moves().back().x, 0);
+    QCOMPARE(answers.boxes.size(), 1);
+  }
+
+  void keysWithoutHandlerDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+    QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << int(Qt::ShiftModifier);
+  }
+
+  void keysWithoutHandlerDoNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    BoxAnswerer answers;
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    click(4, 6);
+    const board before = doc().currentGame->current();
+    activate();
+    QTest::keyClick(frame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QCOMPARE(doc().currentGame->nmoves(), 5);
+    QVERIFY(doc().currentGame->current() == before);
+    QCOMPARE(doc().running, 1);
+    QVERIFY(frame()->isVisible());
+    QCOMPARE(answers.boxes.size(), 0);
+  }
+
+  void humanClickThenComputerReplyOnALaterTick() {
+    BoxAnswerer answers;
+    QCOMPARE(doc().gameType, 1);
+    // Through the toolbar's own button.
+    QTest::mouseClick(frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::newGame)),
+                      Qt::LeftButton);
+    QVERIFY(doc().currentGame);
+    QCOMPARE(doc().currentGame->nmoves(), 4);
+    // A click between two points, and one on a stone, play nothing.
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(4, 6) + QPoint(view()->spacing() / 2, 0));
+    click(5, 5);
+    QCOMPARE(doc().currentGame->nmoves(), 4);
+    click(4, 6);
+    QCOMPARE(doc().currentGame->nmoves(), 5);
+    QCOMPARE(doc().currentGame->moves().back(), stone(black, 4, 6));
+    // The computer answers on a tick of its own, not inside the click.
+    QCOMPARE(doc().currentGame->toMove(), std::uint8_t(white));
+    QTRY_COMPARE(doc().currentGame->nmoves(), 6);
+    QCOMPARE(doc().currentGame->moves().back().colour == white ||
+                 doc().currentGame->moves().back().x == 0,
+             true);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  }
+
+  void previewAndCursorFollowLegality() {
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    QTest::mouseMove(view(), pixelOf(2, 2));
+    QTRY_COMPARE(view()->previewColour(), std::uint8_t(black));
+    QCOMPARE(view()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(view(), pixelOf(5, 5));
+    QTRY_COMPARE(view()->previewColour(), std::uint8_t(0));
+    QCOMPARE(view()->cursor().shape(), Qt::ForbiddenCursor);
+  }
+
+  void promptsAndToolTips() {
+    const QList<QAction*> bar = frame()->toolBar()->actions();
+    QCOMPARE(bar.size(), 11);
+    QStringList tips;
+    for (QAction* a : bar)
+      tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+    QCOMPARE(tips, QStringList({"", "Öffnen", "Speichern", "-", "", "", "", "-", "", "-", "Info"}));
+    for (QAction* a : bar) QVERIFY(a->isSeparator() || a->icon().actualSize(QSize(16, 15)) == QSize(16, 15));
+
+    QMenu* game = frame()->popup("&Spiel");
+    game->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    emit game->hovered(frame()->menuAction(cmd::newGame));
+    QCOMPARE(frame()->messagePane()->text(), QString("Neue Partie starten"));
+    emit game->hovered(frame()->menuAction(cmd::pass));
+    QCOMPARE(frame()->messagePane()->text(), QString());
+    game->hide();
+    QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
+
+    QWidget* open = frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::fileOpen));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(open, &enter);
+    QCOMPARE(frame()->messagePane()->text(), QString("Öffnet eine gespeicherte Partie."));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(open, &leave);
+    QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
+  }
+
+  void toolbarDocksOnEverySide() {
+    QCOMPARE(frame()->toolBarArea(frame()->toolBar()), Qt::TopToolBarArea);
+    QCOMPARE(frame()->toolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    frame()->addToolBar(Qt::LeftToolBarArea, frame()->toolBar());
+    QCOMPARE(frame()->toolBarArea(frame()->toolBar()), Qt::LeftToolBarArea);
+  }
+
+  void lockIndicators() {
+    QStringList shown;
+    for (int id : {int(cmd::indicatorCaps), int(cmd::indicatorNum), int(cmd::indicatorScroll)})
+      QVERIFY(frame()->indicator(id));
+    CMainFrame::setLockState([](int id) { return id != cmd::indicatorNum; });
+    frame()->updateIndicators();
+    QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString("UF"));
+    QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString());
+    QCOMPARE(frame()->indicator(cmd::indicatorScroll)->text(), QString("RF"));
+    CMainFrame::setLockState([](int id) { return id == cmd::indicatorNum; });
+    idle();
+    QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString());
+    QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString("NUM"));
+  }
+
+  void aboutBox() {
+    BoxAnswerer answers;
+    menuCommand(cmd::appAbout);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Info über kavanto"));
+    QCOMPARE(answers.boxes[0].text, QString("kavanto, Version 1.0"));
+  }
+
+  void fatalErrorBoxIsShownByTheHook() {
+    BoxAnswerer answers;
+    GetFatalErrorHook()("memory allocation error (newmoves)");
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Error!"));
+    QCOMPARE(answers.boxes[0].text, QString("memory allocation error (newmoves)"));
+  }
+
+  void saveAsNamesTheWindowAndTheRecentList() {
+    BoxAnswerer answers;
+    const QString path = home_.filePath("partie.sgf");
+    // "Speichern" of an untitled document asks for a name; the test gives it.
+    QTimer::singleShot(50, this, [path] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("Speichern unter"));
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name);
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    key(Qt::Key_S);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - kavanto"));
+    QCOMPARE(app_->recentFiles(), QStringList({path}));
+    QCOMPARE(itemTexts(frame()->popup("&Datei")).at(4), QString("&1 " + path));
+    std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
+    QCOMPARE(s->value("Recent File List/File1").toString(), path);
+    QCOMPARE(answers.boxes.size(), 0);
+
+    // Kept across runs, at most four, newest first.
+    app_.reset();
+    start();
+    QCOMPARE(app_->recentFiles(), QStringList({path}));
+    for (int i = 1; i <= 5; ++i) QVERIFY(app_->SaveDocumentFile(home_.filePath(QString("p%1").arg(i))));
+    QCOMPARE(app_->recentFiles(),
+             QStringList({home_.filePath("p5"), home_.filePath("p4"), home_.filePath("p3"),
+                          home_.filePath("p2")}));
+    QVERIFY(shownInMenu(cmd::fileMru1 + 3).enabled);
+  }
+
+  void aRecentFileThatIsGoneIsReportedAndDropped() {
+    BoxAnswerer answers;
+    const QString path = home_.filePath("weg.sgf");
+    QVERIFY(app_->SaveDocumentFile(path));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(shownInMenu(cmd::fileMru1).enabled);
+    QVERIFY(frame()->executeCommand(cmd::fileMru1));
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY(answers.boxes[0].text.contains("weg.sgf"));
+    QVERIFY(answers.boxes[0].text.contains("kann nicht geöffnet werden"));
+    QVERIFY(app_->recentFiles().isEmpty());
+    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - kavanto"));
+    QVERIFY(!shownInMenu(cmd::fileMru1).enabled);
+  }
+
+  void aFailedSaveIsReportedAndKeepsTheName() {
+    BoxAnswerer answers;
+    QVERIFY(!app_->SaveDocumentFile(home_.filePath("kein/ordner/x.sgf")));
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY(answers.boxes[0].text.contains("kann nicht gespeichert werden"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QVERIFY(app_->recentFiles().isEmpty());
+  }
+
+  void exitDestroysTheDocumentSoTheSettingsAreWritten_data() {
+    QTest::addColumn<bool>("viaMenu");
+    QTest::newRow("Beenden") << true;
+    QTest::newRow("closing the window") << false;
+  }
+
+  void exitDestroysTheDocumentSoTheSettingsAreWritten() {
+    QFETCH(bool, viaMenu);
+    menuCommand(cmd::startPosition2);
+    menuCommand(cmd::newGame);
+    QPointer<CKavantoView> v = view();
+    if (viaMenu)
+      menuCommand(cmd::appExit);
+    else
+      frame()->close();
+    QTRY_VERIFY(!app_->document());
+    QVERIFY(!v);
+    const KavantoSettings s = readSettings(settingsPath());
+    QCOMPARE(s.startPos, 2);
+    QCOMPARE(s.boardSize, 9);
+  }
+
+  // The program itself, as a child in an empty folder.
+  void programStartAndEnd_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing pictures")
+        << QStringList() << false << 1 << "holz2.bmp: Cannot load Bitmap file";
+    QTest::newRow("unknown option")
+        << QStringList({"--bunt"}) << true << 2 << "unbekannte Option --bunt";
+    QTest::newRow("missing game file")
+        << QStringList({"fehlt.sgf"}) << true << 1 << "kann nicht geöffnet werden";
+    QTest::newRow("print to PDF") << QStringList({"--print-pdf", "brett.pdf"}) << true << 0 << "";
+    QTest::newRow("print to an unwritable place")
+        << QStringList({"--print-pdf", "kein/ordner/brett.pdf"}) << true << 1
+        << "kann nicht geschrieben werden";
+  }
+
+  void programStartAndEnd() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, pictures);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", folder.path());
+    env.insert("KAVANTO_NO_DIALOGS", "1");
+    if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
+    child.setProcessEnvironment(env);
+    child.start(KAVANTO_BINARY, arguments);
+    QVERIFY(child.waitForFinished(60000));
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == status, qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
+    if (!pictures) {
+      // Every picture is tried in order, each reported on its own.
+      QVERIFY(err.indexOf("holz2.bmp:") < err.indexOf("white.bmp:"));
+      QVERIFY(err.contains("bmtrans.bmp: Cannot load Bitmap file"));
+    }
+    if (arguments.value(0) == "--print-pdf" && status == 0) {
+      QFile pdf(folder.filePath("brett.pdf"));
+      QVERIFY(pdf.open(QIODevice::ReadOnly));
+      QVERIFY(pdf.read(5) == "%PDF-");
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  MainWindowTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_qtest.moc"
