@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@
 
 // Hands out a scripted sequence and logs every call, so that a test can
 // check the order of draws, seeds and clock reads. A draw past the end of
-// the script fails the test.
+// the script fails the test and throws, so that a stage that keeps drawing
+// cannot hang it.
 class ScriptedRandom : public RandomSource {
  public:
   explicit ScriptedRandom(std::vector<int> script = {}, std::time_t clock = 1234567)
@@ -38,7 +40,7 @@ class ScriptedRandom : public RandomSource {
     log.push_back("rand");
     if (used_ >= script_.size()) {
       ADD_FAILURE() << "random draw " << used_ + 1 << " is past the script";
-      return 0;
+      throw std::out_of_range("random script exhausted");
     }
     return script_[used_++];
   }
