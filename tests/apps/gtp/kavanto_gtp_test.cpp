@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "run_program.h"
+
+namespace {
+const std::string engine = KAVANTO_GTP;
+
+// The answers of a session, without the closing empty lines.
+std::vector<std::string> answers(const std::string& out) {
+  std::vector<std::string> list;
+  std::size_t at = 0;
+  for (std::size_t end = out.find("\n\n"); end != std::string::npos; end = out.find("\n\n", at)) {
+    list.push_back(out.substr(at, end - at));
+    at = end + 2;
+  }
+  EXPECT_EQ(at, out.size()) << "output does not end with an empty line: " << out;
+  return list;
+}
+
+TEST(KavantoGtpTest, PlaysASessionFromAFrontEnd) {
+  const programRun run = runProgram({engine, "--no-trace"},
+                                    "protocol_version\nname\nversion\nboardsize 9\nclear_board\nkomi 5.5\n"
+                                    "play b E5\ngenmove w\nshowboard\nquit\nname\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<std::string> a = answers(run.out);
+  ASSERT_EQ(a.size(), 10u) << run.out;
+  EXPECT_EQ(a[0], "= 2");
+  EXPECT_EQ(a[1], "= Kavanto");
+  EXPECT_EQ(a[2], "= 1.0.0.1");
+  EXPECT_TRUE(std::regex_match(a[7], std::regex("= ([A-HJ][1-9]|pass)"))) << a[7];
+  EXPECT_NE(a[8].find("  5 . . . . X . . . . 5"), std::string::npos) << a[8];
+  EXPECT_EQ(a[9], "= ");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(KavantoGtpTest, TheReasoningGoesToStandardError) {
+  const programRun run = runProgram({engine}, "genmove b\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("trying to capture\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("trying"), std::string::npos);
+  EXPECT_EQ(run.out.substr(0, 2), "= ");
+}
+
+TEST(KavantoGtpTest, BadInputNeverEndsTheSession) {
+  std::string input = "play b I9\nplay\nfoo\n";
+  input += std::string(200000, 'A') + "\n";
+  input += std::string("\x00\x01\x02\xff\xfe\x80\n", 7);
+  input += std::string(5000, '\xff') + "\n";
+  input += "play w E6\n";  // occupied in the cross-cut
+  input += "name";         // end of input without a newline
+  const programRun run = runProgram({engine, "--no-trace"}, input);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<std::string> a = answers(run.out);
+  ASSERT_EQ(a.size(), 8u) << run.out;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(a[static_cast<std::size_t>(i)][0], '?') << a[static_cast<std::size_t>(i)];
+  EXPECT_EQ(a[3], "? line too long");
+  EXPECT_EQ(a[7], "= Kavanto");
+}
+
+TEST(KavantoGtpTest, EndOfInputEndsCleanly) {
+  EXPECT_EQ(runProgram({engine, "--no-trace"}, "").exitCode, 0);
+  EXPECT_EQ(runProgram({engine, "--no-trace"}, "genmove b\ngenmove w").exitCode, 0);
+}
+
+TEST(KavantoGtpTest, ASeedMakesGamesRepeatable) {
+  std::string input = "kavanto-start_position 2\n";
+  for (int i = 0; i < 12; ++i) input += "genmove w\ngenmove b\n";
+  const programRun first = runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
+  const programRun second = runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_GT(answers(first.out).size(), 1u);
+}
+
+TEST(KavantoGtpTest, OptionsSetTheStartLevelAndStyle) {
+  const programRun run = runProgram({engine, "--no-trace", "--start", "3", "--level", "0", "--style", "aggressive"},
+                                    "kavanto-start_position\nkavanto-level\nkavanto-style\n");
+  EXPECT_EQ(run.out, "= 3\n\n= 0\n\n= aggressive\n\n");
+}
+
+TEST(KavantoGtpTest, BadOptionsAreRefusedWithUsage) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{engine, "--level", "7"}, {engine, "--style"}, {engine, "--start", "x"},
+        {engine, "--seed", "-1"}, {engine, "--frobnicate"}}) {
+    const programRun run = runProgram(args, "name\n");
+    EXPECT_EQ(run.exitCode, 2) << args[1];
+    EXPECT_NE(run.err.find("Usage: kavanto-gtp"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(runProgram({engine, "--help"}).exitCode, 0);
+}
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "run_program.h"
+
+namespace {
+const std::string match = KAVANTO_MATCH;
+const std::string engine = KAVANTO_GTP;
+const char* const gnugo = "/usr/games/gnugo";
+
+struct tally {
+  int wins = -1, draws = -1, losses = -1;
+};
+
+tally tallyOf(const std::string& out) {
+  tally t;
+  std::smatch m;
+  if (std::regex_search(out, m, std::regex("A wins (\\d+), draws (\\d+), losses (\\d+)\n"))) {
+    t.wins = std::stoi(m[1]);
+    t.draws = std::stoi(m[2]);
+    t.losses = std::stoi(m[3]);
+  }
+  return t;
+}
+
+// The report without the lines that depend on the machine (jobs, times).
+std::string repeatablePart(const std::string& out) {
+  std::string kept;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("time per move") == std::string::npos && line.find(" jobs") == std::string::npos)
+      kept += line + "\n";
+  return kept;
+}
+
+TEST(KavantoMatchTest, BuiltinPlayerAgainstTheGtpEngine) {
+  const std::string folder = ::testing::TempDir() + "/kavanto-match-sgf";
+  std::filesystem::remove_all(folder);
+  const programRun run = runProgram({match, "-n", "6", "-j", "3", "--seed", "5", "--sgf", folder, "builtin:1",
+                                     engine + " --no-trace --seed 3 --level 1"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("A: Kavanto built-in (level 1, defensive)\nB: Kavanto 1.0.0.1\n"), std::string::npos)
+      << run.out;
+  const tally t = tallyOf(run.out);
+  EXPECT_EQ(t.wins + t.draws + t.losses, 6) << run.out;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("score of A [01]\\.\\d{3}, 95% interval [01]\\.\\d{3} to [01]\\.\\d{3}")))
+      << run.out;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("time per move of B: median \\d+\\.\\d\\d ms, worst \\d+\\.\\d\\d ms \\(\\d+ moves\\)")))
+      << run.out;
+  // Two engines that keep the same rules never fault.
+  EXPECT_NE(run.out.find("A 0, B 0\n"), std::string::npos) << run.out;
+  // One progress line per game.
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 6) << run.err;
+  for (int game = 1; game <= 6; ++game) {
+    const std::string sgf = slurp(folder + "/game-000" + std::to_string(game) + ".sgf");
+    EXPECT_EQ(sgf.substr(0, 24), "(;FF[4]GM[1]CA[UTF-8]SZ[") << game;
+    EXPECT_NE(sgf.find(game <= 2 ? "SZ[10]" : "SZ[9]"), std::string::npos) << game;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(KavantoMatchTest, ResultsDoNotDependOnTheNumberOfJobs) {
+  const std::vector<std::string> players = {"builtin:2:aggressive", "builtin:0"};
+  std::vector<std::string> one = {match, "-n", "9", "--seed", "1234", "--quiet", "-j", "1"};
+  std::vector<std::string> many = {match, "-n", "9", "--seed", "1234", "--quiet", "-j", "4"};
+  one.insert(one.end(), players.begin(), players.end());
+  many.insert(many.end(), players.begin(), players.end());
+  const programRun a = runProgram(one), b = runProgram(many);
+  ASSERT_EQ(a.exitCode, 0);
+  ASSERT_EQ(b.exitCode, 0);
+  EXPECT_EQ(repeatablePart(a.out), repeatablePart(b.out));
+  EXPECT_EQ(a.err, "");
+}
+
+TEST(KavantoMatchTest, AnEngineThatTalksNonsenseLosesEveryGame) {
+  const programRun run = runProgram(
+      {match, "-n", "4", "-j", "2", "--timeout", "2", "builtin:0",
+       "/bin/sh -c 'while read -r l; do case \"$l\" in genmove*) printf \"= nowhere\\n\\n\";; "
+       "*) printf \"= Babbler\\n\\n\";; esac; done'"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const tally t = tallyOf(run.out);
+  EXPECT_EQ(t.wins, 4) << run.out;
+  EXPECT_NE(run.out.find("A 0, B 4\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("bad answer"), std::string::npos) << run.err;
+}
+
+TEST(KavantoMatchTest, RefusesBadCommandLines) {
+  struct usageCase {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+  };
+  const usageCase cases[] = {
+      {{match}, 2, "two players are needed"},
+      {{match, "builtin"}, 2, "two players are needed"},
+      {{match, "-n", "0", "builtin", "builtin"}, 2, "--games"},
+      {{match, "-j", "x", "builtin", "builtin"}, 2, "--jobs"},
+      {{match, "--timeout", "-1", "builtin", "builtin"}, 2, "--timeout"},
+      {{match, "builtin:9", "builtin"}, 2, "level"},
+      {{match, "--bogus", "builtin", "builtin"}, 2, "unknown option"},
+      {{match, "builtin", "/nonexistent/engine --mode gtp"}, 1, "/nonexistent/engine"},
+      {{match, "builtin", "/bin/true"}, 1, "does not answer"},
+      {{match, "builtin", "engine 'unclosed"}, 2, "unterminated"},
+  };
+  for (const usageCase& c : cases) {
+    const programRun run = runProgram(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(KavantoMatchTest, ShortMatchAgainstGnuGo) {
+  if (!std::filesystem::exists(gnugo)) GTEST_SKIP() << "GNU Go is not installed";
+  const programRun run =
+      runProgram({match, "-n", "2", "-j", "2", "--seed", "8", "builtin:1", std::string(gnugo) + " --mode gtp --level 1"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("B: GNU Go"), std::string::npos) << run.out;
+  const tally t = tallyOf(run.out);
+  EXPECT_EQ(t.wins + t.draws + t.losses, 2) << run.out;
+  EXPECT_NE(run.out.find("A 0, B 0\n"), std::string::npos) << run.out;
+}
+}  // namespace
