@@ -13,5 +13,6 @@ QImage stretchPicture(const CDibImage& picture, int side);
 
 // Ends the application with `code` once control reaches its event loop, as
 // a posted quit message does. The request waits while a modal box is open,
-// so that a box shown before the loop starts is not closed by it.
+// so that a box shown before the loop starts is not closed by it. Further
+// requests while one is pending change nothing.
 void postQuit(int code);

@@ -1,0 +1,115 @@
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "picture.h"
+#include "view_fixture.h"
+
+namespace {
+
+// Runs the application's event loop until something ends it, or for
+// `timeoutMs` (then the result is -99).
+int runEventLoop(int timeoutMs) {
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+  timeout.start(timeoutMs);
+  return QCoreApplication::exec();
+}
+
+}  // namespace
+
+// Missing and broken pictures: a box per file, and the program ends with
+// status 1 once its event loop runs.
+class ViewPictures : public QObject {
+  Q_OBJECT
+  std::unique_ptr<BoxRecorder> boxes;
+
+ private slots:
+  // The test's own dialog is its only window; closing it must not end the
+  // loop under test.
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init() { boxes = std::make_unique<BoxRecorder>(); }
+  void cleanup() { boxes.reset(); }
+
+  void badPicturesAtStart_data() {
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("black.bmp missing") << QStringList{"black.bmp"} << QString() << QStringList{"black.bmp"};
+    QTest::newRow("two missing, reported in load order")
+        << QStringList{"btrans.bmp", "wmask.bmp"} << QString() << QStringList{"wmask.bmp", "btrans.bmp"};
+    QTest::newRow("broken white.bmp") << QStringList{} << QString("white.bmp") << QStringList{"white.bmp"};
+    QTest::newRow("a preview missing") << QStringList{"bmtrans.bmp"} << QString() << QStringList{"bmtrans.bmp"};
+  }
+  void badPicturesAtStart() {
+    QFETCH(QStringList, missing);
+    QFETCH(QString, broken);
+    QFETCH(QStringList, captions);
+    std::vector<std::string> skip;
+    for (const QString& m : missing) skip.push_back(m.toStdString());
+    ViewWorld world(skip);
+    if (!broken.isEmpty()) writeFile(world.folder() / broken.toStdString(), {'B', 'M', 0, 0});
+    CKavantoDoc doc;
+    CKavantoView view(doc);
+    view.resize(640, 480);
+    QCOMPARE(boxes->shown.size(), std::size_t(captions.size()));
+    for (int i = 0; i < captions.size(); ++i) {
+      QCOMPARE(boxes->shown[i].text, std::string("Cannot load Bitmap file"));
+      QCOMPARE(QString::fromStdString(boxes->shown[i].caption), captions[i]);
+    }
+    QVERIFY(view.wood().loaded());  // the loads after a failure still happen
+    const QImage image = render(view);
+    const bool drawn = at(image, 1, 0) == testpics::lightWood;
+    // Without one of the five pictures the board needs, nothing is drawn.
+    QCOMPARE(drawn, captions == QStringList{"bmtrans.bmp"});
+    QCOMPARE(runEventLoop(3000), 1);
+  }
+
+  void allPicturesPresentEndsNothing() {
+    ViewWorld world;
+    CKavantoDoc doc;
+    CKavantoView view(doc);
+    QVERIFY(boxes->shown.empty());
+    QCOMPARE(runEventLoop(300), -99);
+  }
+
+  // The dark wood is first needed at a drawing; its box comes after that
+  // drawing, not inside it.
+  void missingDarkWoodIsReportedAfterTheDrawing() {
+    ViewWorld world({"holz.bmp"});
+    CKavantoDoc doc;
+    CKavantoView view(doc);
+    view.resize(640, 480);
+    doc.hellesHolz = 0;
+    const QImage image = render(view);
+    QCOMPARE(at(image, 1, 0), 0xFF123456u);  // nothing drawn
+    QVERIFY(!view.wood().loaded());
+    QVERIFY(boxes->shown.empty());
+    QCOMPARE(runEventLoop(3000), 1);
+    QCOMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown[0].caption, std::string("holz.bmp"));
+    doc.hellesHolz = 1;  // back to the light wood: drawn again
+    QCOMPARE(at(render(view), 1, 0), testpics::lightWood);
+  }
+
+  // A box open when the quit request arrives stays open until it is
+  // answered; the program ends afterwards.
+  void quitWaitsForAnOpenBox() {
+    int answer = -1;
+    QTimer::singleShot(0, [&] {
+      QDialog box;
+      box.setModal(true);
+      QTimer::singleShot(400, &box, &QDialog::accept);
+      answer = box.exec();
+    });
+    postQuit(1);
+    QCOMPARE(runEventLoop(5000), 1);
+    QCOMPARE(answer, int(QDialog::Accepted));
+  }
+};
+
+QTEST_MAIN(ViewPictures)
+#include "view_pictures_qtest.moc"
