@@ -29,9 +29,12 @@ rgb ramp(const woodStyle& s, double t)
 double darkness(const woodStyle& s, double u, double v)
 {
     const int seed = s.seed;
-    // Straight grain running top to bottom, swaying gently sideways.
-    const double sway = 0.018 * periodicFbm(u * 2, v * 2, 2, 2, 2, seed)
-                      + 0.0015 * periodicNoise(u * 4, v * 9, 4, 9, seed + 7);
+    // Straight grain running top to bottom, swaying in long smooth waves
+    // (whole waves per tile, so the tile still repeats without a seam).
+    const double phase0 = 2 * pi * unit(hash3(seed, 1, 0)), phase1 = 2 * pi * unit(hash3(seed, 2, 0));
+    const double phase2 = 2 * pi * unit(hash3(seed, 3, 0));
+    const double sway = 0.0030 * dsin(2 * pi * (2 * v + u) + phase0) + 0.0016 * dsin(2 * pi * (3 * v - u) + phase1)
+                      + 0.0008 * dsin(2 * pi * (5 * v + 2 * u) + phase2);
     const double w = u + sway;
 
     constexpr int lines = 44; // late-wood lines across one tile
@@ -49,8 +52,8 @@ double darkness(const woodStyle& s, double u, double v)
     const double fine = fract(phase * 3.0);
     d += 0.035 * smoothstep(0.6, 0.9, fine) * (1 - smoothstep(0.9, 1.0, fine));
     // Fibres: narrow across the grain, long along it.
-    d += 0.055 * periodicFbm(w * 40, v * 3, 40, 3, 2, seed + 19);
-    d += 0.050 * periodicFbm(w * 200, v * 6, 200, 6, 2, seed + 29);
+    d += 0.050 * periodicFbm(w * 48, v * 1, 48, 1, 2, seed + 19);
+    d += 0.045 * periodicNoise(w * 256, v * 2, 256, 2, seed + 29);
     // Broad changes of tone over the board.
     d += 0.10 * periodicFbm(u * 2, v * 1, 2, 1, 2, seed + 31);
     return clamp01(d);
