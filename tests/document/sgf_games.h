@@ -30,7 +30,7 @@ inline Played newGame(int startPos, int size = 9) {
     p.record = std::make_unique<game>(size, size, 0);
     return p;
   }
-  const StartPosition start = startPosition(startPos);
+  const StartSetup start = startSetup(startPos);
   p.record = std::make_unique<game>(start.size, start.size, start.handicap);
   for (const stone& s : start.setup) p.record->play(s);
   return p;
@@ -46,7 +46,9 @@ inline bool apply(Played& p, const stone& move) {
     if (afterPass) p.over = true;
   } else if (!removed.isEmpty()) {
     p.over = true;
-    p.winner = move.colour;
+    // Removing only its own stones loses.
+    const bool self = removed.contains(move) != 0;
+    p.winner = self ? opponent(move.colour) : move.colour;
     p.captured = removed;
   }
   return true;

@@ -113,7 +113,7 @@ TEST(SgfGnuGo, ReadsOurFilesToTheSamePosition) {
       Played p = newGame(startPos, 13);
       sgftest::playRandom(p, rng, 80, i % 2 ? 4 : 50);
       // GNU Go does not play suicide, which first capture counts as a win.
-      if (p.over && !p.captured.isEmpty() && p.captured[0].colour == p.winner) continue;
+      if (p.over && p.captured.contains(p.record->moves().back())) continue;
       games.push_back(std::move(p));
     }
   }

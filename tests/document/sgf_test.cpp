@@ -59,12 +59,12 @@ const HandGame handGames[] = {
     {"EmptyBoardNoMoves", 0, 13, {}, false, empty, 0},
     // On an empty board the first pass has no pass before it.
     {"EmptyBoardTwoPasses", 0, 7, {pass(), pass()}, true, empty, 0},
-    // Two black stones in the corner without a liberty remove themselves; the
-    // mover still ends the game as its winner.
-    {"SuicideOfTwoStonesEndsTheGame", 0, 5,
+    // Two black stones in the corner without a liberty remove themselves,
+    // which ends the game for the opponent.
+    {"SuicideOfTwoStonesLoses", 0, 5,
      {stone(black, 5, 5), stone(white, 3, 1), stone(black, 5, 4), stone(white, 1, 2), stone(black, 5, 3),
       stone(white, 2, 2), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1)},
-     true, black, 2},
+     true, white, 2},
     {"LargestBoard", 0, maxSgfBoardSize, {stone(black, 25, 25), stone(white, 1, 25), pass()}, false, empty, 0},
 };
 
@@ -178,6 +178,42 @@ TEST(SgfReader, ColouredPassesCarryTheSideThatPassed) {
   EXPECT_NE(writeSgf(*back.record).find(";W[];B[])"), std::string::npos);
 }
 
+TEST(SgfWriter, TakesTheCallersSetupAndResult) {
+  // An empty 10 x 10 board whose first moves happen to draw the cross-cut.
+  game g(10, 10, 0);
+  for (const stone& s : startSetup(1).setup) ASSERT_TRUE(g.play(s));
+  EXPECT_NE(writeSgf(g).find("AB[ee][ff]AW[ef][fe]PL[B]"), std::string::npos);
+  SgfWriteOptions asMoves;
+  asMoves.startPos = 0;
+  const std::string text = writeSgf(g, asMoves);
+  EXPECT_EQ(text.find("AB["), std::string::npos);
+  EXPECT_NE(text.find(";B[ee];W[ef];B[ff];W[fe])"), std::string::npos) << text;
+  // A position the record does not open with is not written as its setup.
+  SgfWriteOptions wrong;
+  wrong.startPos = 2;
+  EXPECT_EQ(writeSgf(g, wrong), text);
+  SgfWriteOptions resigned;
+  resigned.outcome = SgfOutcome{true, white};
+  EXPECT_NE(writeSgf(g, resigned).find("RE[W+]"), std::string::npos);
+}
+
+TEST(SgfParser, KeepsMovesOfEitherColourInAnyOrder) {
+  // Protocol engines let one side move twice; only restoring applies turns.
+  SgfRecord r;
+  std::string error;
+  ASSERT_TRUE(parseSgf("(;SZ[13]PL[W];B[aa];B[bb];W[];W[tt])", r, error)) << error;
+  EXPECT_EQ(r.width, 13);
+  EXPECT_EQ(r.height, 13);
+  EXPECT_EQ(r.startPos, 0);
+  EXPECT_EQ(r.toMove, white);
+  const std::vector<stone> moves{stone(black, 1, 1), stone(black, 2, 2), stone(white), stone(white)};
+  EXPECT_EQ(r.moves, moves);
+  SgfGame g;
+  EXPECT_FALSE(restoreGame(r, g, error));
+  EXPECT_EQ(error, "die Angabe PL[W] passt nicht zur Aufstellung");
+  EXPECT_EQ(g.record, nullptr);
+}
+
 struct Accepted {
   const char* name;
   const char* text;
@@ -208,7 +244,9 @@ const Accepted acceptedFiles[] = {
     {"WhiteToMoveIsPosition2", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[W])", 2, 9, {}, false, empty},
     {"NoPlayerAndWhiteMovesFirst", "(;SZ[9]AB[dd][fd][ef]AW[ee];W[aa])", 2, 9, {stone(white, 1, 1)}, false, empty},
     {"NoPlayerAndNoMovesIsPosition3", "(;SZ[9]AB[dd][fd][ef]AW[ee])", 3, 9, {}, false, empty},
-    {"PlayerGivenLaterAgrees", "(;SZ[9]AB[dd][fd][ef]AW[ee];PL[W]W[aa];PL[B])", 2, 9, {stone(white, 1, 1)}, false,
+    {"LaterPlayerIsIgnored", "(;SZ[9];B[aa];PL[B]W[bb])", 0, 9, {stone(black, 1, 1), stone(white, 2, 2)}, false,
+     empty},
+    {"PlayerGivenBeforeTheFirstMove", "(;SZ[9]AB[dd][fd][ef]AW[ee];PL[W]W[aa];PL[B])", 2, 9, {stone(white, 1, 1)}, false,
      empty},
 };
 
@@ -266,7 +304,6 @@ const Refused refusedFiles[] = {
     {"WhiteOutOfTurn", "(;SZ[9];W[ee])", "Zug 1 (Weiß auf Spalte 5, Reihe 5): Weiß ist nicht am Zug"},
     {"BlackTwice", "(;SZ[9];B[aa];B[bb])", "Zug 2 (Schwarz auf Spalte 2, Reihe 2): Schwarz ist nicht am Zug"},
     {"PassOutOfTurn", setup2 + ";B[])", "Zug 1 (Schwarz passt): Schwarz ist nicht am Zug"},
-    {"PlayerLaterDisagrees", "(;SZ[9];B[aa];PL[B])", "nach Zug 1 soll Schwarz am Zug sein, es ist aber Weiß am Zug"},
     {"OccupiedPoint", setup2 + ";W[dd])", "Zug 1 (Weiß auf Spalte 4, Reihe 4) ist nicht erlaubt, der Punkt ist besetzt"},
     // A lone stone without a liberty would remove itself and bring back the board before it.
     {"Repetition", "(;SZ[5];B[ee];W[ba];B[ed];W[ab];B[aa])",

@@ -69,7 +69,7 @@ std::atomic<unsigned> temporaryCounter{0};
 
 }  // namespace
 
-bool saveGameFile(const std::string& path, const game& g, std::string& error) {
+bool saveGameFile(const std::string& path, const game& g, std::string& error, const SgfWriteOptions& options) {
   const std::string prefix = "Die Datei „" + displayName(path) + "“ kann nicht gespeichert werden: ";
   if (path.empty()) {
     error = prefix + reasonFor(ENOENT) + ".";
@@ -92,7 +92,7 @@ bool saveGameFile(const std::string& path, const game& g, std::string& error) {
 
   const std::filesystem::path targetPath(target);
   const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
-  const std::string text = writeSgf(g);
+  const std::string text = writeSgf(g, options);
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -129,49 +129,72 @@ bool saveGameFile(const std::string& path, const game& g, std::string& error) {
   return true;
 }
 
-bool loadGameFile(const std::string& path, SgfGame& out, std::string& error, const SgfReadOptions& options) {
-  const std::string prefix = "Die Datei „" + displayName(path) + "“ kann nicht geöffnet werden: ";
+std::string openError(const std::string& path, const std::string& reason) {
+  return "Die Datei „" + displayName(path) + "“ kann nicht geöffnet werden: " + reason + ".";
+}
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text, std::string& error) {
   // Non-blocking, so that a named pipe cannot hold the program up before it is refused.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat info;
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-    error = prefix + reasonFor(errno) + ".";
+    error = openError(path, reasonFor(errno));
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
-    error = prefix + reasonFor(EISDIR) + ".";
+    error = openError(path, reasonFor(EISDIR));
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = prefix + "das ist keine gewöhnliche Datei.";
+    error = openError(path, "das ist keine gewöhnliche Datei");
     return false;
   }
-  const std::string tooLarge = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB).";
+  const std::string tooLarge = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
   if (static_cast<std::uintmax_t>(info.st_size) > maxSgfFileSize) {
-    error = prefix + tooLarge;
+    error = openError(path, tooLarge);
     return false;
   }
   // Read one byte beyond the limit: the file may have grown since fstat.
-  std::string text(maxSgfFileSize + 1, '\0');
+  text.assign(maxSgfFileSize + 1, '\0');
   std::size_t size = 0;
   while (size < text.size()) {
     const ssize_t n = ::read(file.get(), text.data() + size, text.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = prefix + reasonFor(errno) + ".";
+      error = openError(path, reasonFor(errno));
       return false;
     }
     if (n == 0) break;
     size += static_cast<std::size_t>(n);
   }
   if (size > maxSgfFileSize) {
-    error = prefix + tooLarge;
+    error = openError(path, tooLarge);
     return false;
   }
   text.resize(size);
+  return true;
+}
+
+}  // namespace
+
+bool loadSgfRecord(const std::string& path, SgfRecord& out, std::string& error) {
+  std::string text, reason;
+  if (!readFile(path, text, error)) return false;
+  if (!parseSgf(text, out, reason)) {
+    error = openError(path, reason);
+    return false;
+  }
+  return true;
+}
+
+bool loadGameFile(const std::string& path, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+  SgfRecord record;
   std::string reason;
-  if (!readSgf(text, out, reason, options)) {
-    error = prefix + reason + ".";
+  if (!loadSgfRecord(path, record, error)) return false;
+  if (!restoreGame(record, out, reason, options)) {
+    error = openError(path, reason);
     return false;
   }
   return true;

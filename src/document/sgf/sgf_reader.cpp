@@ -43,12 +43,10 @@ std::optional<int> number(std::string_view text) {
   return value;
 }
 
-// Builds the game node by node along the main line, so that nothing but the
-// record itself grows with the file.
-class Restorer {
+// Gathers the main line node by node, so that nothing but the move list
+// grows with the file.
+class Collector {
  public:
-  explicit Restorer(const SgfReadOptions& options) : options_(options) {}
-
   bool node(const Node& n, std::string& error) {
     if (!rootDone_) {
       rootDone_ = true;
@@ -57,47 +55,62 @@ class Restorer {
     for (const char* id : {"AB", "AW", "AE"}) {
       const Property* p = n.find(id);
       if (!p) continue;
-      if (record_) {
+      if (setupDone_) {
         error = "die Stellung wird mitten in der Partie verändert (" + std::string(id) + ")";
         return false;
       }
       const std::uint8_t colour = id[1] == 'B' ? black : id[1] == 'W' ? white : empty;
       if (!addSetup(*p, colour, error)) return false;
     }
-    if (const Property* pl = n.find("PL")) {
+    // Later PLs only repeat what the moves' colours say.
+    if (const Property* pl = n.find("PL"); pl && !setupDone_) {
       if (pl->values.size() != 1 || (pl->values[0] != "B" && pl->values[0] != "W")) {
         error = "ungültige Angabe des Spielers am Zug (PL)";
         return false;
       }
-      const std::uint8_t colour = pl->values[0] == "B" ? black : white;
-      if (record_ && colour != record_->toMove()) {
-        error = "nach Zug " + std::to_string(moveNumber_) + " soll " + colourName(colour) +
-                " am Zug sein, es ist aber " + colourName(record_->toMove()) + " am Zug";
-        return false;
-      }
-      playerToMove_ = colour;
+      record_.toMove = pl->values[0] == "B" ? black : white;
     }
     const Property* b = n.find("B");
     const Property* w = n.find("W");
+    const int number = static_cast<int>(record_.moves.size()) + 1;
     if (b && w) {
-      error = "Zug " + std::to_string(moveNumber_ + 1) + " hat zwei Farben";
+      error = "Zug " + std::to_string(number) + " hat zwei Farben";
       return false;
     }
-    if (b || w) return move(b ? *b : *w, b ? black : white, error);
+    if (!b && !w) return true;
+    const Property& p = b ? *b : *w;
+    const std::uint8_t colour = b ? black : white;
+    if (!setupDone_ && !endSetup(colour, error)) return false;
+    if (number > maxSgfMoves) {
+      error = "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
+      return false;
+    }
+    if (p.values.size() != 1) {
+      error = "Zug " + std::to_string(number) + " hat nicht genau einen Wert";
+      return false;
+    }
+    const std::string_view value = p.values[0];
+    // FF[3] wrote a pass as "tt" on boards up to 19 x 19.
+    if (value.empty() || (value == "tt" && record_.width <= 19 && record_.height <= 19)) {
+      record_.moves.push_back(stone(colour));
+      return true;
+    }
+    int x, y;
+    if (!point(value, x, y)) {
+      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) + "]) liegt nicht auf dem Brett";
+      return false;
+    }
+    record_.moves.push_back(stone(colour, x, y));
     return true;
   }
 
-  bool finish(SgfGame& out, std::string& error) {
+  bool finish(SgfRecord& out, std::string& error) {
     if (!rootDone_) {
       error = "keine SGF-Datei";
       return false;
     }
-    if (!record_ && !beginPlay(empty, error)) return false;
-    out.record = std::move(record_);
-    out.startPos = startPos_;
-    out.over = over_;
-    out.winner = winner_;
-    out.captured = std::move(captured_);
+    if (!setupDone_ && !endSetup(empty, error)) return false;
+    out = std::move(record_);
     return true;
   }
 
@@ -117,7 +130,6 @@ class Restorer {
         return false;
       }
     }
-    width_ = height_ = 19;  // SGF's default for Go
     if (const Property* sz = n.find("SZ")) {
       std::string_view text = sz->values.size() == 1 ? sz->values[0] : std::string_view();
       const std::size_t colon = text.find(':');
@@ -133,10 +145,10 @@ class Restorer {
                 std::to_string(maxSgfBoardSize) + ")";
         return false;
       }
-      width_ = *w;
-      height_ = *h;
+      record_.width = *w;
+      record_.height = *h;
     }
-    setup_ = board(width_, height_);
+    setup_ = board(record_.width, record_.height);
     return true;
   }
 
@@ -145,7 +157,7 @@ class Restorer {
     if (value.size() != 2) return false;
     x = sgfCoordinate(value[0]);
     y = sgfCoordinate(value[1]);
-    return x >= 1 && x <= width_ && y >= 1 && y <= height_;
+    return x >= 1 && x <= record_.width && y >= 1 && y <= record_.height;
   }
 
   bool addSetup(const Property& p, std::uint8_t colour, std::string& error) {
@@ -170,106 +182,30 @@ class Restorer {
     return true;
   }
 
-  // Recognises the setup and plays it, so the record opens as the document's
-  // NewGame opens it.
-  bool beginPlay(std::uint8_t firstColour, std::string& error) {
-    bool anyStone = false;
-    for (int x = 1; x <= width_ && !anyStone; ++x)
-      for (int y = 1; y <= height_ && !anyStone; ++y) anyStone = setup_.at(x, y) != empty;
-    startPos_ = 0;
-    if (anyStone) {
-      for (int pos : {1, 2, 3}) {
-        const StartPosition start = startPosition(pos);
-        if (width_ != start.size || height_ != start.size) continue;
-        board picture(start.size, start.size);
-        for (const stone& s : start.setup) picture += s;
-        if (!(picture == setup_)) continue;
-        // Positions 2 and 3 share their picture and differ in who moves next.
-        if (pos == 1)
-          startPos_ = 1;
-        else
-          startPos_ = playerToMove_ == white || (playerToMove_ == empty && firstColour == white) ? 2 : 3;
-        break;
-      }
-      if (startPos_ == 0) {
-        error = "die Aufstellung ist keine der drei Startstellungen";
-        return false;
-      }
-    }
-    const StartPosition start = startPosition(startPos_);
-    auto g = std::make_unique<game>(width_, height_, startPos_ == 0 ? 0 : start.handicap);
-    if (startPos_ != 0)
-      for (const stone& s : start.setup) g->play(s);
-    if (playerToMove_ != empty && playerToMove_ != g->toMove()) {
-      error = "die Angabe PL[" + std::string(playerToMove_ == black ? "B" : "W") + "] passt nicht zur Aufstellung";
-      return false;
-    }
-    record_ = std::move(g);
-    return true;
-  }
-
-  bool move(const Property& p, std::uint8_t colour, std::string& error) {
-    if (!record_ && !beginPlay(colour, error)) return false;
-    const int number = ++moveNumber_;
-    if (number > maxSgfMoves) {
-      error = "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
-      return false;
-    }
-    if (p.values.size() != 1) {
-      error = "Zug " + std::to_string(number) + " hat nicht genau einen Wert";
-      return false;
-    }
-    const std::string_view value = p.values[0];
-    int x = 0, y = 0;
-    // FF[3] wrote a pass as "tt" on boards up to 19 x 19.
-    const bool pass = value.empty() || (value == "tt" && width_ <= 19 && height_ <= 19);
-    if (!pass && !point(value, x, y)) {
-      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) + "]) liegt nicht auf dem Brett";
-      return false;
-    }
-    if (over_ && (winner_ != empty || !pass)) {
-      error = moveName(number, colour, x, y) + " folgt auf das Spielende";
-      return false;
-    }
-    if (colour != record_->toMove()) {
-      error = moveName(number, colour, x, y) + ": " + colourName(colour) + " ist nicht am Zug";
-      return false;
-    }
-    if (pass) {
-      const bool afterPass = record_->nmoves() > 0 && record_->moves().back().x < 1;
-      record_->play(options_.colouredPasses ? stone(colour) : stone(empty));
-      if (afterPass) over_ = true;
+  // Names the start position the setup shows, once the first move (or the
+  // end of the file) shows who moves after it.
+  bool endSetup(std::uint8_t firstColour, std::string& error) {
+    setupDone_ = true;
+    if (setup_ == board(record_.width, record_.height)) return true;
+    for (int pos : {1, 2, 3}) {
+      const StartSetup start = startSetup(pos);
+      if (record_.width != start.size || record_.height != start.size) continue;
+      board picture(start.size, start.size);
+      for (const stone& s : start.setup) picture += s;
+      if (!(picture == setup_)) continue;
+      // Positions 2 and 3 share their picture and differ in who moves next.
+      const std::uint8_t next = record_.toMove != empty ? record_.toMove : firstColour;
+      record_.startPos = pos == 1 ? 1 : next == white ? 2 : 3;
       return true;
     }
-    if (record_->current().at(x, y) != empty) {
-      error = moveName(number, colour, x, y) + " ist nicht erlaubt, der Punkt ist besetzt";
-      return false;
-    }
-    stones removed;
-    if (!record_->play(stone(colour, x, y), &removed)) {
-      error = moveName(number, colour, x, y) + " ist nicht erlaubt, die Stellung gab es schon";
-      return false;
-    }
-    if (!removed.isEmpty()) {
-      over_ = true;
-      winner_ = colour;
-      captured_ = std::move(removed);
-    }
-    return true;
+    error = "die Aufstellung ist keine der drei Startstellungen";
+    return false;
   }
 
-  const SgfReadOptions& options_;
   bool rootDone_ = false;
-  int width_ = 19;
-  int height_ = 19;
+  bool setupDone_ = false;
   board setup_;
-  std::uint8_t playerToMove_ = empty;  // from PL, empty when not given
-  std::unique_ptr<game> record_;       // made when the first move arrives
-  int startPos_ = 0;
-  int moveNumber_ = 0;
-  bool over_ = false;
-  std::uint8_t winner_ = empty;
-  stones captured_;
+  SgfRecord record_;
 };
 
 class Parser {
@@ -277,7 +213,7 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text) {}
 
   // Hands every node of the first game's main line to the restorer, in order.
-  bool run(Restorer& restorer, std::string& error) {
+  bool run(Collector& collector, std::string& error) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     skipBlanks();
     if (at() != '(') return fail(error, "keine SGF-Datei");
@@ -314,7 +250,7 @@ class Parser {
         tree.hasNode = true;
         ++pos_;
         if (!properties(node, tree.main, error)) return false;
-        if (tree.main && !restorer.node(node, error)) return false;
+        if (tree.main && !collector.node(node, error)) return false;
       } else {
         return syntax(error);
       }
@@ -385,15 +321,71 @@ class Parser {
 
 }  // namespace
 
-bool readSgf(std::string_view text, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
   if (text.size() > maxSgfFileSize) {
     error = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
     return false;
   }
-  Restorer restorer(options);
+  Collector collector;
   Parser parser(text);
-  SgfGame result;
-  if (!parser.run(restorer, error) || !restorer.finish(result, error)) return false;
-  out = std::move(result);
+  return parser.run(collector, error) && collector.finish(out, error);
+}
+
+bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+  const StartSetup start = startSetup(r.startPos);
+  auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
+  if (r.startPos != 0)
+    for (const stone& s : start.setup) g->play(s);
+  if (r.toMove != empty && r.toMove != g->toMove()) {
+    error = "die Angabe PL[" + std::string(r.toMove == black ? "B" : "W") + "] passt nicht zur Aufstellung";
+    return false;
+  }
+  bool over = false;
+  std::uint8_t winner = empty;
+  stones captured;
+  for (std::size_t i = 0; i < r.moves.size(); ++i) {
+    const stone& m = r.moves[i];
+    const std::string name = moveName(static_cast<int>(i) + 1, m.colour, m.x, m.y);
+    const bool pass = m.x < 1;
+    if (over && (winner != empty || !pass)) {
+      error = name + " folgt auf das Spielende";
+      return false;
+    }
+    if (m.colour != g->toMove()) {
+      error = name + ": " + colourName(m.colour) + " ist nicht am Zug";
+      return false;
+    }
+    if (pass) {
+      const bool afterPass = g->nmoves() > 0 && g->moves().back().x < 1;
+      g->play(options.colouredPasses ? stone(m.colour) : stone(empty));
+      if (afterPass) over = true;
+      continue;
+    }
+    if (g->current().at(m.x, m.y) != empty) {
+      error = name + " ist nicht erlaubt, der Punkt ist besetzt";
+      return false;
+    }
+    stones removed;
+    if (!g->play(m, &removed)) {
+      error = name + " ist nicht erlaubt, die Stellung gab es schon";
+      return false;
+    }
+    if (!removed.isEmpty()) {
+      over = true;
+      // place() lists the mover's own stones only when it captured nothing else.
+      winner = removed[0].colour == m.colour ? opponent(m.colour) : m.colour;
+      captured = std::move(removed);
+    }
+  }
+  out.record = std::move(g);
+  out.startPos = r.startPos;
+  out.over = over;
+  out.winner = winner;
+  out.captured = std::move(captured);
   return true;
+}
+
+bool readSgf(std::string_view text, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+  SgfRecord record;
+  return parseSgf(text, record, error) && restoreGame(record, out, error, options);
 }

@@ -3,7 +3,7 @@
 #include "sgf.h"
 #include "sgf_points.h"
 
-StartPosition startPosition(int startPos) {
+StartSetup startSetup(int startPos) {
   // Coordinates from half the board size, as the document sets them up.
   if (startPos == 3) {
     const int h = 9 / 2;
@@ -17,19 +17,24 @@ StartPosition startPosition(int startPos) {
   return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1), stone(white, h + 1, h)}};
 }
 
-int recognizeStartPosition(const game& g) {
+namespace {
+
+bool opensWith(const game& g, int startPos) {
+  const StartSetup start = startSetup(startPos);
   const board& b = g.current();
-  if (b.width() != b.height() || g.nmoves() < 4) return 0;
-  for (int pos = 1; pos <= 3; ++pos) {
-    const StartPosition start = startPosition(pos);
-    if (b.width() != start.size) continue;
-    bool same = true;
-    for (int i = 0; i < 4 && same; ++i) {
-      const stone& m = g.moves()[i];
-      same = m.colour == start.setup[i].colour && m.samePoint(start.setup[i]);
-    }
-    if (same) return pos;
+  if (b.width() != start.size || b.height() != start.size || g.nmoves() < 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    const stone& m = g.moves()[i];
+    if (m.colour != start.setup[i].colour || !m.samePoint(start.setup[i])) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+int recognizeStartPosition(const game& g) {
+  for (int pos = 1; pos <= 3; ++pos)
+    if (opensWith(g, pos)) return pos;
   return 0;
 }
 
@@ -46,7 +51,8 @@ SgfOutcome gameOutcome(const game& g) {
   stones removed;
   before.place(last, &removed);
   if (removed.isEmpty()) return {};
-  return {true, last.colour};
+  // place() lists the mover's own stones only when it captured nothing else.
+  return {true, removed[0].colour == last.colour ? opponent(last.colour) : last.colour};
 }
 
 namespace {
@@ -60,7 +66,7 @@ void appendPoint(std::string& out, int x, int y) {
 
 }  // namespace
 
-std::string writeSgf(const game& g) {
+std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   const board& b = g.current();
   std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]";
   out += "SZ[" + std::to_string(b.width());
@@ -69,11 +75,12 @@ std::string writeSgf(const game& g) {
   out += "RU[First capture: the first move that captures wins, two passes in a row draw, "
          "no earlier position may recur]\n";
 
-  const int startPos = recognizeStartPosition(g);
+  int startPos = options.startPos < 0 ? recognizeStartPosition(g) : options.startPos;
+  if (startPos != 0 && !opensWith(g, startPos)) startPos = 0;
   int first = 0;
   std::uint8_t toMove = black;
   if (startPos != 0) {
-    const StartPosition start = startPosition(startPos);
+    const StartSetup start = startSetup(startPos);
     for (std::uint8_t colour : {black, white}) {
       out += colour == black ? "AB" : "AW";
       for (const stone& s : start.setup)
@@ -87,7 +94,7 @@ std::string writeSgf(const game& g) {
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
   // the margin left open, "0" its draw; suffixes such as "R" would claim a
   // resignation that never happened.
-  const SgfOutcome outcome = gameOutcome(g);
+  const SgfOutcome outcome = options.outcome ? *options.outcome : gameOutcome(g);
   if (outcome.over) out += outcome.winner == black ? "RE[B+]" : outcome.winner == white ? "RE[W+]" : "RE[0]";
   if (out.back() != '\n') out += '\n';
 
