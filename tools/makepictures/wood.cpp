@@ -61,7 +61,7 @@ double darkness(const woodStyle& s, double u, double v)
 
 } // namespace
 
-indexed makeWood(const woodStyle& style, int size)
+indexed makeWood(const woodStyle& style, int size, int shiftX, int shiftY)
 {
     std::vector<rgb> palette;
     for (int i = 0; i < woodColours; ++i)
@@ -69,7 +69,7 @@ indexed makeWood(const woodStyle& style, int size)
     indexed picture(size, size, palette);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const double d = darkness(style, (x + 0.5) / size, (y + 0.5) / size);
+            const double d = darkness(style, (x + shiftX + 0.5) / size, (y + shiftY + 0.5) / size);
             picture.at(x, y) = static_cast<std::uint8_t>(d * (woodColours - 1) + 0.5);
         }
     return picture;

@@ -18,6 +18,8 @@ extern const woodStyle darkWood;
 // A square wood texture that tiles without a seam, with 128 palette colours
 // (the wood and the two stone pictures share one 256-entry palette on
 // palette devices).
-indexed makeWood(const woodStyle& style, int size = 512);
+// With a shift, the same endless texture seen `shiftX`, `shiftY` pixels
+// further on; the tile repeats, so a shift by the size gives the same tile.
+indexed makeWood(const woodStyle& style, int size = 512, int shiftX = 0, int shiftY = 0);
 
 } // namespace pictures

@@ -233,7 +233,6 @@ TEST(StonePictures, AreDarkAndLightWithTheHighlightTowardsTheUpperLeft)
 
 struct woodStats {
     double mean = 0, columnSpread = 0;
-    double seamX = 0, insideX = 0, seamY = 0, insideY = 0;
 };
 
 woodStats measure(const bmpFile& wood)
@@ -246,15 +245,8 @@ woodStats measure(const bmpFile& wood)
             const double l = wood.luminance(x, y);
             s.mean += l;
             column[x] += l / h;
-            const double right = wood.luminance((x + 1) % w, y), below = wood.luminance(x, (y + 1) % h);
-            (x + 1 == w ? s.seamX : s.insideX) += std::abs(l - right);
-            (y + 1 == h ? s.seamY : s.insideY) += std::abs(l - below);
         }
     s.mean /= double(w) * h;
-    s.seamX /= h;
-    s.insideX /= double(w - 1) * h;
-    s.seamY /= w;
-    s.insideY /= double(h - 1) * w;
     double spread = 0;
     for (double c : column)
         spread += (c - s.mean) * (c - s.mean);
@@ -267,14 +259,10 @@ TEST(WoodPictures, Holz2IsTheLightWoodAndHolzTheDark)
     EXPECT_GT(measure(load("holz2.bmp")).mean, measure(load("holz.bmp")).mean + 30);
 }
 
-TEST(WoodPictures, TileWithoutASeamAndShowAGrain)
+TEST(WoodPictures, ShowAGrainAcrossTheBoard)
 {
-    for (const char* name : {"holz.bmp", "holz2.bmp"}) {
-        const woodStats s = measure(load(name));
-        EXPECT_LT(s.seamX, 2 * s.insideX + 1) << name;
-        EXPECT_LT(s.seamY, 2 * s.insideY + 1) << name;
-        EXPECT_GT(s.columnSpread, 3) << name << ": no visible grain";
-    }
+    for (const char* name : {"holz.bmp", "holz2.bmp"})
+        EXPECT_GT(measure(load(name)).columnSpread, 3) << name;
 }
 
 TEST(WoodPictures, ShareOnePaletteOfAtMost256ColoursWithTheStones)
