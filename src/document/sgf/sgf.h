@@ -97,6 +97,10 @@ bool restoreGame(const SgfRecord& record, SgfGame& out, std::string& error,
 bool readSgf(std::string_view text, SgfGame& out, std::string& error,
              const SgfReadOptions& options = {});
 
+// "Zug 3 (Schwarz auf Spalte 1, Reihe 2)" or "Zug 4 (Weiß passt)", for
+// messages about the move of that number after the setup.
+std::string sgfMoveName(int number, const stone& move);
+
 // "Die Datei „x.sgf“ kann nicht geöffnet werden: " + reason + ".", naming
 // the file without its folder.
 std::string openError(const std::string& path, const std::string& reason);

@@ -28,12 +28,6 @@ struct Node {
 
 std::string colourName(std::uint8_t colour) { return colour == white ? "Weiß" : "Schwarz"; }
 
-std::string moveName(int number, std::uint8_t colour, int x, int y) {
-  std::string name = "Zug " + std::to_string(number) + " (" + colourName(colour);
-  if (x < 1) return name + " passt)";
-  return name + " auf Spalte " + std::to_string(x) + ", Reihe " + std::to_string(y) + ")";
-}
-
 std::optional<int> number(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -321,6 +315,12 @@ class Parser {
 
 }  // namespace
 
+std::string sgfMoveName(int number, const stone& move) {
+  std::string name = "Zug " + std::to_string(number) + " (" + colourName(move.colour);
+  if (move.x < 1) return name + " passt)";
+  return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
+}
+
 bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
   if (text.size() > maxSgfFileSize) {
     error = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
@@ -345,7 +345,7 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const Sgf
   stones captured;
   for (std::size_t i = 0; i < r.moves.size(); ++i) {
     const stone& m = r.moves[i];
-    const std::string name = moveName(static_cast<int>(i) + 1, m.colour, m.x, m.y);
+    const std::string name = sgfMoveName(static_cast<int>(i) + 1, m);
     const bool pass = m.x < 1;
     if (over && (winner != empty || !pass)) {
       error = name + " folgt auf das Spielende";

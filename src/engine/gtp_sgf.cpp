@@ -1,0 +1,71 @@
+#include "gtp_sgf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "sgf/sgf.h"
+
+namespace {
+
+constexpr int minimumSize = 2;
+constexpr int maximumSize = 19;  // as boardsize accepts
+
+std::string reasonFor(verdict v) {
+  switch (v) {
+    case verdict::offBoard: return "liegt nicht auf dem Brett";
+    case verdict::occupied: return "ist nicht erlaubt, der Punkt ist besetzt";
+    case verdict::repetition: return "ist nicht erlaubt, die Stellung gab es schon";
+    case verdict::over: return "folgt auf das Spielende";
+    case verdict::ok: break;
+  }
+  return "ist nicht erlaubt";
+}
+
+GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
+  if (args.empty() || args.size() > 2)
+    return GtpReply::failure("syntax error: loadsgf takes a file name and an optional move number");
+  int until = 0;  // play the moves before this number; 0: all
+  if (args.size() == 2) {
+    const auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), until);
+    if (ec != std::errc() || end != args[1].data() + args[1].size() || until < 1)
+      return GtpReply::failure("syntax error: the move number must be 1 or more");
+  }
+  const std::string path(args[0]);
+  SgfRecord record;
+  std::string error;
+  if (!loadSgfRecord(path, record, error)) return GtpReply::failure(error);
+  if (record.width != record.height || record.width < minimumSize || record.width > maximumSize)
+    return GtpReply::failure(openError(path, "die Brettgröße " + std::to_string(record.width) + "×" +
+                                                 std::to_string(record.height) + " wird hier nicht unterstützt"));
+  // Built aside, so that a refused file leaves the engine's game as it was.
+  Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos) : Referee::emptyBoard(record.width);
+  const std::size_t count = until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const verdict v = game.play(record.moves[i]);
+    if (v != verdict::ok)
+      return GtpReply::failure(openError(path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));
+  }
+  const std::uint8_t next = game.toMove();
+  engine.setReferee(std::move(game));
+  return GtpReply::success(next == black ? "black" : "white");
+}
+
+GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args) {
+  if (args.size() > 1) return GtpReply::failure("syntax error: printsgf takes at most a file name");
+  const Referee& game = engine.referee();
+  SgfWriteOptions options;
+  options.startPos = game.startPos();
+  options.outcome = SgfOutcome{game.over(), game.winner()};
+  if (args.empty()) return GtpReply::success(writeSgf(game.record(), options));
+  std::string error;
+  if (!saveGameFile(std::string(args[0]), game.record(), error, options)) return GtpReply::failure(error);
+  return GtpReply::success();
+}
+
+}  // namespace
+
+void registerSgfCommands(GtpEngine& engine) {
+  engine.registerCommand("loadsgf", [&engine](const GtpEngine::arguments& args) { return loadsgf(engine, args); });
+  engine.registerCommand("printsgf", [&engine](const GtpEngine::arguments& args) { return printsgf(engine, args); });
+}
