@@ -12,6 +12,7 @@
 #include "choose_move.h"
 #include "glibc_random.h"
 #include "gtp_engine.h"
+#include "gtp_sgf.h"
 #include "trace.h"
 
 #ifndef KAVANTO_VERSION
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   GtpEngine engine(chooseMove, settings);
+  registerSgfCommands(engine);
   engine.run(std::cin, std::cout);
   setRandomSource(nullptr);
   return std::cout ? 0 : 1;
