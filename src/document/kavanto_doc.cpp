@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "command_ids.h"
 #include "framework/services.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "sgf/sgf.h"
 
 namespace {
 constexpr int setupStones = 4;
@@ -78,7 +80,51 @@ CKavantoDoc::~CKavantoDoc() {
   }
 }
 
-void CKavantoDoc::Serialize(CArchive&) {}
+// Game files are SGF. Saving with no game writes an empty board of
+// boardSize; opening replaces the game in progress by the one read, or
+// throws std::runtime_error with the reason and leaves everything as it was.
+void CKavantoDoc::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    SgfWriteOptions options;
+    if (currentGame) {
+      options.outcome = SgfOutcome{running == 0, running == 0 ? winner : std::uint8_t(0)};
+      ar.out() << writeSgf(*currentGame, options);
+    } else {
+      ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
+    }
+    return;
+  }
+  std::string text;
+  char chunk[4096];
+  while (ar.in().read(chunk, sizeof chunk) || ar.in().gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(ar.in().gcount()));
+    if (text.size() > maxSgfFileSize) throw std::runtime_error("die Datei ist zu groß");
+  }
+  SgfGame read;
+  std::string error;
+  if (!readSgf(text, read, error)) throw std::runtime_error(error);
+  const board& b = read.record->current();
+  if (b.width() != b.height()) throw std::runtime_error("das Brett ist nicht quadratisch");
+  // Everything here counts moves after the four setup stones.
+  const bool empty = read.record->nmoves() == 0;
+  if (!empty && read.startPos == 0)
+    throw std::runtime_error("die Partie beginnt mit keiner der drei Startstellungen");
+  boardSize = b.width();
+  previousBoard = b;
+  lastMove = stone(empty);
+  previousMove = stone(empty);
+  captured = read.captured;
+  winner = read.winner;
+  if (empty) {
+    currentGame.reset();
+    running = 0;
+  } else {
+    currentGame = std::move(read.record);
+    running = read.over ? 0 : 1;
+    if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
+  }
+  UpdateAllViews(nullptr, hintAll);
+}
 
 bool CKavantoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
