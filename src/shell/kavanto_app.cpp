@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTimer>
+#include <fstream>
 #include <sstream>
 
 #include "about_dlg.h"
@@ -206,30 +207,26 @@ void CKavantoApp::OnFileSaveAs() {
 
 bool CKavantoApp::OpenDocumentFile(const QString& path) {
   if (!doc_) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reportFileError(path, QStringLiteral("geöffnet"), file.errorString());
+  const QFileInfo info(path);
+  // Read as a stream, so the document can stop at a size it will not take.
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  if (!info.isFile() || !in) {
+    reportFileError(path, QStringLiteral("geöffnet"),
+                    info.exists() ? QStringLiteral("sie kann nicht gelesen werden")
+                                  : QStringLiteral("sie ist nicht vorhanden"));
     removeRecentFile(path);
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    reportFileError(path, QStringLiteral("geöffnet"), file.errorString());
-    return false;
-  }
-  std::istringstream in(bytes.toStdString());
   CArchive ar(in);
   try {
     doc_->Serialize(ar);
   } catch (const std::exception& e) {
-    // The document's reasons are whole sentences that name the file.
-    showMessageBox(e.what(), "kavanto", MessageOwner::mainWindow);
+    reportFileError(path, QStringLiteral("geöffnet"), QString::fromUtf8(e.what()));
     return false;
   }
-  doc_->SetPathName(QFileInfo(path).absoluteFilePath().toStdString());
+  doc_->SetPathName(info.absoluteFilePath().toStdString());
   doc_->SetModifiedFlag(false);
-  doc_->UpdateAllViews(nullptr, CKavantoDoc::hintAll);
-  addRecentFile(QFileInfo(path).absoluteFilePath());
+  addRecentFile(info.absoluteFilePath());
   updateTitle();
   return true;
 }
@@ -241,7 +238,7 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   try {
     doc_->Serialize(ar);
   } catch (const std::exception& e) {
-    showMessageBox(e.what(), "kavanto", MessageOwner::mainWindow);
+    reportFileError(path, QStringLiteral("gespeichert"), QString::fromUtf8(e.what()));
     return false;
   }
   // Written aside and renamed, so a failed save leaves the old file whole.
@@ -249,19 +246,22 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   const std::string bytes = out.str();
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-    reportFileError(path, QStringLiteral("gespeichert"), file.errorString());
+    reportFileError(path, QStringLiteral("gespeichert"),
+                    QStringLiteral("sie kann nicht geschrieben werden"));
     return false;
   }
-  doc_->SetPathName(QFileInfo(path).absoluteFilePath().toStdString());
+  const QFileInfo info(path);
+  doc_->SetPathName(info.absoluteFilePath().toStdString());
   doc_->SetModifiedFlag(false);
-  addRecentFile(QFileInfo(path).absoluteFilePath());
+  addRecentFile(info.absoluteFilePath());
   updateTitle();
   return true;
 }
 
 void CKavantoApp::reportFileError(const QString& path, const QString& what, const QString& reason) {
-  const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3")
-                           .arg(QDir::toNativeSeparators(path), what, reason);
+  // As the document words its own reasons: the file's name, then why.
+  const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
+                           .arg(QFileInfo(path).fileName(), what, reason);
   showMessageBox(text.toStdString(), "kavanto", MessageOwner::mainWindow);
 }
 

@@ -504,6 +504,63 @@ class MainWindowTest : public QObject {
     QVERIFY(!shownInMenu(cmd::fileMru1).enabled);
   }
 
+  void aSavedGameOpensAgain() {
+    BoxAnswerer answers;
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    click(4, 6);
+    click(1, 1);
+    const std::vector<stone> played = doc().currentGame->moves();
+    const QString path = home_.filePath("offen.sgf");
+    QVERIFY(app_->SaveDocumentFile(path));
+    menuCommand(cmd::startPosition2);
+    menuCommand(cmd::newGame);
+    QCOMPARE(doc().boardSize, 9);
+
+    QVERIFY(app_->OpenDocumentFile(path));
+    QCOMPARE(doc().currentGame->moves(), played);
+    QCOMPARE(doc().boardSize, 10);
+    QCOMPARE(doc().running, 1);
+    QCOMPARE(doc().lastMove, stone(white, 1, 1));
+    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - kavanto"));
+    // Play goes on from the position read.
+    click(5, 7);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text, QString("Schwarz hat im 3. Zug gewonnen."));
+  }
+
+  void aBrokenFileIsReportedAndChangesNothing_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no SGF") << QByteArray("kein Spiel") << "keine SGF-Datei";
+    QTest::newRow("not square") << QByteArray("(;FF[4]GM[1]SZ[9:7])") << "nicht quadratisch";
+    QTest::newRow("empty") << QByteArray() << "keine SGF-Datei";
+  }
+
+  void aBrokenFileIsReportedAndChangesNothing() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    BoxAnswerer answers;
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    click(4, 6);
+    const std::vector<stone> played = doc().currentGame->moves();
+    const QString path = home_.filePath("kaputt.sgf");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+    f.close();
+    QVERIFY(!app_->OpenDocumentFile(path));
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY2(answers.boxes[0].text.startsWith("Die Datei „kaputt.sgf“ kann nicht geöffnet werden: "),
+             qPrintable(answers.boxes[0].text));
+    QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
+    QCOMPARE(doc().currentGame->moves(), played);
+    QCOMPARE(doc().running, 1);
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QVERIFY(app_->recentFiles().isEmpty());
+  }
+
   void aFailedSaveIsReportedAndKeepsTheName() {
     BoxAnswerer answers;
     QVERIFY(!app_->SaveDocumentFile(home_.filePath("kein/ordner/x.sgf")));
