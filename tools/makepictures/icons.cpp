@@ -140,36 +140,29 @@ scene programScene(int size)
     };
 }
 
+// A sheet with its top right corner folded over, a black and a white stone on it.
 scene documentScene(int size)
 {
-    const double fold = 0.28;
-    const double left = 0.14, right = 0.86, top = 0.04, bottom = 0.96;
-    const double outline = std::max(1.0 / size, 0.03);
+    const double left = 0.14, right = 0.86, top = 0.04, bottom = 0.96, fold = 0.28;
+    const double line = std::max(1.0 / size, 0.03);
+    const colour ink{0.2, 0.2, 0.2, 1}, paper{0.97, 0.97, 0.95, 1}, flap{0.80, 0.80, 0.78, 1};
     return [=](double x, double y) {
         if (x < left || x > right || y < top || y > bottom)
             return colour{};
-        // The folded corner at the top right.
         const double fx = x - (right - fold), fy = y - top;
-        if (fx > 0 && fy < fold && fx > fy)
-            return colour{};
-        colour c{0.97, 0.97, 0.95, 1};
-        if (fx > 0 && fy < fold && fx > fy - outline)
-            c = {0.2, 0.2, 0.2, 1};
-        else if (fx > 0 && fy < fold)
-            c = {0.80, 0.80, 0.78, 1};
-        if (x < left + outline || x > right - outline || y < top + outline || y > bottom - outline)
-            c = {0.2, 0.2, 0.2, 1};
-        if (fx > 0 && fy < fold + outline && fy > fold && fx <= fold)
-            c = {0.2, 0.2, 0.2, 1};
-        if (fx >= 0 && fx <= outline && fy < fold)
-            c = {0.2, 0.2, 0.2, 1};
+        const bool corner = fx > 0 && fy < fold;
+        if (corner && fx > fy)
+            return colour{}; // cut away above the fold
+        const bool sheetEdge = x < left + line || x > right - line || y < top + line || y > bottom - line;
+        const bool flapEdge = corner && (fx > fy - 1.4 * line || fx < line || fy > fold - line);
+        colour c = sheetEdge || flapEdge ? ink : corner ? flap : paper;
         const double r = 0.155;
         for (auto [sx, sy, white] : {std::tuple{0.345, 0.64, false}, std::tuple{0.655, 0.64, true}}) {
             const colour s = stoneAt(x, y, sx, sy, r, white);
             if (s.a > 0) {
-                // An outline around the white stone keeps it apart from the paper.
+                // An outline keeps the white stone apart from the paper.
                 const double d = std::sqrt((x - sx) * (x - sx) + (y - sy) * (y - sy)) / r;
-                c = (white && d > 1 - 1.2 / (r * size)) ? colour{0.35, 0.35, 0.35, 1} : s;
+                c = white && d > 1 - 1.2 / (r * size) ? colour{0.35, 0.35, 0.35, 1} : s;
             }
         }
         return c;
@@ -196,7 +189,7 @@ truecolour makeProgramIconTrueColour(int size)
 
 indexed makeDocumentIcon(int size)
 {
-    if (size != 16)
+    if (size > 16)
         return quantise(render(documentScene(size), size), size);
     // Drawn by hand: at 16 pixels a rendered page and stones turn to mush.
     constexpr std::string_view letters = ".kcdglLw......pG";
