@@ -59,16 +59,16 @@ std::optional<std::string_view> keyName(std::string_view s) {
 ProfileText::ProfileText(std::string_view text) {
   if (text.empty()) return;
   const auto firstBreak = text.find('\n');
-  if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r')
-    lineEnd_ = "\r\n";
+  crlf_ = firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r';
   endsWithLineEnd_ = text.ends_with('\n');
+  if (endsWithLineEnd_) text.remove_suffix(1);
+  // Each line keeps a carriage return of its own, so that a file with mixed
+  // line ends comes back byte for byte.
   std::size_t start = 0;
-  while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines_.emplace_back(line);
+  while (true) {
+    const auto end = text.find('\n', start);
+    lines_.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
     start = end + 1;
   }
 }
@@ -107,19 +107,21 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
   const Found found = find(section, key);
   if (found.key >= 0) {
     // Keep the spelling the file already uses for the key.
-    const std::string name(*keyName(content(lines_[found.key], found.key)));
-    const bool bom = found.key == 0 && lines_[0].starts_with("\xEF\xBB\xBF");
-    lines_[found.key] = (bom ? "\xEF\xBB\xBF" : "") + name + "=" + std::string(value);
+    std::string& line = lines_[found.key];
+    const std::string name(*keyName(content(line, found.key)));
+    const bool bom = found.key == 0 && line.starts_with("\xEF\xBB\xBF");
+    const bool cr = line.ends_with('\r');
+    line = (bom ? "\xEF\xBB\xBF" : "") + name + "=" + std::string(value) + (cr ? "\r" : "");
     return;
   }
-  std::string line = std::string(key) + "=" + std::string(value);
+  std::string line = std::string(key) + "=" + std::string(value) + (crlf_ ? "\r" : "");
   if (found.header >= 0) {
     const int after = found.lastKey >= 0 ? found.lastKey : found.header;
     lines_.insert(lines_.begin() + after + 1, std::move(line));
     if (after + 1 == static_cast<int>(lines_.size()) - 1) endsWithLineEnd_ = true;
     return;
   }
-  lines_.push_back("[" + std::string(section) + "]");
+  lines_.push_back("[" + std::string(section) + "]" + (crlf_ ? "\r" : ""));
   lines_.push_back(std::move(line));
   endsWithLineEnd_ = true;
 }
@@ -128,7 +130,7 @@ std::string ProfileText::text() const {
   std::string out;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i];
-    if (i + 1 < lines_.size() || endsWithLineEnd_) out += lineEnd_;
+    if (i + 1 < lines_.size() || endsWithLineEnd_) out += '\n';
   }
   return out;
 }

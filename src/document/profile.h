@@ -31,8 +31,8 @@ class ProfileText {
   };
   Found find(std::string_view section, std::string_view key) const;
 
-  std::vector<std::string> lines_;  // without their line ends
-  std::string lineEnd_ = "\n";
+  std::vector<std::string> lines_;  // without '\n', with a '\r' before it
+  bool crlf_ = false;               // new lines end like the first line
   bool endsWithLineEnd_ = true;
 };
 

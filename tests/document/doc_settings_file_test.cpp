@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -306,6 +307,38 @@ TEST(Profile, LinesWithoutKeysAndAByteOrderMark) {
   ProfileText empty("");
   empty.set("Setup", "k", "v");
   EXPECT_EQ(empty.text(), "[Setup]\nk=v\n");
+}
+
+TEST(Profile, MixedLineEndsComeBackAsTheyWere) {
+  const std::string before = "[Setup]\r\nfoo=1\nbar=2\r\n\n;x\r\nstartPos=3\n";
+  ProfileText p(before);
+  EXPECT_EQ(p.text(), before);
+  p.set("Setup", "startPos", "2");
+  p.set("Setup", "gameType", "0");
+  EXPECT_EQ(p.text(), "[Setup]\r\nfoo=1\nbar=2\r\n\n;x\r\nstartPos=2\ngameType=0\r\n");
+}
+
+// Any bytes at all: reading never fails, unchanged text comes back byte for
+// byte, and a key that was set reads back.
+TEST(Profile, ArbitraryBytesRoundTrip) {
+  const std::string alphabet = std::string("[]=;#\r\n \tSetupgameType0123456789-\"\xEF\xBB\xBF") +
+                               std::string(1, '\0');
+  std::uint32_t state = 12345;
+  auto draw = [&state](std::uint32_t n) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % n;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const std::uint32_t length = draw(60);
+    for (std::uint32_t i = 0; i < length; ++i) text += alphabet[draw(alphabet.size())];
+    SCOPED_TRACE(testing::PrintToString(text));
+    ProfileText p(text);
+    ASSERT_EQ(p.text(), text);
+    profileInt(p, "Setup", "gameType", 1);
+    p.set("Setup", "gameType", "7");
+    ASSERT_EQ(profileInt(ProfileText(p.text()), "Setup", "gameType", 1), 7);
+  }
 }
 
 }  // namespace
