@@ -1,5 +1,5 @@
-// Renders a game in progress on light and dark wood into PNG files, for the
-// project's documentation. Needs no display.
+// Renders a game in progress on light and dark wood, and with the training
+// panel, into PNG files for the project's documentation. Needs no display.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -69,6 +69,17 @@ int main(int argc, char** argv) {
       } else {
         std::printf("%s\n", qPrintable(file));
       }
+    }
+    // Training shows both coefficient sets; a wider window has room for them.
+    doc.training = 1;
+    doc.hellesHolz = 1;
+    view.resize(900, 520);
+    const QString file = folder + "/board-training.png";
+    if (!render(view).save(file)) {
+      std::fprintf(stderr, "kavanto-screenshot: cannot write %s\n", qPrintable(file));
+      status = 1;
+    } else {
+      std::printf("%s\n", qPrintable(file));
     }
   }
   std::filesystem::remove(settings);
