@@ -88,19 +88,13 @@ QPixmap drawButton(int index) {
   return pm;
 }
 
-QPixmap drawBoardIcon(int size, bool document) {
+// The cross-cut on a corner of wood.
+QPixmap drawBoardIcon(int size) {
   QPixmap pm(size, size);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing, size > 16);
-  const int m = size / 16;
-  if (document) {
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(m, 0, size - 2 * m - 1, size - 1);
-  }
-  const QRect board = document ? QRect(3 * m, 3 * m, size - 6 * m, size - 6 * m)
-                               : QRect(0, 0, size, size);
+  const QRect board(0, 0, size, size);
   p.fillRect(board, QColor(224, 176, 96));
   p.setPen(QColor(64, 40, 0));
   const int cell = board.width() / 4;
@@ -124,13 +118,13 @@ QPixmap drawBoardIcon(int size, bool document) {
   return pm;
 }
 
-QIcon makeIcon(const char* stem, bool document) {
+QIcon makeIcon(const char* stem) {
   QIcon icon;
   for (int size : {16, 32}) {
     const QString file = picturePath(QStringLiteral("%1-%2.png").arg(QLatin1String(stem)).arg(size));
     QPixmap pm;
     if (file.isEmpty() || !pm.load(file) || pm.size() != QSize(size, size))
-      pm = drawBoardIcon(size, document);
+      pm = drawBoardIcon(size);
     icon.addPixmap(pm);
   }
   return icon;
@@ -154,6 +148,4 @@ QVector<QPixmap> toolbarImages() {
   return images;
 }
 
-QIcon applicationIcon() { return makeIcon("kavanto", false); }
-
-QIcon documentIcon() { return makeIcon("kavanto-document", true); }
+QIcon applicationIcon() { return makeIcon("kavanto"); }

@@ -90,6 +90,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   }
 
   usePictureFoldersFromEnvironment();
+  QApplication::setWindowIcon(applicationIcon());
   const bool dialogs = dialogsWanted() && line.printPdf.isEmpty();
   installQtServices(&boxes_, &cursors_, dialogs);
   registerCommands();

@@ -85,6 +85,5 @@ const QVector<Accelerator>& acceleratorResource();
 // The eight 16 x 15 button images of toolbar 128, in button order. Taken
 // from "toolbar.bmp" in the data folder when it is there, drawn otherwise.
 QVector<QPixmap> toolbarImages();
-// Icon 128 (application) and 129 (document type), 32 and 16 pixels.
+// Icon 128, the program's, at 32 and 16 pixels.
 QIcon applicationIcon();
-QIcon documentIcon();
