@@ -281,8 +281,13 @@ class SteadyRandom : public RandomSource {
   std::minstd_rand engine_;
 };
 
+struct TraceOff {
+  TraceOff() { setTraceEnabled(false); }
+  ~TraceOff() { setTraceEnabled(true); }
+};
+
 TEST_F(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
-  setTraceEnabled(false);
+  const TraceOff quiet;
   std::mt19937 positions(2024);
   for (int round = 0; round < 40; ++round) {
     board b(7, 7);
@@ -308,7 +313,6 @@ TEST_F(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
           }
         }
   }
-  setTraceEnabled(true);
 }
 
 }  // namespace
