@@ -1,0 +1,145 @@
+// Saving and opening through the game document: what the window's "Speichern"
+// and "Öffnen" do with the document's archive.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "doc_recorders.h"
+#include "kavanto_doc.h"
+#include "sgf/sgf.h"
+#include "sgf_games.h"
+
+namespace {
+
+std::string save(CKavantoDoc& doc) {
+  std::ostringstream out;
+  CArchive ar(out);
+  doc.Serialize(ar);
+  return out.str();
+}
+
+void open(CKavantoDoc& doc, const std::string& text) {
+  std::istringstream in(text);
+  CArchive ar(in);
+  doc.Serialize(ar);
+}
+
+class SgfDocument : public testing::Test {
+ protected:
+  void newGame(CKavantoDoc& d, int startPos) {
+    d.startPos = startPos;
+    d.gameType = 0;
+    d.NewGame();
+  }
+
+  // Random legal moves through ApplyMove until the game ends or `limit`.
+  void playRandom(CKavantoDoc& d, unsigned seed, int limit, int passOdds) {
+    std::mt19937 rng(seed);
+    board scratch;
+    for (int n = 0; n < limit && d.running; ++n) {
+      const game& g = *d.currentGame;
+      std::vector<stone> legal;
+      for (int x = 1; x <= g.current().width(); ++x)
+        for (int y = 1; y <= g.current().height(); ++y)
+          if (g.trymove(stone(g.toMove(), x, y), scratch)) legal.push_back(stone(g.toMove(), x, y));
+      if (legal.empty() || std::uniform_int_distribution<int>(1, passOdds)(rng) == 1)
+        d.ApplyMove(stone(empty));
+      else
+        d.ApplyMove(legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
+    }
+  }
+
+  void expectSameDocument(const CKavantoDoc& a, const CKavantoDoc& b) {
+    ASSERT_NE(b.currentGame, nullptr);
+    sgftest::expectSameRecord(*a.currentGame, *b.currentGame);
+    EXPECT_EQ(a.boardSize, b.boardSize);
+    EXPECT_EQ(a.running, b.running);
+    EXPECT_TRUE(a.captured == b.captured);
+    EXPECT_TRUE(a.lastMove == b.lastMove);
+    if (!a.running) {
+      EXPECT_EQ(a.winner, b.winner);
+    }
+  }
+
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CKavantoDoc doc;
+  CKavantoDoc other;
+};
+
+TEST_F(SgfDocument, SavedGamesOpenAsTheyWere) {
+  bool sawWin = false, sawDraw = false, sawRunning = false;
+  for (int startPos : {1, 2, 3}) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE("start " + std::to_string(startPos) + " seed " + std::to_string(seed));
+      newGame(doc, startPos);
+      playRandom(doc, seed, 40, seed % 2 ? 3 : 30);
+      newGame(other, startPos == 1 ? 2 : 1);
+      open(other, save(doc));
+      expectSameDocument(doc, other);
+      EXPECT_FALSE(doc.IsModified());
+      EXPECT_FALSE(other.IsModified());
+      if (doc.running)
+        sawRunning = true;
+      else if (doc.winner == empty)
+        sawDraw = true;
+      else
+        sawWin = true;
+    }
+  }
+  EXPECT_TRUE(sawWin && sawDraw && sawRunning);
+}
+
+TEST_F(SgfDocument, UndoAfterOpeningTakesBackAsOnTheBoard) {
+  newGame(doc, 3);
+  for (const stone& m : {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(empty),
+                         stone(black, 6, 5)})
+    doc.ApplyMove(m);
+  ASSERT_EQ(doc.running, 0);
+  ASSERT_EQ(doc.winner, black);
+  open(other, save(doc));
+  other.gameType = 0;  // a setting, not part of the file
+  for (int i = 0; i < 3; ++i) {
+    doc.Undo();
+    other.Undo();
+    expectSameDocument(doc, other);
+  }
+  EXPECT_EQ(other.running, 1);
+}
+
+TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Partie", "keine SGF-Datei"},
+      {"(;SZ[9];B[aa]", "die Datei ist unvollständig"},
+      {"(;GM[2])", "kein Go-Spiel"},
+      {"(;SZ[10]AB[ee][ff]AW[ef][fe];B[ee])", "Zug 1 (Schwarz auf Spalte 5, Reihe 5) ist nicht erlaubt"},
+      {"(;SZ[9]AB[aa]PL[W];W[bb])", "keine der drei Startstellungen"},
+  };
+  newGame(doc, 2);
+  doc.ApplyMove(stone(white, 1, 1));
+  const game* before = doc.currentGame.get();
+  for (const Case& c : cases) {
+    try {
+      open(doc, c.text);
+      ADD_FAILURE() << "opened " << c.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(doc.currentGame.get(), before);
+    EXPECT_EQ(doc.currentGame->nmoves(), 5);
+    EXPECT_EQ(doc.running, 1);
+    EXPECT_EQ(doc.boardSize, 9);
+    EXPECT_TRUE(doc.lastMove == stone(white, 1, 1));
+    EXPECT_FALSE(doc.IsModified());
+  }
+}
+
+}  // namespace
