@@ -73,7 +73,9 @@ bool CMainFrame::OnCreate() {
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
     idle_ = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
       updateToolbar();
-      updateIndicators();
+      // The loop runs dry after every mouse move; the keyboard's LEDs need
+      // not be read that often.
+      if (indicatorClock_.hasExpired(100)) updateIndicators();
     });
   }
   updateToolbar();
@@ -189,6 +191,7 @@ void CMainFrame::updateToolbar() {
 }
 
 void CMainFrame::updateIndicators() {
+  indicatorClock_.start();
   for (auto it = indicators_.cbegin(); it != indicators_.cend(); ++it) {
     // Off shows an empty pane of the same width.
     const QString text = lockState(it.key()) ? it.value()->property("indicatorText").toString()

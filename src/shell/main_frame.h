@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -79,4 +80,5 @@ class CMainFrame : public QMainWindow {
   QAction* recentPlaceholder_ = nullptr;
   QStringList recent_;
   QMetaObject::Connection idle_;
+  QElapsedTimer indicatorClock_;
 };

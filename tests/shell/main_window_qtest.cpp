@@ -55,9 +55,9 @@ class BoxAnswerer : public QObject {
 };
 
 // Lets the event loop run dry, as the idle updates of the toolbar need.
-void idle() {
+void idle(int ms = 30) {
   QEventLoop loop;
-  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -435,7 +435,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString());
     QCOMPARE(frame()->indicator(cmd::indicatorScroll)->text(), QString("RF"));
     CMainFrame::setLockState([](int id) { return id == cmd::indicatorNum; });
-    idle();
+    idle(250);
     QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString());
     QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString("NUM"));
   }
