@@ -162,11 +162,12 @@ void CKavantoView::OnDraw(QPainter& target) {
     for (int y = 0; y < h; y += woodH)
       if (area.intersects(QRect(x, y, woodW, woodH))) p.drawImage(x, y, woodImage_);
 
+  // boardSize comes from the settings file unchecked.
   const int n = doc_.boardSize;
   const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
   m_spacing = s;
-  m_originX = (w - (n - 1) * s) / 2;
-  m_originY = (h - (n - 1) * s) / 2;
+  m_originX = n >= 1 ? (w - (n - 1) * s) / 2 : w / 2;
+  m_originY = n >= 1 ? (h - (n - 1) * s) / 2 : h / 2;
 
   // Too small a window (or no lines) has no layout: only the wood.
   if (s >= 1) {

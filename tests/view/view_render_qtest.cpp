@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 #include <clocale>
+#include <limits>
 #include <memory>
 
 #include "turn_driver.h"
@@ -312,6 +313,8 @@ class ViewRender : public QObject {
     QTest::newRow("tiny") << 3 << 10 << false;
     QTest::newRow("no lines") << 640 << 0 << false;
     QTest::newRow("negative lines") << 640 << -3 << false;
+    QTest::newRow("lowest int") << 640 << std::numeric_limits<int>::min() << false;
+    QTest::newRow("huge") << 640 << std::numeric_limits<int>::max() << false;
   }
   void tooSmallForTheBoard() {
     QFETCH(int, side);
