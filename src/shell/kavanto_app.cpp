@@ -127,6 +127,12 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
 
   frame_->resize(640, 560);
   if (!line.printPdf.isEmpty()) {
+    // Any message so far (a missing picture, say) means there is no board
+    // worth printing.
+    if (boxes_.shown() > 0) {
+      exitCode_ = 1;
+      return false;
+    }
     // The layout comes from the window's client area, as on screen; the
     // window need not be shown for it.
     frame_->setAttribute(Qt::WA_DontShowOnScreen);

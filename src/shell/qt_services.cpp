@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "fatal_error.h"
 
@@ -29,6 +30,11 @@ QWidget* QtMessageBoxService::ownerWidget(MessageOwner owner) const {
 
 void QtMessageBoxService::show(const std::string& text, const std::string& caption,
                                MessageOwner owner) {
+  ++shown_;
+  if (!dialogs_) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, ownerWidget(owner));
   box.setWindowModality(Qt::ApplicationModal);
@@ -53,9 +59,10 @@ void QtCursorService::setCursor(CursorShape shape) {
 
 void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs) {
   setCursorService(cursors);
+  boxes->setDialogs(dialogs);
+  setMessageBoxService(boxes);
   if (!dialogs) return;
   installedBoxes = boxes;
-  setMessageBoxService(boxes);
   SetFatalErrorHook(fatalErrorBox);
 }
 

@@ -7,16 +7,23 @@
 
 // Message boxes and cursors on Qt, for the toolkit-free code: boxes are
 // modal, with one OK button, owned by the window the caller names.
+// Without dialogs (for scripts and tests that cannot answer a box) each
+// message goes to standard error as "caption: text" instead.
 class QtMessageBoxService : public MessageBoxService {
  public:
   void setMainWindow(QWidget* w) { main_ = w; }
   void setView(QWidget* w) { view_ = w; }
+  void setDialogs(bool dialogs) { dialogs_ = dialogs; }
   void show(const std::string& text, const std::string& caption, MessageOwner owner) override;
   QWidget* ownerWidget(MessageOwner owner) const;
+  // How many messages have been shown so far.
+  int shown() const { return shown_; }
 
  private:
   QPointer<QWidget> main_;
   QPointer<QWidget> view_;
+  bool dialogs_ = true;
+  int shown_ = 0;
 };
 
 // The system's cursors. Arrow and not-allowed belong to the board view (the
@@ -31,9 +38,8 @@ class QtCursorService : public CursorService {
   QPointer<QWidget> view_;
 };
 
-// Installs the services and the fatal error box. With dialogs off (for
-// scripts and tests that cannot answer a box) nothing is installed and every
-// message goes to standard error as "caption: text".
+// Installs the services and, with dialogs, the fatal error box (without,
+// the report's own text on standard error is all there is).
 void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs);
 void uninstallQtServices();
 

@@ -605,6 +605,9 @@ class MainWindowTest : public QObject {
     QTest::newRow("missing game file")
         << QStringList({"fehlt.sgf"}) << true << 1 << "kann nicht geöffnet werden";
     QTest::newRow("print to PDF") << QStringList({"--print-pdf", "brett.pdf"}) << true << 0 << "";
+    QTest::newRow("print without pictures")
+        << QStringList({"--print-pdf", "brett.pdf"}) << false << 1
+        << "bmtrans.bmp: Cannot load Bitmap file";
     QTest::newRow("print to an unwritable place")
         << QStringList({"--print-pdf", "kein/ordner/brett.pdf"}) << true << 1
         << "kann nicht geschrieben werden";
@@ -630,11 +633,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == status, qPrintable(err));
     QVERIFY2(err.contains(message), qPrintable(err));
-    if (!pictures) {
+    if (!pictures && arguments.isEmpty()) {
       // Every picture is tried in order, each reported on its own.
       QVERIFY(err.indexOf("holz2.bmp:") < err.indexOf("white.bmp:"));
       QVERIFY(err.contains("bmtrans.bmp: Cannot load Bitmap file"));
     }
+    QCOMPARE(QFileInfo::exists(folder.filePath("brett.pdf")), arguments.contains("brett.pdf") && status == 0);
     if (arguments.value(0) == "--print-pdf" && status == 0) {
       QFile pdf(folder.filePath("brett.pdf"));
       QVERIFY(pdf.open(QIODevice::ReadOnly));
