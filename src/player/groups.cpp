@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "allocation.h"
 #include "trace.h"
@@ -145,12 +146,33 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
   const int libs = g.libs.count();
   if (libs < 2) return 0;
   const std::uint8_t h = opponent(colour);
-  stones territory, seen;
+  // Each empty region is flooded once with a visited map, in the order the
+  // board's own group() gives, instead of by list scans: on an open board
+  // the region is most of the board and list scans made this quadratic.
+  const int width = b.width();
+  std::vector<char> seen(static_cast<std::size_t>(width) * b.height(), 0);
+  auto index = [width](int x, int y) { return static_cast<std::size_t>((y - 1) * width + (x - 1)); };
+  std::vector<stone> region;
+  stones territory;
   for (const stone& lib : g.libs) {
-    if (seen.contains(lib)) continue;
-    const stones region = b.group(lib);
-    if (b.neighbours(region, h).isEmpty()) territory.merge(region);
-    seen.merge(region);
+    if (seen[index(lib.x, lib.y)]) continue;
+    region.assign(1, stone(empty, lib.x, lib.y));
+    seen[index(lib.x, lib.y)] = 1;
+    bool touchesOpponent = false;
+    for (std::size_t i = 0; i < region.size(); ++i) {
+      const stone p = region[i];
+      for (int d = 0; d < 4; ++d) {
+        const int nx = p.x + dx[d], ny = p.y + dy[d];
+        const std::uint8_t cell = b.at(nx, ny);
+        if (cell == h) touchesOpponent = true;
+        if (cell == empty && !seen[index(nx, ny)]) {
+          seen[index(nx, ny)] = 1;
+          region.push_back(stone(empty, nx, ny));
+        }
+      }
+    }
+    if (!touchesOpponent)
+      for (const stone& p : region) territory.add(p);
   }
   g.territory = territory;
   return territory.count() >= 2 ? 100 : 100 - 150 / libs;
