@@ -7,7 +7,6 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "framework/services.h"
 #include "kavanto_doc.h"

@@ -99,6 +99,14 @@ class ViewUpdate : public QObject {
     QCOMPARE(screen, render(*view));
   }
 
+  // The window's own paint handler draws what OnDraw draws.
+  void windowShowsTheDrawing() {
+    play({{3, 3}, {4, 4}});
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(640, 480));
+    QCOMPARE(shown, render(*view));
+  }
+
   void otherHintsRepaintEverythingLater() {
     PaintRecorder painted(view.get());
     doc->NewGame();  // hint 0
