@@ -125,8 +125,8 @@ assessment assessGroups(const board& b, std::uint8_t c) {
 void mergeGroups(const board& b, groups& collection) {
   for (int a = 0; a < collection.count(); ++a) {
     collection[a].libs = b.liberties(collection[a]);
-    // Record a keeps the index-a slot only until a merge removes an earlier
-    // record; then it sits one lower and the record now at b is examined.
+    // A merge removes the earlier record k, so record a moves down a slot
+    // and the record that slid into slot k is compared next.
     for (int k = 0; k < a;) {
       evalgroup& grown = collection[a];
       const evalgroup& other = collection[k];
@@ -155,7 +155,7 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
   std::vector<stone> region;
   stones territory;
   for (const stone& lib : g.libs) {
-    if (seen[index(lib.x, lib.y)]) continue;
+    if (!b.onBoard(lib.x, lib.y) || seen[index(lib.x, lib.y)]) continue;
     region.assign(1, stone(empty, lib.x, lib.y));
     seen[index(lib.x, lib.y)] = 1;
     bool touchesOpponent = false;
