@@ -397,7 +397,16 @@ class MainWindowTest : public QObject {
     for (QAction* a : bar)
       tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
     QCOMPARE(tips, QStringList({"", "Öffnen", "Speichern", "-", "", "", "", "-", "", "-", "Info"}));
-    for (QAction* a : bar) QVERIFY(a->isSeparator() || a->icon().actualSize(QSize(16, 15)) == QSize(16, 15));
+    // Eight pictures from the data folder, each with something drawn on it.
+    for (QAction* a : bar) {
+      if (a->isSeparator()) continue;
+      const QImage image = a->icon().pixmap(QSize(16, 15)).toImage();
+      QCOMPARE(image.size(), QSize(16, 15));
+      int opaque = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 0;
+      QVERIFY(opaque > 10);
+    }
 
     QMenu* game = frame()->popup("&Spiel");
     game->popup(QPoint(0, 0));
