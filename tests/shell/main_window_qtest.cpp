@@ -32,6 +32,8 @@ class BoxAnswerer : public QObject {
  public:
   struct Box {
     QString caption, text;
+    int buttons = 0;
+    QWidget* owner = nullptr;
   };
   QList<Box> boxes;
 
@@ -39,11 +41,12 @@ class BoxAnswerer : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        boxes.push_back({box->windowTitle(), box->text()});
-        QCOMPARE(box->buttons().size(), 1);
-        box->button(QMessageBox::Ok)->click();
+        boxes.push_back({box->windowTitle(), box->text(), int(box->buttons().size()),
+                         box->parentWidget()});
+        box->buttons().value(0)->click();
       } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
-        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text()});
+        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text(), 1,
+                         about->parentWidget()});
         about->findChild<QAbstractButton*>("ok")->click();
       }
     });
@@ -306,6 +309,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].caption, QString("Spielende"));
     QCOMPARE(answers.boxes[0].text, QString("Schwarz hat im 3. Zug gewonnen."));
+    QCOMPARE(answers.boxes[0].buttons, 1);
+    QCOMPARE(answers.boxes[0].owner, frame());
     QCOMPARE(doc().running, 0);
     // Passing is over once a capture has ended the game, from every source,
     // even when the toolbar has not caught up yet.
@@ -462,6 +467,8 @@ class MainWindowTest : public QObject {
     GetFatalErrorHook()("memory allocation error (newmoves)");
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].caption, QString("Error!"));
+    QCOMPARE(answers.boxes[0].buttons, 1);
+    QCOMPARE(answers.boxes[0].owner, frame());
     QCOMPARE(answers.boxes[0].text, QString("memory allocation error (newmoves)"));
   }
 
