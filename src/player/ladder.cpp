@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tactics.h"
@@ -116,12 +118,51 @@ libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
   return table;
 }
 
+// Positions whose reading is known to find nothing. The same position comes
+// back through every order in which independent chases can be played, and
+// without this a crowded board costs seconds. A reading that fails touches
+// no counter and, since nothing prunes it, explores every chase it may up to
+// depth shortestLadder - 1: whether it fails depends on the position, the
+// attacker and shortestLadder - ladderDepth only, not on the search mode.
+// So a failure recorded with a budget answers every later reading of that
+// position with the same or a smaller budget, with the same result.
+struct FailureMemo {
+  std::unordered_map<std::string, int> budgets;  // width, attacker, cells -> largest failed budget
+  bool enabled = true;
+
+  static constexpr std::size_t capacity = 1 << 18;  // some 40 MB on 10 x 10
+
+  static std::string key(const board& b, std::uint8_t c) {
+    std::string k{static_cast<char>(b.width()), static_cast<char>(c)};
+    k.append(reinterpret_cast<const char*>(b.cells()), static_cast<std::size_t>(b.width()) * b.height());
+    return k;
+  }
+};
+thread_local FailureMemo memo;
+
 }  // namespace
+
+void setLadderMemo(bool enabled) {
+  memo.enabled = enabled;
+  memo.budgets.clear();
+}
 
 stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
   const std::uint8_t o = opponent(c);
   stone result(empty);
   const int d = ++ladderDepth;
+  // Reading levels this call may open, itself included; below 1 it still
+  // reads its own level, just as with 1.
+  const int budget = std::max(1, shortestLadder - d);
+  std::string key;
+  if (memo.enabled) {
+    key = FailureMemo::key(b, c);
+    const auto known = memo.budgets.find(key);
+    if (known != memo.budgets.end() && known->second >= budget) {
+      --ladderDepth;
+      return result;
+    }
+  }
   // Examined groups are cleared here so that each is chased once per level,
   // while the board itself keeps every stone for the chase.
   board scan(b);
@@ -158,6 +199,10 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
       }
     }
 
+  if (memo.enabled && result.nopoint() && memo.budgets.size() < FailureMemo::capacity) {
+    const auto [known, added] = memo.budgets.try_emplace(std::move(key), budget);
+    if (!added) known->second = std::max(known->second, budget);
+  }
   --ladderDepth;
   return result;
 }
@@ -165,5 +210,8 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
 stone findLadderCapture(board& b, std::uint8_t c, int full) {
   const libtable table = libertyTable(b);
   shortestLadder = 999;
-  return readLadder(b, table, c, full);
+  memo.budgets.clear();  // nothing is kept from one reading to the next
+  const stone result = readLadder(b, table, c, full);
+  memo.budgets.clear();
+  return result;
 }

@@ -17,3 +17,7 @@ extern thread_local int shortestLadder;
 // full == 0 stops at the first success; otherwise both liberties are tried.
 stone findLadderCapture(board& b, std::uint8_t c, int full);
 stone readLadder(board& b, const libtable& table, std::uint8_t c, int full);
+
+// Positions that a reading has found hopeless are remembered for the rest of
+// that reading; off, every chase is read out again. Results are the same.
+void setLadderMemo(bool enabled);

@@ -223,34 +223,67 @@ TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
   ladderDepth = 0;
 }
 
-// Random crowded positions: whatever the reading finds, it must be an atari
-// on a two-liberty group, full search can only shorten the ladder, both
-// modes agree on whether there is one, and the board comes back intact.
+// A position as play could reach it: stones of both colours, white a little
+// more often, and no group left without liberties (or, with `inAtari`
+// false, none left with fewer than two).
+board randomPosition(std::mt19937& random, int size, bool inAtari) {
+  board b(size, size);
+  const int wanted = size * size * (30 + static_cast<int>(random() % 35)) / 100;
+  for (int placed = 0, tries = 0; placed < wanted && tries < 2000; ++tries) {
+    const int x = static_cast<int>(random() % size) + 1, y = static_cast<int>(random() % size) + 1;
+    if (b.at(x, y) != empty) continue;
+    board next = b;
+    next[x][y] = random() % 100 < 58 ? white : black;
+    const libtable table = next.libboard();
+    bool keep = true;
+    for (int i = 1; i <= size; ++i)
+      for (int j = 1; j <= size; ++j)
+        if (next.at(i, j) != empty && table.at(i, j) < (inAtari ? 1 : 2)) keep = false;
+    if (!keep) continue;
+    b = next;
+    ++placed;
+  }
+  return b;
+}
+
+// Whatever the reading finds must be an atari on a two-liberty group; full
+// search can only shorten the ladder; both modes agree on whether there is
+// one; the board comes back intact; and remembering hopeless positions
+// changes nothing.
 TEST(LadderPropertyTest, RandomPositions) {
   std::mt19937 random(20261218);
-  for (int round = 0; round < 300; ++round) {
-    const int size = 5 + round % 3;
-    board b(size, size);
-    for (int x = 1; x <= size; ++x)
-      for (int y = 1; y <= size; ++y) {
-        const unsigned r = random() % 8;
-        b[x][y] = r < 3 ? black : r < 6 ? white : empty;
-      }
+  for (int round = 0; round < 400; ++round) {
+    const board before = randomPosition(random, 5 + round % 4, round % 4 == 0);
     const std::uint8_t c = round % 2 ? black : white;
-    const board before = b;
+    SCOPED_TRACE(toAscii(before));
+    board b = before;
     const libtable table = b.libboard();
 
-    const stone first = findLadderCapture(b, c, 0);
-    const int firstDepth = shortestLadder;
-    const stone full = findLadderCapture(b, c, 1);
-    const int fullDepth = shortestLadder;
-    SCOPED_TRACE(toAscii(before));
-
+    Reading first{}, full{};
+    for (const bool remember : {false, true}) {
+      setLadderMemo(remember);
+      const stone f = findLadderCapture(b, c, 0);
+      const int fDepth = shortestLadder;
+      const stone a = findLadderCapture(b, c, 1);
+      if (remember) {
+        EXPECT_EQ(f, first.move);
+        EXPECT_EQ(fDepth, first.depth);
+        EXPECT_EQ(a, full.move);
+        EXPECT_EQ(shortestLadder, full.depth);
+      }
+      first = {f, fDepth};
+      full = {a, shortestLadder};
+    }
     ASSERT_EQ(b, before);
     ASSERT_EQ(ladderDepth, 0);
-    EXPECT_EQ(first.nopoint(), full.nopoint());
-    EXPECT_LE(fullDepth, firstDepth);
-    for (const stone& move : {first, full}) {
+
+    EXPECT_EQ(first.move.nopoint(), full.move.nopoint());
+    EXPECT_LE(full.depth, first.depth);
+    if (first.move.nopoint()) {
+      EXPECT_EQ(first.depth, 999);
+      EXPECT_EQ(full.depth, 999);
+    }
+    for (const stone& move : {first.move, full.move}) {
       if (move.nopoint()) continue;
       EXPECT_EQ(move.colour, c);
       EXPECT_EQ(move.flags, 0);
@@ -263,11 +296,8 @@ TEST(LadderPropertyTest, RandomPositions) {
       }
       EXPECT_TRUE(nextToTwoLibertyDefender);
     }
-    if (first.nopoint()) {
-      EXPECT_EQ(firstDepth, 999);
-      EXPECT_EQ(fullDepth, 999);
-    }
   }
+  setLadderMemo(true);
 }
 
 }  // namespace
