@@ -106,8 +106,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   const board& b = read.record->current();
   if (b.width() != b.height()) throw std::runtime_error("das Brett ist nicht quadratisch");
   // Everything here counts moves after the four setup stones.
-  const bool empty = read.record->nmoves() == 0;
-  if (!empty && read.startPos == 0)
+  const bool noMoves = read.record->nmoves() == 0;
+  if (!noMoves && read.startPos == 0)
     throw std::runtime_error("die Partie beginnt mit keiner der drei Startstellungen");
   boardSize = b.width();
   previousBoard = b;
@@ -115,7 +115,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   previousMove = stone(empty);
   captured = read.captured;
   winner = read.winner;
-  if (empty) {
+  if (noMoves) {
     currentGame.reset();
     running = 0;
   } else {

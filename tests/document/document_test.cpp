@@ -365,20 +365,46 @@ TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
   EXPECT_EQ(doc.running, 1);
 }
 
-TEST_F(Document, SavingAndOpeningLeaveTheGame) {
+TEST_F(Document, NeverReportsItselfModified) {
   newGame(1);
   play(black, 1, 1);
+  pass();
+  doc.Undo();
   std::ostringstream out;
   CArchive store(out);
   doc.Serialize(store);
-  EXPECT_TRUE(out.str().empty());
-  std::istringstream in("(;GM[1])");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(doc.OnNewDocument());  // starts no game of its own
+  EXPECT_EQ(nmoves(), 5);
+}
+
+TEST_F(Document, OpeningSomethingElseLeavesTheGame) {
+  newGame(1);
+  play(black, 1, 1);
+  const board before = doc.currentGame->current();
+  for (const char* text : {"", "not a game file", "(;GM[1]SZ[9];B[aa"}) {
+    SCOPED_TRACE(text);
+    std::istringstream in(text);
+    CArchive load(in);
+    EXPECT_ANY_THROW(doc.Serialize(load));
+    ASSERT_NE(doc.currentGame, nullptr);
+    EXPECT_EQ(nmoves(), 5);
+    EXPECT_EQ(doc.currentGame->current(), before);
+    EXPECT_EQ(doc.lastMove, stone(black, 1, 1));
+  }
+}
+
+// A file without moves leaves no game, and so no last move to mark.
+TEST_F(Document, OpeningAnEmptyBoardMarksNoMove) {
+  newGame(1);
+  play(black, 1, 1);
+  std::istringstream in("(;GM[1]FF[4]SZ[9])");
   CArchive load(in);
   doc.Serialize(load);
-  EXPECT_EQ(nmoves(), 5);
-  EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(doc.OnNewDocument());
-  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame, nullptr);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(doc.lastMove, stone(empty));
+  EXPECT_EQ(doc.previousMove, stone(empty));
 }
 
 }  // namespace
