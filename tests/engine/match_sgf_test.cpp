@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sgf/sgf.h"
+
 namespace {
 gameResult sample(int startPos) {
   gameResult r;
@@ -44,6 +46,36 @@ TEST(MatchSgfTest, NamesEveryKindOfResult) {
     EXPECT_NE(sgf.find("SZ[9]"), std::string::npos);
     EXPECT_NE(sgf.find("AB[dd][fd][ef]AW[ee]PL[W]"), std::string::npos) << sgf;
     EXPECT_EQ(sgf.find("C[") != std::string::npos, c.failure != fault::none);
+  }
+}
+
+TEST(MatchSgfTest, TheGameFileReaderRestoresMatchGames) {
+  struct readCase {
+    int startPos;
+    std::vector<stone> moves;
+    std::uint8_t winner;
+  };
+  const readCase cases[] = {
+      {1, {stone(black, 4, 6), stone(white), stone(black, 5, 7)}, black},
+      {2, {stone(white), stone(black)}, 0},
+      {3, {stone(black, 1, 1), stone(white, 9, 9)}, 0},
+  };
+  for (const readCase& c : cases) {
+    SCOPED_TRACE(c.startPos);
+    gameResult r;
+    r.startPos = c.startPos;
+    r.moves = c.moves;
+    r.winnerColour = c.winner;
+    SgfGame restored;
+    std::string error;
+    SgfReadOptions options;
+    options.colouredPasses = true;
+    ASSERT_TRUE(readSgf(matchGameSgf(r, "A", "B", "Kavanto"), restored, error, options)) << error;
+    EXPECT_EQ(restored.startPos, c.startPos);
+    EXPECT_EQ(restored.winner, c.winner);
+    const std::vector<stone>& all = restored.record->moves();
+    ASSERT_EQ(all.size(), 4 + c.moves.size());
+    EXPECT_EQ(std::vector<stone>(all.begin() + 4, all.end()), c.moves);
   }
 }
 
