@@ -102,6 +102,40 @@ TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Whole games: the human side plays the first free legal point (column by
+// column), the tick plays the computer's side, and only that side.
+TEST_F(TurnDriver, WholeGamesInEveryGameType) {
+  for (int gameType = 0; gameType <= 3; ++gameType)
+    for (int startPos = 1; startPos <= 3; ++startPos) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " start " << startPos);
+      boxes.shown.clear();
+      newGame(startPos, gameType);
+      int humanMoves = 0, computerMoves = 0;
+      for (int turn = 0; doc.running && turn < 400; ++turn) {
+        const std::uint8_t human = doc.HumanColor();
+        const int before = nmoves();
+        if (human == empty) {
+          OnTimer(doc);
+          ++computerMoves;
+        } else {
+          stone move(empty);
+          board after;
+          for (int x = 1; x <= doc.boardSize && move.x == 0; ++x)
+            for (int y = 1; y <= doc.boardSize && move.x == 0; ++y)
+              if (doc.currentGame->trymove(stone(human, x, y), after)) move = stone(human, x, y);
+          doc.ApplyMove(move);
+          ++humanMoves;
+        }
+        ASSERT_EQ(nmoves(), before + 1);
+      }
+      EXPECT_EQ(doc.running, 0);
+      EXPECT_EQ(humanMoves > 0, gameType != 3);
+      EXPECT_EQ(computerMoves > 0, gameType != 0);
+      ASSERT_FALSE(boxes.shown.empty());
+      EXPECT_EQ(boxes.shown.back().caption, "Spielende");
+    }
+}
+
 TEST_F(TurnDriver, OneMovePerTick) {
   newGame(3, 3);
   for (int tick = 1; tick <= 3 && doc.running; ++tick) {
