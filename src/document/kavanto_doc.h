@@ -22,7 +22,9 @@ class CKavantoDoc : public CDocument {
   CKavantoDoc();
   ~CKavantoDoc() override;
 
-  // Reads and writes nothing: opening a file leaves the game untouched.
+  // Saves the game as SGF; opening replaces it by the game read, or throws
+  // std::runtime_error and leaves everything as it was. Never marks the
+  // document modified.
   void Serialize(CArchive& ar) override;
   // Does not start a game.
   bool OnNewDocument() override;
