@@ -16,6 +16,7 @@ extern thread_local int shortestLadder;
 // The attacker's first atari move of a successful chase, or stone(empty).
 // full == 0 stops at the first success; otherwise both liberties are tried.
 stone findLadderCapture(board& b, std::uint8_t c, int full);
+// One level of the reading; `table` must be b's current libboard().
 stone readLadder(board& b, const libtable& table, std::uint8_t c, int full);
 
 // Positions that a reading has found hopeless are remembered for the rest of

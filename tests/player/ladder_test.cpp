@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "ascii.h"
@@ -221,6 +223,51 @@ TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
   EXPECT_EQ(ladderDepth, 3);
   EXPECT_EQ(r.move, stone(black, 1, 2));
   ladderDepth = 0;
+}
+
+// Games on separate threads read at the same time; each thread has its own
+// counters and scratch, so every reading gives what it gives alone.
+TEST(LadderThreadTest, ReadingsSideBySide) {
+  const std::vector<LadderCase> all = {
+      LadderCase{"", R"(
+        .....
+        .OX..
+        XX...
+        .....
+        .....
+      )", black, {stone(black, 1, 2), 2}, {stone(black, 2, 1), 1}},
+      LadderCase{"", R"(
+        .....
+        .X...
+        XO...
+        ...X.
+        ....O
+      )", black, {stone(black, 3, 3), 2}, {stone(black, 3, 3), 2}},
+      LadderCase{"", R"(
+        .....
+        .X...
+        XO...
+        .....
+        .....
+      )", black, none, none},
+  };
+  std::vector<int> wrong(all.size(), 0);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    threads.emplace_back([&, i] {
+      const LadderCase& c = all[i];
+      board b = fromAscii(c.picture);
+      const board before = b;
+      for (int round = 0; round < 300; ++round) {
+        const int full = round % 2;
+        const Reading expected = full ? c.full : c.first;
+        const stone move = findLadderCapture(b, c.attacker, full);
+        if (!(move == expected.move) || shortestLadder != expected.depth || ladderDepth != 0 || !(b == before))
+          ++wrong[i];
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(wrong[i], 0) << "position " << i;
 }
 
 // A position as play could reach it: stones of both colours, white a little
