@@ -214,13 +214,13 @@ void CKavantoDoc::registerCommands() {
                                        {cmd::computerVsHuman, 2},
                                        {cmd::humanVsComputer, 1},
                                        {cmd::humanVsHuman, 0}};
-  for (const auto& [id, type] : types)
+  for (const auto& [id, value] : types)
     t.add(id,
-          [this, type] {
+          [this, type = value] {
             gameType = type;
             if (type != 3) training = 0;
           },
-          [this, type](CommandState& s) { s.checked = gameType == type; });
+          [this, type = value](CommandState& s) { s.checked = gameType == type; });
 
   t.add(cmd::autoTraining,
         [this] {
@@ -235,9 +235,9 @@ void CKavantoDoc::registerCommands() {
                                         {cmd::levelEasy, 1},
                                         {cmd::levelMedium, 2},
                                         {cmd::levelHard, 3}};
-  for (const auto& [id, level] : levels)
-    t.add(id, [level] { difLevel = level; },
-          [level](CommandState& s) { s.checked = difLevel == level; });
+  for (const auto& [id, value] : levels)
+    t.add(id, [level = value] { difLevel = level; },
+          [level = value](CommandState& s) { s.checked = difLevel == level; });
 
   t.add(cmd::aggressive, [] { playAgressive = 1; },
         [](CommandState& s) { s.checked = playAgressive != 0; });
@@ -246,9 +246,9 @@ void CKavantoDoc::registerCommands() {
 
   const std::pair<int, int> positions[] = {
       {cmd::startPosition1, 1}, {cmd::startPosition2, 2}, {cmd::startPosition3, 3}};
-  for (const auto& [id, pos] : positions)
-    t.add(id, [this, pos] { startPos = pos; },
-          [this, pos](CommandState& s) { s.checked = startPos == pos; });
+  for (const auto& [id, value] : positions)
+    t.add(id, [this, pos = value] { startPos = pos; },
+          [this, pos = value](CommandState& s) { s.checked = startPos == pos; });
 
   t.add(cmd::lightWood,
         [this] {
