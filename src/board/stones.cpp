@@ -23,6 +23,7 @@ stones& stones::operator=(const stones& other) {
   if (capacity_ < other.count_) {
     checkedRelease(items_);
     items_ = nullptr;
+    count_ = 0;  // nothing left for reserve to carry over
     capacity_ = 0;
     reserve(other.count_, "memory allocation error (stones assignment)");
   }

@@ -96,4 +96,12 @@ TEST(StonesTest, CopiesAreIndependent) {
   EXPECT_EQ(b.count(), 2);
 }
 
+TEST(StonesTest, AssigningALongerListToANonEmptyOne) {
+  stones longer;
+  for (int x = 1; x <= 20; ++x) longer.add(stone(white, x, 1));
+  stones target = listOf({stone(black, 5, 5)});
+  target = longer;
+  EXPECT_EQ(target, longer);
+}
+
 }  // namespace
