@@ -100,17 +100,22 @@ TEST(GameTest, SuicideOfTwoStonesIsLegalOnANewBoard) {
 }
 
 TEST(GameTest, PositionalRepetitionOverTheWholeHistory) {
-  // A ko: white takes, black may not retake at once, since that recreates an earlier board.
-  game g(5, 3, 0);
-  const stone setup[] = {stone(black, 2, 1), stone(white, 3, 1), stone(black, 1, 2), stone(white, 4, 2),
-                         stone(black, 2, 3), stone(white, 3, 3), stone(black, 3, 2)};
-  for (const stone& s : setup) ASSERT_EQ(g.play(s), 1);
-  stones captured;
-  ASSERT_EQ(g.play(stone(white, 2, 2), &captured), 1);
-  ASSERT_EQ(captured.count(), 1);
-  EXPECT_EQ(captured[0], stone(black, 3, 2));
-  EXPECT_EQ(g.play(stone(black, 3, 2)), 0) << "retaking recreates the board before white's capture";
-  EXPECT_EQ(g.play(stone(black, 5, 1)), 1);
+  // A ko: white takes, black may not retake, since that recreates an earlier board; passes in
+  // between push that board further back in the history without making the retake legal.
+  for (const int passes : {0, 2, 6}) {
+    SCOPED_TRACE(testing::Message() << passes << " passes");
+    game g(5, 3, 0);
+    const stone setup[] = {stone(black, 2, 1), stone(white, 3, 1), stone(black, 1, 2), stone(white, 4, 2),
+                           stone(black, 2, 3), stone(white, 3, 3), stone(black, 3, 2)};
+    for (const stone& s : setup) ASSERT_EQ(g.play(s), 1);
+    stones captured;
+    ASSERT_EQ(g.play(stone(white, 2, 2), &captured), 1);
+    ASSERT_EQ(captured.count(), 1);
+    EXPECT_EQ(captured[0], stone(black, 3, 2));
+    for (int i = 0; i < passes; ++i) ASSERT_EQ(g.play(stone(i % 2 ? white : black, 0, 0)), 1);
+    EXPECT_EQ(g.play(stone(black, 3, 2)), 0) << "retaking recreates the board before white's capture";
+    EXPECT_EQ(g.play(stone(black, 5, 1)), 1);
+  }
 }
 
 TEST(GameTest, UndoRestoresBoardAndTurn) {
