@@ -219,7 +219,11 @@ void CKavantoView::OnDraw(QPainter& target) {
           ring.setRenderHint(QPainter::Antialiasing);
           ring.setPen(widePen(doc_.lastMove.colour == white ? Qt::black : Qt::white));
           ring.setBrush(Qt::NoBrush);
-          ring.drawEllipse(QRect(QPoint(s / 4, s / 4), QPoint((3 * s) / 4, (3 * s) / 4)));
+          // Through the centres of the box's edge pixels, so that the pen
+          // covers three pixels each side as an aliased pen would.
+          const double from = s / 4 + 0.5;
+          const double to = (3 * s) / 4 + 0.5;
+          ring.drawEllipse(QRectF(from, from, to - from, to - from));
         }
         copyIn(work, canvas, left - area.left(), top - area.top());
       }

@@ -189,6 +189,10 @@ class ViewRender : public QObject {
       QCOMPARE(at(image, cell.left() + p.x(), cell.top() + p.y()), ring);
     QCOMPARE(at(image, cell.left() + 37, cell.top() + 22), stoneColour);
     QCOMPARE(at(image, cell.left() + 22, cell.top() + 22), stoneColour);  // inside the ring
+    // The pen is centred on the box's edge: three pixels, not four (points
+    // in the right half, where both test stones are stone).
+    for (const QPoint p : {QPoint(22, 9), QPoint(35, 22), QPoint(22, 35)})
+      QCOMPARE(at(image, cell.left() + p.x(), cell.top() + p.y()), stoneColour);
 
     t.play({{0, 0}});  // a pass marks nothing
     image = render(t.view);
