@@ -213,7 +213,7 @@ GtpReply GtpEngine::genmove(std::uint8_t colour) {
 }
 
 std::string GtpEngine::boardPicture() const {
-  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRST";
+  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
   const board& b = referee_.position();
   const int size = referee_.size();
   std::string header = "   ";

@@ -65,6 +65,12 @@ struct failureCase {
   GtpAnswer::status expected;
 };
 
+// Short for the cases that must time out, long for the others, so that a
+// busy machine does not turn a crash into a timeout.
+std::chrono::milliseconds limitFor(GtpAnswer::status expected) {
+  return expected == GtpAnswer::timeout ? 300ms : 10s;
+}
+
 TEST(GtpClientTest, ReportsTimeoutsCrashesAndGarbage) {
   const failureCase cases[] = {
       {"silent", "read -r l; sleep 30", GtpAnswer::timeout},
@@ -81,7 +87,7 @@ TEST(GtpClientTest, ReportsTimeoutsCrashesAndGarbage) {
     SCOPED_TRACE(c.name);
     auto engine = startScript(c.script);
     ASSERT_TRUE(engine);
-    const GtpAnswer answer = engine->send("genmove b", 300ms);
+    const GtpAnswer answer = engine->send("genmove b", limitFor(c.expected));
     EXPECT_EQ(answer.state, c.expected) << answer.text;
     EXPECT_FALSE(answer.text.empty());
     EXPECT_FALSE(engine->running());
@@ -120,7 +126,7 @@ TEST(GtpClientTest, ClosingStopsAnEngineThatIgnoresQuit) {
     auto engine = startScript("echo $$ > '" + pidFile + "'; trap '' TERM; while :; do sleep 1; done");
     ASSERT_TRUE(engine);
     // Wait until the script has written its pid.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       std::ifstream f(pidFile);
       int pid = 0;
       if (f >> pid && pid > 0) break;

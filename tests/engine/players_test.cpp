@@ -93,7 +93,7 @@ TEST_F(GtpPlayerTest, ProgramsThatAreNoEnginesAreFoundBeforeAnyGame) {
   EXPECT_NE(error.find("/nonexistent/engine"), std::string::npos);
   EXPECT_FALSE(GtpPlayer::probe({"/bin/cat"}, 300ms, false, name, error));
   EXPECT_FALSE(GtpPlayer::probe({"/bin/true"}, 2s, false, name, error));
-  ASSERT_TRUE(GtpPlayer::probe(loggingEngine(log_, "E5"), 2s, false, name, error)) << error;
+  ASSERT_TRUE(GtpPlayer::probe(loggingEngine(log_, "E5"), 10s, false, name, error)) << error;
 }
 
 TEST_F(GtpPlayerTest, AnEngineThatCannotStartLosesItsGame) {

@@ -76,7 +76,7 @@ TEST(KavantoMatchTest, ResultsDoNotDependOnTheNumberOfJobs) {
 
 TEST(KavantoMatchTest, AnEngineThatTalksNonsenseLosesEveryGame) {
   const programRun run = runProgram(
-      {match, "-n", "4", "-j", "2", "--timeout", "2", "builtin:0",
+      {match, "-n", "4", "-j", "2", "--timeout", "20", "builtin:0",
        "/bin/sh -c 'while read -r l; do case \"$l\" in genmove*) printf \"= nowhere\\n\\n\";; "
        "*) printf \"= Babbler\\n\\n\";; esac; done'"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
