@@ -21,20 +21,30 @@ void ignoreBrokenPipes() {
   std::call_once(once, [] { ::signal(SIGPIPE, SIG_IGN); });
 }
 
-bool writeAll(int fd, const std::string& data) {
+int remainingMilliseconds(clock_type::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// The engine's input is non-blocking, so that an engine that stops reading
+// cannot hold us past the deadline.
+bool writeAll(int fd, const std::string& data, clock_type::time_point deadline) {
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      const int ready = ::poll(&p, 1, remainingMilliseconds(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) errno = EAGAIN;
+      if (ready <= 0) return false;
+      continue;
+    }
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
-}
-
-int remainingMilliseconds(clock_type::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count();
-  return left < 0 ? 0 : static_cast<int>(left);
 }
 
 // The end of the first complete answer in text (after its empty line), or npos.
@@ -118,6 +128,7 @@ std::unique_ptr<GtpClient> GtpClient::start(const std::vector<std::string>& argv
     ::close(output[0]);
     return nullptr;
   }
+  ::fcntl(input[1], F_SETFL, ::fcntl(input[1], F_GETFL) | O_NONBLOCK);
   return std::unique_ptr<GtpClient>(new GtpClient(pid, input[1], output[0]));
 }
 
@@ -144,10 +155,10 @@ std::string GtpClient::exitStatus() {
 void GtpClient::stop(bool politely) {
   if (pid_ > 0 && politely) {
     // Give the engine a moment to leave by itself before it is killed.
-    writeAll(toEngine_, "quit\n");
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(1000);
+    writeAll(toEngine_, "quit\n", deadline);
     ::close(toEngine_);
     toEngine_ = -1;
-    const auto deadline = clock_type::now() + std::chrono::milliseconds(1000);
     for (;;) {
       pollfd p{fromEngine_, POLLIN, 0};
       const int ready = ::poll(&p, 1, remainingMilliseconds(deadline));
@@ -179,11 +190,13 @@ void GtpClient::stop(bool politely) {
 
 GtpAnswer GtpClient::send(const std::string& command, std::chrono::milliseconds limit) {
   if (pid_ <= 0) return {GtpAnswer::crashed, "engine is not running"};
-  if (!writeAll(toEngine_, command + "\n")) {
-    stop(false);
-    return {GtpAnswer::crashed, "engine does not read its input"};
-  }
   const auto deadline = clock_type::now() + limit;
+  if (!writeAll(toEngine_, command + "\n", deadline)) {
+    const bool timedOut = errno == EAGAIN;
+    stop(false);
+    if (timedOut) return {GtpAnswer::timeout, "engine does not read its input"};
+    return {GtpAnswer::crashed, "engine closed its input"};
+  }
   for (;;) {
     // Carriage returns are GTP's to ignore.
     std::erase(pending_, '\r');

@@ -40,8 +40,7 @@ TEST(GtpClientTest, ReadsIdsRefusalsMultiLineAnswersAndCarriageReturns) {
       "read -r l; printf '=1 first\\r\\nsecond\\r\\n\\r\\n';"
       "read -r l; printf '\\n? not here\\n\\n';"
       "read -r l; printf '=\\n\\n';"
-      "read -r l; printf '= a\\n\\n= b\\n\\n';"
-      "read -r l; sleep 5");
+      "read -r l; printf '= a\\n\\n= b\\n\\n'; read -r l; read -r l");
   ASSERT_TRUE(engine);
   GtpAnswer a = engine->send("one", 5s);
   EXPECT_EQ(a.state, GtpAnswer::ok);
@@ -94,6 +93,15 @@ TEST(GtpClientTest, ReportsTimeoutsCrashesAndGarbage) {
     // Whatever went wrong, the engine is gone and later commands say so.
     EXPECT_EQ(engine->send("name", 300ms).state, GtpAnswer::crashed);
   }
+}
+
+TEST(GtpClientTest, AnEngineThatStopsReadingCannotBlockUs) {
+  auto engine = startScript("sleep 30");
+  ASSERT_TRUE(engine);
+  // More than a pipe holds, so the write itself has to wait.
+  const GtpAnswer answer = engine->send("play b " + std::string(1 << 20, 'x'), 300ms);
+  EXPECT_EQ(answer.state, GtpAnswer::timeout);
+  EXPECT_FALSE(engine->running());
 }
 
 TEST(GtpClientTest, ReportsTheExitCodeOfACrash) {
