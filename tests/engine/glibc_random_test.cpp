@@ -8,6 +8,9 @@
 namespace {
 // The C library of this system is the reference the generator must match.
 TEST(GlibcRandomTest, MatchesTheCLibrarySequenceForEverySeed) {
+#ifndef __GLIBC__
+  GTEST_SKIP() << "the reference sequence is the GNU C library's";
+#endif
   for (unsigned seed : {0u, 1u, 2u, 42u, 127773u, 2147483646u, 2147483647u, 2147483648u, 4294967295u}) {
     SCOPED_TRACE(seed);
     GlibcRandom ours(seed);
@@ -17,6 +20,9 @@ TEST(GlibcRandomTest, MatchesTheCLibrarySequenceForEverySeed) {
 }
 
 TEST(GlibcRandomTest, ReseedingRestartsTheSequence) {
+#ifndef __GLIBC__
+  GTEST_SKIP() << "the reference sequence is the GNU C library's";
+#endif
   GlibcRandom ours(5);
   for (int i = 0; i < 100; ++i) ours.next();
   ours.seed(12345);
@@ -25,6 +31,9 @@ TEST(GlibcRandomTest, ReseedingRestartsTheSequence) {
 }
 
 TEST(GlibcRandomTest, DefaultStartIsTheLibrarysUnseededState) {
+#ifndef __GLIBC__
+  GTEST_SKIP() << "the reference sequence is the GNU C library's";
+#endif
   GlibcRandom ours;
   std::srand(1);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(ours.next(), std::rand());
@@ -45,10 +54,7 @@ TEST(GlibcRandomTest, InstalledSourceServesOnlyItsThread) {
   setRandomSource(&ours);
   int fromOtherThread = -1;
   std::srand(3);
-  const int expectedOther = [] {
-    std::srand(3);
-    return std::rand();
-  }();
+  const int expectedOther = std::rand();
   std::srand(3);
   std::thread([&] { fromOtherThread = playerRand(); }).join();
   GlibcRandom reference(77);
