@@ -19,6 +19,15 @@ function(kavanto_library name)
   endif()
 endfunction()
 
+# Test code is compiled without optimisation or debug information in the
+# plain build: it then builds in less than half the time, and the libraries
+# it drives stay optimised. The sanitizer build keeps its own flags.
+if(KAVANTO_SANITIZE)
+  set(KAVANTO_TEST_COMPILE_OPTIONS "")
+else()
+  set(KAVANTO_TEST_COMPILE_OPTIONS -O0 -g0)
+endif()
+
 # kavanto_gtests(DEPS ...): one GoogleTest program per *_test.cpp in the
 # current folder, so that one unit's tests never block another's build.
 function(kavanto_gtests)
@@ -31,6 +40,7 @@ function(kavanto_gtests)
     add_executable(${target} ${test} ${helpers})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${target} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()
@@ -45,6 +55,7 @@ function(kavanto_qtests)
     add_executable(${stem} ${test})
     target_include_directories(${stem} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${stem} PRIVATE ${ARG_DEPS} Qt6::Test)
+    target_compile_options(${stem} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     add_test(NAME ${stem} COMMAND ${stem})
     set_tests_properties(${stem} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 300)
