@@ -186,6 +186,15 @@ TEST_F(ChooseMove, EmptyBoardFallsToARandomPointOffTheEdge) {
   EXPECT_EQ(played, b);
 }
 
+TEST_F(ChooseMove, RandomDrawTakesTheRowModuloTheHeight) {
+  // 7 columns, 5 rows: the first number of a pair picks the row among 5.
+  const board b(7, 5);
+  board played = b;
+  ScriptedRandom random({0, 6, 5});
+  EXPECT_EQ(chooseMove(played, black), stone(black, 6, 2));
+  EXPECT_EQ(random.used(), 3u);
+}
+
 TEST_F(ChooseMove, RandomStageGivesUpAfterAHundredTries) {
   // Black lives with a two-point eye and white has nothing: no target. Either
   // empty point would leave black's stones a single liberty.

@@ -229,6 +229,110 @@ TEST_F(EvalGroups, OpponentFarMoreMobileMeansDefence) {
   EXPECT_EQ(random.used(), 1 + static_cast<std::size_t>(own.count()));
 }
 
+TEST_F(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
+  // White to move: its weakest group has 6, black's 8, which is no gap
+  // above two, so the switch alone decides.
+  const board b = fromAscii(eightAgainstSix);
+  const assessment a = assessGroups(b, white);
+  ASSERT_EQ(a.own[0].movability(), 6);
+  ASSERT_EQ(a.opponent[0].movability(), 8);
+  const struct {
+    int aggressive;
+    stone expected;
+  } cases[] = {
+      // Defending white ranks F9 first, attacking black D7.
+      {0, stone(white, 6, 9)},
+      {1, stone(white, 4, 7)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aggressive);
+    playAgressive = c.aggressive;
+    board played = b;
+    ScriptedRandom random({0});
+    random.repeat(100, 0);
+    EXPECT_EQ(evalGroups(played, white, 20), c.expected);
+  }
+}
+
+TEST_F(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
+  // White's corner stone has one liberty and so no status; black's chain
+  // has three liberties and no territory, since the open region touches white.
+  const board b = fromAscii(R"(
+    OXX......
+    .........
+    .........
+    .........
+    .........
+  )");
+  const assessment a = assessGroups(b, black);
+  ASSERT_EQ(a.own.count(), 1);
+  ASSERT_EQ(a.own[0].status, 50);
+  ASSERT_EQ(a.opponent[0].status, 0);
+  const stones region = candidateRegion(b, a.own[0]);
+  for (int draw : {0, 3}) {
+    SCOPED_TRACE(draw);
+    playAgressive = 1;
+    board played = b;
+    ScriptedRandom random({draw});
+    random.repeat(100, 0);
+    const stone move = evalGroups(played, black, -20);
+    ASSERT_FALSE(move.nopoint());
+    EXPECT_TRUE(region.contains(move));
+  }
+}
+
+TEST_F(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
+  // The two black stones mirror each other around white's, so both have
+  // the same movability; B2 comes first in the scan.
+  const board b = fromAscii(R"(
+    .........
+    .X.......
+    .........
+    .........
+    ....O....
+    .........
+    .........
+    .......X.
+    .........
+  )");
+  const assessment a = assessGroups(b, black);
+  ASSERT_EQ(a.own.count(), 2);
+  ASSERT_EQ(a.own[0][0], stone(black, 2, 2));
+  ASSERT_EQ(a.own[0].movability(), a.own[1].movability());
+  // No gap above two, so the defensive switch defends.
+  ASSERT_LE(a.own[0].movability(), a.opponent[0].movability() + 2);
+  const stones earlier = candidateRegion(b, a.own[0]);
+  const stones later = candidateRegion(b, a.own[1]);
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  const stone move = evalGroups(played, black, 20);
+  EXPECT_TRUE(earlier.contains(move));
+  EXPECT_FALSE(later.contains(move));
+}
+
+TEST_F(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
+  // Black's A1 is in atari with no way out. B2, the one candidate with more
+  // than one liberty, still lets white take A1; no ladder gives a fallback.
+  const board b = fromAscii(R"(
+    XO.......
+    .........
+    O........
+    .........
+    .........
+  )");
+  const assessment a = assessGroups(b, black);
+  ASSERT_EQ(pointsOf(candidateRegion(b, a.own[0])), (Points{"(1,2)", "(2,2)"}));
+  board trial = b;
+  trial += stone(black, 2, 2);
+  ASSERT_GT(trial.liberties(trial.group(2, 2)).count(), 1);
+  ASSERT_TRUE(findLadderCapture(trial, white, 1).nopoint());
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  EXPECT_EQ(evalGroups(played, black, 20), stone(empty));
+}
+
 TEST_F(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
   const board b = fromAscii(R"(
     ......

@@ -212,6 +212,23 @@ TEST(GroupInfluence, GroupInAtariSpreadsNothingButHasAMovability) {
                     "movability of { white(B,1) } is 6\n"}));
 }
 
+TEST(GroupInfluence, OpponentGroupInAtariSpreadsNothingEither) {
+  const board b = fromAscii(R"(
+    XO.......
+    .........
+    .........
+    .........
+  )");
+  TraceRecorder trace;
+  assessment a = assessGroups(b, white);
+  EXPECT_EQ(a.opponent[0].status, 0);
+  EXPECT_EQ(a.table.at(1, 2), 6);
+  EXPECT_EQ(trace.messages,
+            (Points{"group with white(B,1) has 2 liberties, status = 25, territory = 0, influence = 74\n",
+                    "movability of { white(B,1) } is 6\n",
+                    "movability of { black(A,1) } is 0\n"}));
+}
+
 TEST(GroupInfluence, TableSumsWrapAtSixteenBits) {
   influencetable table(2, 2);
   table.add(2, 1, 32767);
