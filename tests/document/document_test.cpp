@@ -62,6 +62,7 @@ TEST_F(Document, StartPositions) {
     int size;
     const char* picture;
     std::uint8_t toMove;
+    std::vector<stone> setup;  // in the order played
   } cases[] = {
       {1, 10,
        ".........."
@@ -74,18 +75,21 @@ TEST_F(Document, StartPositions) {
        ".........."
        ".........."
        "..........",
-       black},
-      {2, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", white},
-      {3, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", black},
-      {0, 10, nullptr, black},
-      {7, 10, nullptr, black},
+       black,
+       {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
+      {2, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", white,
+       {stone(black, 4, 4), stone(black, 6, 4), stone(white, 5, 5), stone(black, 5, 6)}},
+      {3, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", black,
+       {stone(black, 4, 4), stone(black, 6, 4), stone(black, 5, 6), stone(white, 5, 5)}},
+      {0, 10, nullptr, black, {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
+      {7, 10, nullptr, black, {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.startPos);
     newGame(c.startPos);
     EXPECT_EQ(doc.boardSize, c.size);
     EXPECT_EQ(doc.currentGame->current().width(), c.size);
-    EXPECT_EQ(nmoves(), 4);
+    EXPECT_EQ(doc.currentGame->moves(), c.setup);
     EXPECT_EQ(toMove(), c.toMove);
     EXPECT_EQ(doc.running, 1);
     EXPECT_EQ(doc.lastMove, stone(empty));
@@ -362,6 +366,7 @@ TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
   EXPECT_EQ(doc.boardSize, 9);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(doc.lastMove, stone(empty));
+  EXPECT_EQ(doc.previousMove, stone(empty));
   EXPECT_EQ(doc.running, 1);
 }
 

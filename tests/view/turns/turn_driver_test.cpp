@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "../../document/doc_recorders.h"
@@ -38,6 +39,22 @@ TEST(TrainingGenerator, KnownDraws) {
   RandomSeed(0);
   EXPECT_EQ(g_randomA, 0x48534872u);
   EXPECT_EQ(g_randomB, 0x38922113u);
+}
+
+TEST(TrainingCoefficients, EveryThreadStartsFromTheTable) {
+  std::array<double, 12> black{}, white{};
+  std::thread([&] {
+    black = g_blackCoefficients;
+    white = g_whiteCoefficients;
+  }).join();
+  EXPECT_EQ(black, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0, -1.0, 0.2,
+                                           -1.0, 0.5}));
+  EXPECT_EQ(white, (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                           0.0, 0.0}));
+  const char* names[] = {"collibsmin", "opplibsmin", "collibs",   "opplibs",
+                         "colctrl",    "oppctrl",    "colgroups", "oppgroups",
+                         "colDist",    "oppDist",    "colweak",   "oppweak"};
+  for (int i = 0; i < 12; ++i) EXPECT_STREQ(coefficientNames[i], names[i]) << i;
 }
 
 class TurnDriver : public testing::Test {
@@ -210,6 +227,31 @@ TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
   EXPECT_EQ(doc.currentGame->toMove(), white);
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
   EXPECT_EQ(doc.running, 1);
+}
+
+// Ticks keep arriving while the result box is open: the game must already be
+// over then, or the computer would answer the human's winning move.
+TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  doc.gameType = 1;  // the computer plays white, which is to move next
+  view.hints.clear();
+  int running = -1, winner = -1, movesInside = -1;
+  std::vector<long> hints;
+  boxes.whileOpen = [&] {
+    running = doc.running;
+    winner = doc.winner;
+    hints = view.hints;
+    OnTimer(doc);
+    movesInside = nmoves();
+  };
+  doc.ApplyMove(stone(black, 1, 2));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].caption, "Spielende");
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(winner, black);
+  EXPECT_EQ(hints, std::vector<long>{CKavantoDoc::hintChanged});
+  EXPECT_EQ(movesInside, 5);
+  EXPECT_EQ(nmoves(), 5);
 }
 
 TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {

@@ -77,7 +77,9 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
           EXPECT_EQ(boxes.shown.back().caption, "Spielende");
         }
   setTraceEnabled(true);
-  EXPECT_EQ(games, 216);
+  // Both ways of ending must have been exercised.
+  EXPECT_GT(captures, 0);
+  EXPECT_GT(draws, 0);
   std::printf("%d games: %d won by a capture, %d drawn, longest %d moves\n", games, captures,
               draws, longest);
 }
