@@ -375,6 +375,30 @@ TEST_F(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
   EXPECT_EQ(played, b);
 }
 
+TEST_F(EvalGroups, FallbackMayStandWithASingleLiberty) {
+  // White takes A5 in a ladder from A4. A6 ranks first and fails before any
+  // reading of its own, so it keeps the depth of that earlier reading; no
+  // later candidate is refuted by a shorter ladder.
+  const board b = fromAscii(R"(
+    ....X.
+    ......
+    O.....
+    ...X..
+    XO....
+    .O....
+  )");
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  TraceRecorder trace;
+  const stone move = evalGroups(played, black, 20);
+  EXPECT_EQ(optimalLine(trace), "optimal eval is black(A,6), eval = -38\n");
+  EXPECT_EQ(move, stone(black, 1, 6));
+  board trial = b;
+  trial += move;
+  EXPECT_EQ(trial.liberties(trial.group(move)).count(), 1);
+}
+
 TEST_F(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
   const board b = fromAscii(R"(
     .O....
