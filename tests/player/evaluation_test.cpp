@@ -152,6 +152,29 @@ TEST_F(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   }
 }
 
+TEST_F(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
+  // White's chase of C1 begins at C2, which is a liberty of C3 too; C1
+  // stands before C3 in the collection and is the group defended.
+  const board b = fromAscii(R"(
+    .OX...
+    ....O.
+    .OX...
+    .X..X.
+    ......
+    ...O.O
+  )");
+  board copy = b;
+  ASSERT_EQ(findLadderCapture(copy, white, 1), stone(white, 3, 2));
+  const assessment a = assessGroups(b, black);
+  ASSERT_EQ(a.own[1][0], stone(black, 3, 1));
+  ASSERT_EQ(a.own[2][0], stone(black, 3, 3));
+  ASSERT_TRUE(a.own[2].libs.contains(3, 2));
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  EXPECT_EQ(evalGroups(played, black, 20), stone(black, 4, 1));
+}
+
 // Black's stone has movability 9 against white's 6 in the first position,
 // 8 against 6 in the second; no side can ladder the other.
 constexpr const char* nineAgainstSix = R"(
