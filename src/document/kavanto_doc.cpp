@@ -9,18 +9,13 @@
 #include "framework/services.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "start_position.h"
 #include "sgf/sgf.h"
 
 namespace {
 constexpr int setupStones = 4;
 
 bool isPass(const stone& move) { return move.x < 1; }
-
-struct StartPosition {
-  int size;
-  int handicap;
-  std::array<stone, setupStones> setup;
-};
 
 std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
   if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
@@ -30,25 +25,6 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
   return text;
 }
 
-StartPosition startPosition(int startPos) {
-  switch (startPos) {
-    case 3: {
-      const int h = 9 / 2;
-      return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2),
-                     stone(white, h + 1, h + 1)}};
-    }
-    case 2: {
-      const int h = 9 / 2;
-      return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1),
-                     stone(black, h + 1, h + 2)}};
-    }
-    default: {
-      const int h = 10 / 2;
-      return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1),
-                      stone(white, h + 1, h)}};
-    }
-  }
-}
 }  // namespace
 
 CKavantoDoc::CKavantoDoc() {
@@ -130,7 +106,7 @@ bool CKavantoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
 void CKavantoDoc::NewGame() {
   currentGame.reset();
-  const StartPosition pos = startPosition(startPos);
+  const startPosition pos = startPositionFor(startPos);
   boardSize = pos.size;
   currentGame = std::make_unique<game>(boardSize, boardSize, pos.handicap);
   for (const stone& s : pos.setup) currentGame->play(s);
