@@ -110,6 +110,25 @@ TEST_F(ChooseMove, LadderStageRunsFromLevelOne) {
   }
 }
 
+TEST_F(ChooseMove, LadderStageStopsAtTheFirstSuccessfulAtari) {
+  // Either atari on white's corner stone wins at once; B1 comes first in
+  // its liberty list, A2 would win a full search.
+  const board b = fromAscii(R"(
+    O.X..
+    .....
+    X....
+    .....
+    .....
+  )");
+  difLevel = 1;
+  board played = b;
+  ScriptedRandom random;
+  TraceRecorder trace;
+  EXPECT_EQ(chooseMove(played, black), stone(black, 2, 1));
+  EXPECT_EQ(stages(trace), (Lines{capture, getAway, byLadder}));
+  EXPECT_EQ(played, b);
+}
+
 TEST_F(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
   const board b = fromAscii(R"(
     .........
