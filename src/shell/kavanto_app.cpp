@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTimer>
 #include <fstream>
@@ -46,6 +47,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return line;
       }
       line.printPdf = arguments[++i];
+    } else if (a == QLatin1String("--print")) {
+      line.print = true;
     } else if (a.startsWith(u'-') && a.size() > 1) {
       line.error = QStringLiteral("unbekannte Option %1").arg(a);
       return line;
@@ -56,6 +59,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
       line.file = a;
     }
   }
+  if (line.print && !line.printPdf.isEmpty())
+    line.error = QStringLiteral("--print und --print-pdf schließen einander aus");
   return line;
 }
 
@@ -83,7 +88,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
 
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.isEmpty()) {
-    std::fprintf(stderr, "kavanto: %s\nAufruf: kavanto [--print-pdf DATEI.pdf] [PARTIE]\n",
+    std::fprintf(stderr, "kavanto: %s\nAufruf: kavanto [--print | --print-pdf DATEI.pdf] [PARTIE]\n",
                  qPrintable(line.error));
     exitCode_ = 2;
     return false;
@@ -91,7 +96,8 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
 
   usePictureFoldersFromEnvironment();
   QApplication::setWindowIcon(applicationIcon());
-  const bool dialogs = dialogsWanted() && line.printPdf.isEmpty();
+  const bool printing = line.print || !line.printPdf.isEmpty();
+  const bool dialogs = dialogsWanted() && !printing;
   installQtServices(&boxes_, &cursors_, dialogs);
   registerCommands();
 
@@ -126,7 +132,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   }
 
   frame_->resize(640, 560);
-  if (!line.printPdf.isEmpty()) {
+  if (printing) {
     // Any message so far (a missing picture, say) means there is no board
     // worth printing.
     if (boxes_.shown() > 0) {
@@ -137,7 +143,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
     // window need not be shown for it.
     frame_->setAttribute(Qt::WA_DontShowOnScreen);
     frame_->show();
-    exitCode_ = PrintToPdf(line.printPdf) ? 0 : 1;
+    exitCode_ = (line.print ? PrintToPrinter() : PrintToPdf(line.printPdf)) ? 0 : 1;
     return false;
   }
   frame_->show();
@@ -306,14 +312,34 @@ void CKavantoApp::saveRecentFiles() {
 }
 
 bool CKavantoApp::PrintToPdf(const QString& path) {
-  if (!view_) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+  if (!printPage(printer, QStringLiteral("%1 kann nicht geschrieben werden").arg(path))) return false;
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
+    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+bool CKavantoApp::PrintToPrinter() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    std::fprintf(stderr, "kavanto: kein Drucker eingerichtet\n");
+    return false;
+  }
+  QPrinter printer(info, QPrinter::HighResolution);
+  return printPage(printer,
+                   QStringLiteral("auf %1 kann nicht gedruckt werden").arg(info.printerName()));
+}
+
+bool CKavantoApp::printPage(QPrinter& printer, const QString& failure) {
+  if (!view_) return false;
   printer.setDocName(frame_ ? frame_->windowTitle() : QStringLiteral("kavanto"));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
+    std::fprintf(stderr, "kavanto: %s\n", qPrintable(failure));
     return false;
   }
   // The drawing is laid out for the view's client area; scaled to fill the
@@ -324,10 +350,7 @@ bool CKavantoApp::PrintToPdf(const QString& path) {
                                 double(page.height()) / client.height());
   painter.scale(scale, scale);
   view_->OnDraw(painter);
-  painter.end();
-  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
-    return false;
-  }
-  return true;
+  if (painter.end()) return true;
+  std::fprintf(stderr, "kavanto: %s\n", qPrintable(failure));
+  return false;
 }

@@ -12,11 +12,13 @@
 #include "qt_services.h"
 
 class CKavantoDoc;
+class QPrinter;
 
 // What the command line asks for.
 struct CommandLine {
   QString file;      // a game file to open, or empty
   QString printPdf;  // print the board to this PDF file and end, or empty
+  bool print = false;  // print the board on the default printer and end
   QString error;     // why the command line was refused, or empty
 };
 CommandLine parseCommandLine(const QStringList& arguments);  // without the program name
@@ -54,6 +56,9 @@ class CKavantoApp : public QObject {
   void OnAppAbout();
   // Renders the board as the window shows it onto one PDF page.
   bool PrintToPdf(const QString& path);
+  // The same on one page of the system's default printer; false when there
+  // is none.
+  bool PrintToPrinter();
 
   QStringList recentFiles() const { return recent_; }
 
@@ -72,6 +77,7 @@ class CKavantoApp : public QObject {
   void saveRecentFiles();
   void updateTitle();
   void reportFileError(const QString& path, const QString& what, const QString& reason);
+  bool printPage(QPrinter& printer, const QString& failure);
 
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<CKavantoDoc> doc_;

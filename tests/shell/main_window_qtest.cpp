@@ -627,6 +627,11 @@ class MainWindowTest : public QObject {
     QTest::newRow("print to an unwritable place")
         << QStringList({"--print-pdf", "kein/ordner/brett.pdf"}) << true << 1
         << "kann nicht geschrieben werden";
+    QTest::newRow("print without a printer")
+        << QStringList({"--print"}) << true << 1 << "kein Drucker eingerichtet";
+    QTest::newRow("print to both")
+        << QStringList({"--print", "--print-pdf", "brett.pdf"}) << true << 2
+        << "schließen einander aus";
   }
 
   void programStartAndEnd() {
@@ -641,6 +646,8 @@ class MainWindowTest : public QObject {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", folder.path());
     env.insert("KAVANTO_NO_DIALOGS", "1");
+    // A print server that is not there: no printer, whatever this machine has.
+    env.insert("CUPS_SERVER", folder.filePath("cups.sock"));
     if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
     child.setProcessEnvironment(env);
     child.start(KAVANTO_BINARY, arguments);
