@@ -175,6 +175,27 @@ TEST_F(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
   EXPECT_EQ(evalGroups(played, black, 20), stone(black, 4, 1));
 }
 
+TEST_F(EvalGroups, OpponentLadderIsReadInFull) {
+  // White's shortest chase begins at A5, a liberty of A4 and of A6; the
+  // first successful one begins at B6, a liberty of A6 alone. A4, first in
+  // the collection, is defended.
+  const board b = fromAscii(R"(
+    ......
+    ......
+    ......
+    X.O...
+    .OO...
+    X....X
+  )");
+  board copy = b;
+  ASSERT_EQ(findLadderCapture(copy, white, 1), stone(white, 1, 5));
+  ASSERT_EQ(findLadderCapture(copy, white, 0), stone(white, 2, 6));
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  EXPECT_EQ(evalGroups(played, black, 20), stone(black, 1, 2));
+}
+
 // Black's stone has movability 9 against white's 6 in the first position,
 // 8 against 6 in the second; no side can ladder the other.
 constexpr const char* nineAgainstSix = R"(
@@ -420,6 +441,28 @@ TEST_F(EvalGroups, FallbackMayStandWithASingleLiberty) {
   board trial = b;
   trial += move;
   EXPECT_EQ(trial.liberties(trial.group(move)).count(), 1);
+}
+
+TEST_F(EvalGroups, FallbackDepthComesFromFullReadings) {
+  // Both corner stones die in ladders whatever black plays. After B1 a full
+  // reading finds a chase of depth 2 and no later candidate a shorter one;
+  // stopping at the first success would record 4 for B1 and 3 for A2.
+  const board b = fromAscii(R"(
+    X....X
+    ..O...
+    ....O.
+    ......
+    ......
+    ......
+  )");
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 0);
+  TraceRecorder trace;
+  const stone move = evalGroups(played, black, 20);
+  EXPECT_EQ(optimalLine(trace), "optimal eval is black(B,1), eval = 10\n");
+  EXPECT_EQ(move, stone(black, 2, 1));
+  EXPECT_FALSE(safeFor(b, move));
 }
 
 TEST_F(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
