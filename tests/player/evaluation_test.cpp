@@ -107,6 +107,33 @@ TEST_F(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
   EXPECT_FALSE(a.opponent[1].territory.contains(move));
 }
 
+TEST_F(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
+  // Black lives with a two-point eye, so white's wall, the only group with
+  // status, is attacked. The ring is taken around the candidates after the
+  // territory has left them, so H9 and J9, which touch only territory, never
+  // join; with every coin 1, H9 would rank first.
+  const board b = fromAscii(R"(
+    ..X......
+    XXX......
+    .........
+    .........
+    .........
+    .........
+    .....OOOO
+    .....O...
+    .....O...
+  )");
+  const assessment a = assessGroups(b, black);
+  ASSERT_EQ(a.opponent[0].status, 100);
+  ASSERT_TRUE(a.opponent[0].territory.contains(8, 9));
+  board played = b;
+  ScriptedRandom random({0});
+  random.repeat(100, 1);
+  const stone move = evalGroups(played, black, 20);
+  EXPECT_EQ(move, stone(black, 9, 3));
+  EXPECT_FALSE(a.opponent[0].territory.contains(move));
+}
+
 // Black's corner stone at J1 can be chased by white from H1; black's
 // weakest group by movability is F7, white's weakest A1-A2, and the
 // movabilities (11 against 6) would call for an attack.
