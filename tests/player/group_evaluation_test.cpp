@@ -267,6 +267,10 @@ TEST(GroupMovability, AreaFloodsOverPointsOfTheGroupsSignOnly) {
   const board b = fromAscii(loneStone);
   assessment a = assessGroups(b, black);
   EXPECT_EQ(a.own[0].movability(), 12);  // four liberties and the ring of eight
+  // The liberties, then each one's neighbours in turn: the order candidates are ranked in.
+  EXPECT_EQ(pointsOf(a.own[0].area),
+            (Points{"(4,5)", "(3,6)", "(2,5)", "(3,4)", "(5,5)", "(4,6)", "(4,4)", "(3,7)", "(2,6)",
+                    "(1,5)", "(2,4)", "(3,3)"}));
   EXPECT_EQ(a.opponent[0].movability(), 5);
   for (const stone& p : a.own[0].area) EXPECT_GT(a.table.at(p.x, p.y), 0);
 }
@@ -319,6 +323,9 @@ TEST(EmptyRing, TakesEmptyNeighboursInListOrderOnceEach) {
   EXPECT_EQ(pointsOf(emptyRing(b, list)), (Points{"(2,1)", "(1,3)"}));
   for (const stone& s : emptyRing(b, list)) EXPECT_EQ(s.colour, empty);
   EXPECT_TRUE(emptyRing(b, stones()).isEmpty());
+  stones centre;
+  centre.add(stone(empty, 3, 2));
+  EXPECT_EQ(pointsOf(emptyRing(b, centre)), (Points{"(4,2)", "(3,3)", "(3,1)"}));
 }
 
 TEST(Groups, RemoveAtShiftsLaterRecordsDown) {
