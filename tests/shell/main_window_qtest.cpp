@@ -26,6 +26,10 @@
 
 namespace {
 
+// Long enough for a loaded two-core machine running the sanitizer build;
+// the waits end as soon as their condition holds.
+constexpr int slow = 60000;
+
 // Answers every modal box that opens while it lives: records caption and
 // text, then presses its OK button.
 class BoxAnswerer : public QObject {
@@ -34,20 +38,34 @@ class BoxAnswerer : public QObject {
     QString caption, text;
     int buttons = 0;
     QWidget* owner = nullptr;
+    QString button;        // the text of the button pressed
+    bool pictured = false;  // the about box shows its icon
   };
   QList<Box> boxes;
+  // A file dialog gets this name typed in and confirmed; its title is kept.
+  QString fileName;
+  QStringList fileDialogs;
 
   BoxAnswerer() {
     connect(&timer_, &QTimer::timeout, this, [this] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
         boxes.push_back({box->windowTitle(), box->text(), int(box->buttons().size()),
-                         box->parentWidget()});
+                         box->parentWidget(), box->buttons().value(0)->text()});
         box->buttons().value(0)->click();
       } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
-        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text(), 1,
-                         about->parentWidget()});
-        about->findChild<QAbstractButton*>("ok")->click();
+        auto* ok = about->findChild<QAbstractButton*>("ok");
+        const auto* icon = about->findChild<QLabel*>("icon");
+        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text(),
+                         int(about->findChildren<QAbstractButton*>().size()), about->parentWidget(),
+                         ok->text(), icon && !icon->pixmap().isNull()});
+        ok->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !fileName.isEmpty()) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) return;
+        fileDialogs.push_back(dialog->windowTitle());
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
       }
     });
     timer_.start(10);
@@ -57,11 +75,18 @@ class BoxAnswerer : public QObject {
   QTimer timer_;
 };
 
-// Lets the event loop run dry, as the idle updates of the toolbar need.
-void idle(int ms = 30) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+// Runs a real event loop, which goes idle between events as the toolbar's
+// and the indicators' updates need (QTRY_'s waits never do), until done()
+// holds or the time is up.
+template <class Done>
+bool idleUntil(Done done) {
+  const QDeadlineTimer deadline(slow);
+  while (!done() && !deadline.hasExpired()) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
 }
 
 // The items of a menu as "text" lines, "-" for a separator.
@@ -91,9 +116,9 @@ class MainWindowTest : public QObject {
   void start() {
     app_ = std::make_unique<CKavantoApp>();
     QVERIFY(app_->InitInstance({}));
-    QVERIFY(QTest::qWaitForWindowExposed(frame()));
+    QVERIFY(QTest::qWaitForWindowExposed(frame(), slow));
     frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
   }
 
   // What the user sees of a command in its menu just after the menu opened.
@@ -124,7 +149,7 @@ class MainWindowTest : public QObject {
   void activate() {
     if (QApplication::activeWindow() == frame()) return;
     frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
   }
 
   void menuCommand(int id) {
@@ -262,8 +287,7 @@ class MainWindowTest : public QObject {
     QVERIFY(shownInMenu(cmd::viewToolbar).checked);
     QVERIFY(shownInMenu(cmd::viewStatusBar).checked);
     // The toolbar shows the same at idle.
-    idle();
-    QCOMPARE(frame()->toolbarAction(cmd::pass)->isEnabled(), pass);
+    QVERIFY(idleUntil([&] { return frame()->toolbarAction(cmd::pass)->isEnabled() == pass; }));
     QVERIFY(frame()->toolbarAction(cmd::startPosition1)->isChecked());
     QVERIFY(!frame()->toolbarAction(cmd::startPosition2)->isChecked());
     if (state == "won") {
@@ -294,8 +318,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!frame()->statusBar()->isVisible());
     QCOMPARE(difLevel, 3);
     QCOMPARE(playAgressive, 1);
-    idle();
-    QVERIFY(frame()->toolbarAction(cmd::startPosition3)->isChecked());
+    QVERIFY(idleUntil([&] { return frame()->toolbarAction(cmd::startPosition3)->isChecked(); }));
     QVERIFY(!frame()->toolbarAction(cmd::startPosition1)->isChecked());
   }
 
@@ -377,7 +400,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(doc().currentGame->moves().back(), stone(black, 4, 6));
     // The computer answers on a tick of its own, not inside the click.
     QCOMPARE(doc().currentGame->toMove(), std::uint8_t(white));
-    QTRY_COMPARE(doc().currentGame->nmoves(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
     QCOMPARE(doc().currentGame->moves().back().colour == white ||
                  doc().currentGame->moves().back().x == 0,
              true);
@@ -388,10 +411,10 @@ class MainWindowTest : public QObject {
     menuCommand(cmd::humanVsHuman);
     menuCommand(cmd::newGame);
     QTest::mouseMove(view(), pixelOf(2, 2));
-    QTRY_COMPARE(view()->previewColour(), std::uint8_t(black));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), std::uint8_t(black), slow);
     QCOMPARE(view()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(view(), pixelOf(5, 5));
-    QTRY_COMPARE(view()->previewColour(), std::uint8_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), std::uint8_t(0), slow);
     QCOMPARE(view()->cursor().shape(), Qt::ForbiddenCursor);
   }
 
@@ -415,7 +438,7 @@ class MainWindowTest : public QObject {
 
     QMenu* game = frame()->popup("&Spiel");
     game->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(game));
+    QVERIFY(QTest::qWaitForWindowExposed(game, slow));
     emit game->hovered(frame()->menuAction(cmd::newGame));
     QCOMPARE(frame()->messagePane()->text(), QString("Neue Partie starten"));
     emit game->hovered(frame()->menuAction(cmd::pass));
@@ -440,18 +463,22 @@ class MainWindowTest : public QObject {
   }
 
   void lockIndicators() {
-    QStringList shown;
-    for (int id : {int(cmd::indicatorCaps), int(cmd::indicatorNum), int(cmd::indicatorScroll)})
+    // Message pane first, then caps, num and scroll lock, left to right.
+    int left = frame()->messagePane()->geometry().right();
+    for (int id : {int(cmd::indicatorCaps), int(cmd::indicatorNum), int(cmd::indicatorScroll)}) {
       QVERIFY(frame()->indicator(id));
+      QVERIFY(frame()->indicator(id)->geometry().left() > left);
+      left = frame()->indicator(id)->geometry().right();
+    }
     CMainFrame::setLockState([](int id) { return id != cmd::indicatorNum; });
     frame()->updateIndicators();
     QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString("UF"));
     QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString());
     QCOMPARE(frame()->indicator(cmd::indicatorScroll)->text(), QString("RF"));
     CMainFrame::setLockState([](int id) { return id == cmd::indicatorNum; });
-    idle(250);
+    // At idle, without a call of ours.
+    QVERIFY(idleUntil([&] { return frame()->indicator(cmd::indicatorNum)->text() == "NUM"; }));
     QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString());
-    QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString("NUM"));
   }
 
   void aboutBox() {
@@ -460,6 +487,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].caption, QString("Info über kavanto"));
     QCOMPARE(answers.boxes[0].text, QString("kavanto, Version 1.0"));
+    QCOMPARE(answers.boxes[0].buttons, 1);
+    QCOMPARE(answers.boxes[0].button, QString("OK"));
+    QVERIFY(answers.boxes[0].pictured);
+    QCOMPARE(answers.boxes[0].owner, frame());
   }
 
   void fatalErrorBoxIsShownByTheHook() {
@@ -476,16 +507,9 @@ class MainWindowTest : public QObject {
     BoxAnswerer answers;
     const QString path = home_.filePath("partie.sgf");
     // "Speichern" of an untitled document asks for a name; the test gives it.
-    QTimer::singleShot(50, this, [path] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      QCOMPARE(dialog->windowTitle(), QString("Speichern unter"));
-      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-      QVERIFY(name);
-      name->setText(path);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
+    answers.fileName = path;
     key(Qt::Key_S);
+    QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter"}));
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(frame()->windowTitle(), QString("partie.sgf - kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
@@ -601,7 +625,7 @@ class MainWindowTest : public QObject {
       menuCommand(cmd::appExit);
     else
       frame()->close();
-    QTRY_VERIFY(!app_->document());
+    QTRY_VERIFY_WITH_TIMEOUT(!app_->document(), slow);
     QVERIFY(!v);
     const KavantoSettings s = readSettings(settingsPath());
     QCOMPARE(s.startPos, 2);
@@ -651,7 +675,7 @@ class MainWindowTest : public QObject {
     if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
     child.setProcessEnvironment(env);
     child.start(KAVANTO_BINARY, arguments);
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(slow));
     const QString err = QString::fromUtf8(child.readAllStandardError());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == status, qPrintable(err));
