@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game.h"
+#include "start_position.h"
 #include "stones.h"
 
 // Game files in SGF (FF[4], GM[1]) for the games we play: a board of up to
@@ -52,12 +53,8 @@ struct SgfReadOptions {
 
 // The setup stones of a start position (1, 2 or 3, in play order) and the
 // handicap its game is made with. Any other number gives position 1.
-struct StartSetup {
-  int size;
-  int handicap;
-  stone setup[4];
-};
-StartSetup startSetup(int startPos);
+using StartSetup = startPosition;
+inline StartSetup startSetup(int startPos) { return startPositionFor(startPos); }
 
 // The start position whose setup opens the record (size and the first four
 // moves), or 0.

@@ -3,20 +3,6 @@
 #include "sgf.h"
 #include "sgf_points.h"
 
-StartSetup startSetup(int startPos) {
-  // Coordinates from half the board size, as the document sets them up.
-  if (startPos == 3) {
-    const int h = 9 / 2;
-    return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2), stone(white, h + 1, h + 1)}};
-  }
-  if (startPos == 2) {
-    const int h = 9 / 2;
-    return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1), stone(black, h + 1, h + 2)}};
-  }
-  const int h = 10 / 2;
-  return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1), stone(white, h + 1, h)}};
-}
-
 namespace {
 
 bool opensWith(const game& g, int startPos) {
