@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -102,6 +103,9 @@ void CMainFrame::buildMenu() {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
     connect(menu, &QMenu::aboutToHide, this, [this] { showIdle(); });
     connect(menu, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
+    // The style never highlights greyed items, so hovered() misses them; their
+    // prompts still belong in the pane.
+    menu->installEventFilter(this);
   }
 }
 
@@ -269,7 +273,15 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) showPrompt(watched->property("commandId").toInt());
-  else if (event->type() == QEvent::Leave) showIdle();
+  if (auto* menu = qobject_cast<QMenu*>(watched)) {
+    if (event->type() == QEvent::MouseMove) {
+      const QAction* a = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      showPrompt(a && !a->isSeparator() ? commandId(a) : 0);
+    }
+  } else if (event->type() == QEvent::Enter) {
+    showPrompt(watched->property("commandId").toInt());
+  } else if (event->type() == QEvent::Leave) {
+    showIdle();
+  }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -443,6 +443,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(frame()->messagePane()->text(), QString("Neue Partie starten"));
     emit game->hovered(frame()->menuAction(cmd::pass));
     QCOMPARE(frame()->messagePane()->text(), QString());
+    // Under the mouse, greyed items too; a separator has no prompt.
+    const struct {
+      QAction* item;
+      QString prompt;
+    } pointedAt[] = {{frame()->menuAction(cmd::newGame), "Neue Partie starten"},
+                     {frame()->menuAction(cmd::resign), "Partie aufgeben"},
+                     {game->actions().at(2), ""},
+                     {frame()->menuAction(cmd::manualTraining), "Programm manuell trainieren"}};
+    for (const auto& p : pointedAt) {
+      QTest::mouseMove(game, game->actionGeometry(p.item).center());
+      QTRY_COMPARE_WITH_TIMEOUT(frame()->messagePane()->text(), p.prompt, slow);
+    }
     game->hide();
     QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
 
