@@ -505,13 +505,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(answers.boxes[0].owner, frame());
   }
 
+  void fatalErrorBoxIsShownByTheHook_data() {
+    QTest::addColumn<bool>("window");
+    QTest::newRow("with the main window") << true;
+    QTest::newRow("before the main window exists") << false;
+  }
+
   void fatalErrorBoxIsShownByTheHook() {
+    QFETCH(bool, window);
+    // As at start-up, when the document is made before the window.
+    QtMessageBoxService earlyBoxes;
+    QtCursorService earlyCursors;
+    if (!window) {
+      app_.reset();
+      installQtServices(&earlyBoxes, &earlyCursors, true);
+    }
     BoxAnswerer answers;
     GetFatalErrorHook()("memory allocation error (newmoves)");
+    if (!window) uninstallQtServices();
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].caption, QString("Error!"));
     QCOMPARE(answers.boxes[0].buttons, 1);
-    QCOMPARE(answers.boxes[0].owner, frame());
+    QCOMPARE(answers.boxes[0].owner, window ? static_cast<QWidget*>(frame()) : nullptr);
     QCOMPARE(answers.boxes[0].text, QString("memory allocation error (newmoves)"));
   }
 
