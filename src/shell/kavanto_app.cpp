@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -75,6 +76,11 @@ CKavantoApp::~CKavantoApp() {
 }
 
 bool CKavantoApp::InitInstance(const QStringList& arguments) {
+  // The toolkit's own dialog texts (file dialogs and their questions) in
+  // German like the rest; English stays when the translation is not there.
+  if (toolkitTexts_.load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&toolkitTexts_);
   // The framework's own settings: the recent-file list, four entries.
   QCoreApplication::setOrganizationName(QString::fromLatin1(registryKey));
   QCoreApplication::setApplicationName(QStringLiteral("kavanto"));

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStringList>
+#include <QTranslator>
 #include <memory>
 
 #include "framework/command_table.h"
@@ -79,6 +80,7 @@ class CKavantoApp : public QObject {
   void reportFileError(const QString& path, const QString& what, const QString& reason);
   bool printPage(QPrinter& printer, const QString& failure);
 
+  QTranslator toolkitTexts_;
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<CKavantoDoc> doc_;
   QPointer<CMainFrame> frame_;

@@ -45,6 +45,7 @@ class BoxAnswerer : public QObject {
   // A file dialog gets this name typed in and confirmed; its title is kept.
   QString fileName;
   QStringList fileDialogs;
+  QStringList fileDialogButtons;
 
   BoxAnswerer() {
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -64,6 +65,8 @@ class BoxAnswerer : public QObject {
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (!name) return;
         fileDialogs.push_back(dialog->windowTitle());
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+          if (!b->text().isEmpty()) fileDialogButtons.push_back(b->text());
         name->setText(fileName);
         QTest::keyClick(name, Qt::Key_Return);
       }
@@ -537,6 +540,9 @@ class MainWindowTest : public QObject {
     answers.fileName = path;
     key(Qt::Key_S);
     QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter"}));
+    // The toolkit's own texts in the dialog are German as well.
+    QVERIFY2(answers.fileDialogButtons.contains("Abbrechen"),
+             qPrintable(answers.fileDialogButtons.join(", ")));
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(frame()->windowTitle(), QString("partie.sgf - kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
