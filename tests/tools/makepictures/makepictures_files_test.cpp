@@ -286,7 +286,7 @@ TEST(DesktopEntry, StartsTheGameWithItsIcon)
     }
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Kavanto");
-    EXPECT_EQ(keys["Exec"], "kavanto");
+    EXPECT_EQ(keys["Exec"], "kavanto %f") << "a game file named by the desktop opens";
     EXPECT_EQ(keys["Icon"], "kavanto");
     EXPECT_EQ(keys["Categories"], "Game;BoardGame;");
     EXPECT_FALSE(keys["Comment"].empty());
