@@ -42,6 +42,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos) : Referee::emptyBoard(record.width);
   const std::size_t count = until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // The window lets a player go on passing after a draw; those passes change nothing.
+    if (game.over() && game.winner() == 0 && record.moves[i].x < 1) continue;
     const verdict v = game.play(record.moves[i]);
     if (v != verdict::ok)
       return GtpReply::failure(openError(path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));

@@ -73,11 +73,23 @@ TEST_F(GtpSgf, StartPositionsAndEndingsComeBack) {
   EXPECT_NE(answer("printsgf").find("RE[W+]"), std::string::npos);
 }
 
+TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
+  // The window lets a player go on passing after two passes have drawn.
+  write("remis.sgf", "(;SZ[9];B[ee];W[];B[];W[];B[])");
+  EXPECT_EQ(answer("loadsgf " + path("remis.sgf")), "white");
+  EXPECT_TRUE(engine_.referee().over());
+  EXPECT_EQ(answer("final_score"), "0");
+  EXPECT_EQ(engine_.referee().position().at(5, 5), black);
+  EXPECT_EQ(engine_.referee().moves().size(), 3u);
+  EXPECT_EQ(answer("loadsgf " + path("remis.sgf") + " 3"), "black");
+  EXPECT_FALSE(engine_.referee().over());
+}
+
 TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
   write("besetzt.sgf", "(;SZ[9];B[aa];W[aa])");
   write("gross.sgf", "(;SZ[25];B[aa])");
   write("schmal.sgf", "(;SZ[9:5];B[aa])");
-  write("ende.sgf", "(;SZ[9];B[];W[];B[])");
+  write("ende.sgf", "(;SZ[9];B[];W[];B[aa])");
   struct Case {
     std::string line;
     std::string error;
@@ -91,7 +103,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
       {"loadsgf " + path("schmal.sgf"),
        "Die Datei „schmal.sgf“ kann nicht geöffnet werden: die Brettgröße 9×5 wird hier nicht unterstützt."},
       {"loadsgf " + path("ende.sgf"),
-       "Die Datei „ende.sgf“ kann nicht geöffnet werden: Zug 3 (Schwarz passt) folgt auf das Spielende."},
+       "Die Datei „ende.sgf“ kann nicht geöffnet werden: Zug 3 (Schwarz auf Spalte 1, Reihe 1) folgt auf das "
+       "Spielende."},
       {"loadsgf " + path("fehlt.sgf"),
        "Die Datei „fehlt.sgf“ kann nicht geöffnet werden: die Datei oder ihr Ordner existiert nicht."},
       {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},
