@@ -67,10 +67,11 @@ std::string fixed(double value, int digits) {
   return text;
 }
 
-// The rating difference that a score stands for; empty at 0 or 1.
+// The rating difference that a score stands for; infinite at 0 or 1.
 std::string elo(double score) {
   if (score <= 0 || score >= 1) return score <= 0 ? "-inf" : "+inf";
-  const double value = -400 * std::log10(1 / score - 1);
+  // An even score gives -0, which would print as "-0".
+  const double value = -400 * std::log10(1 / score - 1) + 0.0;
   char text[32];
   std::snprintf(text, sizeof text, "%+.0f", value);
   return text;

@@ -86,6 +86,17 @@ TEST(KavantoMatchTest, AnEngineThatTalksNonsenseLosesEveryGame) {
   EXPECT_NE(run.err.find("bad answer"), std::string::npos) << run.err;
 }
 
+TEST(KavantoMatchTest, AnEvenScoreIsNoRatingDifference) {
+  // Whoever has the first move resigns, so each side wins one game of two.
+  const std::string quitter =
+      "/bin/sh -c 'while read -r l; do case \"$l\" in genmove*) printf \"= resign\\n\\n\";; "
+      "*) printf \"= Quitter\\n\\n\";; esac; done'";
+  const programRun run = runProgram({match, "-n", "2", "-j", "1", quitter, quitter});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("A wins 1, draws 0, losses 1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("(Elo +0, "), std::string::npos) << run.out;
+}
+
 TEST(KavantoMatchTest, RefusesBadCommandLines) {
   struct usageCase {
     std::vector<std::string> args;
