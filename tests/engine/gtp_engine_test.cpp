@@ -162,6 +162,15 @@ TEST(GtpEngineTest, ShowsTheBoardWithRowOneAtTheBottom) {
             "black to move\n\n");
 }
 
+TEST(GtpEngineTest, BoardsizeClearsTheBoardEvenAtTheSameSize) {
+  GtpEngine engine = scripted();
+  EXPECT_EQ(talk(engine, "kavanto-start_position 2\nplay b A1\nboardsize 9\n"), "= \n\n= \n\n= \n\n");
+  EXPECT_TRUE(engine.referee().position() == board(9, 9));
+  EXPECT_EQ(engine.referee().toMove(), black);
+  EXPECT_EQ(engine.referee().startPos(), 0);
+  EXPECT_EQ(talk(engine, "undo\n"), "? cannot undo\n\n");
+}
+
 TEST(GtpEngineTest, StartPositionLevelAndStyleExtensions) {
   GtpEngine engine = scripted();
   EXPECT_EQ(talk(engine, "kavanto-start_position\nkavanto-start_position 2\nkavanto-start_position\n"),
