@@ -347,4 +347,158 @@ TEST(LadderPropertyTest, RandomPositions) {
   setLadderMemo(true);
 }
 
+// The reading as its rules state it, with a fresh libboard() after every
+// placement, counters of its own and nothing remembered: the yardstick for
+// the fast tables and the memory of hopeless positions. `calls` bounds the
+// work; once it runs out the result means nothing.
+stone plainReading(board& b, const libtable& table, std::uint8_t c, int full, int& depth, int& shortest,
+                   long& calls) {
+  const std::uint8_t o = opponent(c);
+  stone result(empty);
+  const int d = ++depth;
+  board scan = b;
+  for (int x = 1; x <= b.width() && result.nopoint() && calls > 0; ++x)
+    for (int y = 1; y <= b.height() && result.nopoint(); ++y) {
+      if (scan.at(x, y) != o || table.at(x, y) != 2) continue;
+      const stones libs = b.liberties(b.group(x, y));
+      scan.clear(b.group(x, y));
+      for (int k = 0; k < 2 && (full || result.nopoint()); ++k) {
+        const stone a = libs[k], e = libs[1 - k];
+        b += stone(c, a.x, a.y);
+        const libtable t1 = b.libboard();
+        if (t1.at(a.x, a.y) > 1 && findCapture(b, t1, o).nopoint()) {
+          b[e.x][e.y] = o;
+          const libtable t2 = b.libboard();
+          if (t2.at(e.x, e.y) <= 1 || !findCapture(b, t2, c).nopoint()) {
+            if (result.nopoint() || d < shortest) shortest = d;
+            result = stone(c, a.x, a.y);
+          } else if (d + 1 < shortest && --calls > 0) {
+            const int s = shortest;
+            if (!plainReading(b, t2, c, full, depth, shortest, calls).nopoint() && shortest < s)
+              result = stone(c, a.x, a.y);
+          }
+          b -= e;
+        }
+        b -= a;
+      }
+    }
+  --depth;
+  return result;
+}
+
+struct PlainResult {
+  Reading reading;
+  long calls;  // levels read; negative when the bound ran out
+};
+
+PlainResult plainLadder(board b, std::uint8_t c, int full, long bound) {
+  int depth = 0, shortest = 999;
+  long calls = bound;
+  const libtable table = b.libboard();
+  const stone move = plainReading(b, table, c, full, depth, shortest, calls);
+  return {{move, shortest}, calls > 0 ? bound - calls + 1 : -1};
+}
+
+int twoLibertyGroups(const board& b, std::uint8_t colour) {
+  board scan = b;
+  const libtable table = b.libboard();
+  int count = 0;
+  for (int x = 1; x <= b.width(); ++x)
+    for (int y = 1; y <= b.height(); ++y)
+      if (scan.at(x, y) == colour && table.at(x, y) == 2) {
+        ++count;
+        scan.clear(scan.group(x, y));
+      }
+  return count;
+}
+
+// Positions with several defender groups of two liberties, the defender
+// stronger, and no group in atari, so that chases cross, switch groups and
+// come back to one position through several orders.
+board chasePosition(std::mt19937& random, int size, std::uint8_t defender) {
+  for (;;) {
+    board b(size, size);
+    const int wanted = size * size * (25 + static_cast<int>(random() % 20)) / 100;
+    for (int placed = 0, tries = 0; placed < wanted && tries < 4000; ++tries) {
+      const int x = static_cast<int>(random() % size) + 1, y = static_cast<int>(random() % size) + 1;
+      if (b.at(x, y) != empty) continue;
+      b[x][y] = random() % 100 < 70 ? defender : opponent(defender);
+      // Only the new stone's group and the groups next to it change.
+      bool keep = b.liberties(b.group(x, y)).count() >= 2;
+      for (const stone& n : b.neighbours(b.group(x, y), opponent(b.at(x, y))))
+        if (b.liberties(b.group(n)).count() < 2) keep = false;
+      if (!keep) {
+        b[x][y] = empty;
+        continue;
+      }
+      ++placed;
+    }
+    if (twoLibertyGroups(b, defender) >= 3) return b;
+  }
+}
+
+// Whatever the fast tables and the memory do inside, the move and
+// shortestLadder are those of the plain reading, in both modes; the board,
+// ladderDepth and the trace are checked by read().
+TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
+  std::mt19937 random(424242);
+  int ladders = 0, deep = 0, failures = 0, bigTrees = 0;
+  for (int round = 0; round < 1000; ++round) {
+    const std::uint8_t c = round % 2 ? black : white;
+    const board position = chasePosition(random, 7 + round % 4, opponent(c));
+    const std::string picture = toAscii(position);
+    SCOPED_TRACE(picture);
+    PlainResult expected[2];
+    for (const int full : {0, 1}) expected[full] = plainLadder(position, c, full, 2000);
+    if (expected[0].calls < 0 || expected[1].calls < 0) continue;  // too long to read plainly
+    // Most positions are read in a few levels; a sample of those is enough.
+    if (expected[1].calls < 20 && round % 8 != 0) continue;
+    if (expected[1].calls >= 100) ++bigTrees;
+    for (const int full : {0, 1}) {
+      const Reading& e = expected[full].reading;
+      if (e.move.nopoint()) ++failures;
+      else ++ladders;
+      if (e.depth > 2 && e.depth < 999) ++deep;
+      for (const bool remember : {true, false}) {
+        setLadderMemo(remember);
+        shortestLadder = 1;
+        const Reading r = read(picture.c_str(), c, full);
+        EXPECT_EQ(r.move, e.move) << "full " << full << ", memory " << remember;
+        EXPECT_EQ(r.depth, e.depth) << "full " << full << ", memory " << remember;
+      }
+    }
+  }
+  setLadderMemo(true);
+  // The positions must reach what they are meant to test.
+  EXPECT_GE(ladders, 200);
+  EXPECT_GE(failures, 50);
+  EXPECT_GE(deep, 80);
+  EXPECT_GE(bigTrees, 10);
+}
+
+// The memory outlives a reading called on its own: a failure found with
+// little room to read deeper must not answer a later reading with more.
+TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
+  const char* corner = R"(
+      .....
+      .OX..
+      .X...
+      .....
+      .....
+  )";
+  for (const int full : {0, 1}) {
+    board b = fromAscii(corner);
+    const board before = b;
+    const libtable table = b.libboard();
+    shortestLadder = 2;  // only the first level may be read
+    EXPECT_EQ(readLadder(b, table, black, full), stone(empty));
+    EXPECT_EQ(shortestLadder, 2);
+    shortestLadder = 999;
+    EXPECT_EQ(readLadder(b, table, black, full), stone(black, 1, 2)) << "full " << full;
+    EXPECT_EQ(shortestLadder, 2);
+    EXPECT_EQ(b, before);
+    EXPECT_EQ(ladderDepth, 0);
+  }
+}
+
 }  // namespace
