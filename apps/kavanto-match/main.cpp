@@ -50,9 +50,9 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-std::string builtinName(const playerSpec& spec) {
-  return "Kavanto built-in (level " + std::to_string(spec.level) + ", " +
-         (spec.aggressive ? "aggressive" : "defensive") + ")";
+std::string builtinName(const playerChoice& choice) {
+  return "Kavanto built-in (level " + std::to_string(choice.level) + ", " +
+         (choice.aggressive ? "aggressive" : "defensive") + ")";
 }
 
 std::string seconds(double value) {
@@ -134,17 +134,17 @@ int main(int argc, char** argv) {
   }
   if (playerTexts.size() != 2) return usageError("two players are needed");
 
-  playerSpec specs[2];
+  playerChoice choices[2];
   std::string names[2];
   const auto moveLimit = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
   for (int side = 0; side < 2; ++side) {
     std::string error;
-    const std::optional<playerSpec> spec = parsePlayerSpec(playerTexts[side], error);
-    if (!spec) return usageError(error);
-    specs[side] = *spec;
-    if (spec->builtin) {
-      names[side] = builtinName(*spec);
-    } else if (!GtpPlayer::probe(spec->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
+    const std::optional<playerChoice> choice = parsePlayerChoice(playerTexts[side], error);
+    if (!choice) return usageError(error);
+    choices[side] = *choice;
+    if (choice->builtin) {
+      names[side] = builtinName(*choice);
+    } else if (!GtpPlayer::probe(choice->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
                                  settings.trace, names[side], error)) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
@@ -162,11 +162,11 @@ int main(int argc, char** argv) {
   }
 
   auto factory = [&](int side) -> playerFactory {
-    const playerSpec spec = specs[side];
+    const playerChoice choice = choices[side];
     const bool keepStderr = settings.trace;
-    return [spec, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
-      if (spec.builtin) return std::make_unique<BuiltinPlayer>(spec.level, spec.aggressive, chooseMove);
-      return std::make_unique<GtpPlayer>(spec.argv, moveLimit, keepStderr);
+    return [choice, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
+      if (choice.builtin) return std::make_unique<BuiltinPlayer>(choice.level, choice.aggressive, chooseMove);
+      return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
     };
   };
 

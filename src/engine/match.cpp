@@ -28,8 +28,8 @@ const char* verdictText(verdict v) {
 }
 }  // namespace
 
-std::optional<playerSpec> parsePlayerSpec(std::string_view text, std::string& error) {
-  playerSpec spec;
+std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string& error) {
+  playerChoice choice;
   if (text == "builtin" || text.starts_with("builtin:")) {
     if (text.size() > 7) {
       const std::string_view rest = text.substr(8);
@@ -41,26 +41,26 @@ std::optional<playerSpec> parsePlayerSpec(std::string_view text, std::string& er
         error = "builtin level must be 0 to 3 in '" + std::string(text) + "'";
         return std::nullopt;
       }
-      spec.level = value;
+      choice.level = value;
       if (colon != std::string_view::npos) {
         const std::string_view style = rest.substr(colon + 1);
         if (style == "aggressive")
-          spec.aggressive = true;
+          choice.aggressive = true;
         else if (style == "defensive")
-          spec.aggressive = false;
+          choice.aggressive = false;
         else {
           error = "builtin style must be aggressive or defensive in '" + std::string(text) + "'";
           return std::nullopt;
         }
       }
     }
-    return spec;
+    return choice;
   }
   std::optional<std::vector<std::string>> argv = splitCommandLine(text, error);
   if (!argv) return std::nullopt;
-  spec.builtin = false;
-  spec.argv = std::move(*argv);
-  return spec;
+  choice.builtin = false;
+  choice.argv = std::move(*argv);
+  return choice;
 }
 
 gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {

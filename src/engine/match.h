@@ -14,13 +14,13 @@
 
 // How a match names one of its two players on the command line:
 // "builtin[:LEVEL[:aggressive|defensive]]" or the command line of a GTP engine.
-struct playerSpec {
+struct playerChoice {
   bool builtin = true;
   int level = 3;
   bool aggressive = false;
   std::vector<std::string> argv;
 };
-std::optional<playerSpec> parsePlayerSpec(std::string_view text, std::string& error);
+std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string& error);
 
 // One finished game. Sides: 0 is the first player of the match, 1 the second.
 struct gameResult {

@@ -129,7 +129,8 @@ TEST(GtpClientTest, ArgumentsReachTheEngineUnchangedWithoutAShell) {
 }
 
 TEST(GtpClientTest, ClosingStopsAnEngineThatIgnoresQuit) {
-  const std::string pidFile = ::testing::TempDir() + "/kavanto-client-test.pid";
+  const std::string pidFile =
+      ::testing::TempDir() + "/kavanto-client-test-" + std::to_string(::getpid()) + ".pid";
   {
     auto engine = startScript("echo $$ > '" + pidFile + "'; trap '' TERM; while :; do sleep 1; done");
     ASSERT_TRUE(engine);

@@ -1,6 +1,7 @@
 #include "match_sgf.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -80,7 +81,7 @@ TEST(MatchSgfTest, TheGameFileReaderRestoresMatchGames) {
 }
 
 TEST(MatchSgfTest, WritesFilesWholeOrNotAtAll) {
-  const std::string path = ::testing::TempDir() + "/kavanto-match-sgf-test.sgf";
+  const std::string path = ::testing::TempDir() + "/kavanto-match-sgf-test-" + std::to_string(::getpid()) + ".sgf";
   std::string error;
   ASSERT_TRUE(writeFileAtomically(path, "(;GM[1])\n", error)) << error;
   ASSERT_TRUE(writeFileAtomically(path, "(;GM[1]SZ[9])\n", error)) << error;

@@ -177,22 +177,22 @@ TEST(MatchTest, TimeFiguresAreMedianAndWorst) {
 
 TEST(MatchTest, ParsesPlayerSpecifications) {
   std::string error;
-  auto builtin = parsePlayerSpec("builtin", error);
+  auto builtin = parsePlayerChoice("builtin", error);
   ASSERT_TRUE(builtin);
   EXPECT_TRUE(builtin->builtin);
   EXPECT_EQ(builtin->level, 3);
   EXPECT_FALSE(builtin->aggressive);
-  auto tuned = parsePlayerSpec("builtin:1:aggressive", error);
+  auto tuned = parsePlayerChoice("builtin:1:aggressive", error);
   ASSERT_TRUE(tuned);
   EXPECT_EQ(tuned->level, 1);
   EXPECT_TRUE(tuned->aggressive);
-  auto engine = parsePlayerSpec("gnugo --mode gtp --level 1", error);
+  auto engine = parsePlayerChoice("gnugo --mode gtp --level 1", error);
   ASSERT_TRUE(engine);
   EXPECT_FALSE(engine->builtin);
   EXPECT_EQ(engine->argv, (std::vector<std::string>{"gnugo", "--mode", "gtp", "--level", "1"}));
   for (const char* bad : {"builtin:4", "builtin:x", "builtin:", "builtin:2:wild", "", "engine 'open"}) {
     error.clear();
-    EXPECT_FALSE(parsePlayerSpec(bad, error)) << bad;
+    EXPECT_FALSE(parsePlayerChoice(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
 }

@@ -48,7 +48,7 @@ constexpr QRgb oddImage = 0xFF055000;
 inline std::uint32_t rgb(QRgb c) { return c & 0xFFFFFF; }
 
 inline void writeWood(const std::filesystem::path& file, QRgb colour) {
-  bmpSpec s;
+  bmpLayout s;
   s.width = woodWidth;
   s.height = woodHeight;
   s.bitCount = 4;
@@ -59,7 +59,7 @@ inline void writeWood(const std::filesystem::path& file, QRgb colour) {
 }
 
 inline void writeSolid(const std::filesystem::path& file, QRgb colour, int bitCount) {
-  bmpSpec s;
+  bmpLayout s;
   s.bitCount = bitCount;
   s.clrUsed = 1;
   s.colours = {rgb(colour)};
@@ -69,7 +69,7 @@ inline void writeSolid(const std::filesystem::path& file, QRgb colour, int bitCo
 
 inline void writeQuadrants(const std::filesystem::path& file, std::vector<std::uint32_t> colours,
                            int topLeft, int bottomLeft, int right) {
-  bmpSpec s;
+  bmpLayout s;
   s.width = 4;
   s.height = 4;
   s.bitCount = 8;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -36,7 +37,7 @@ std::string repeatablePart(const std::string& out) {
 }
 
 TEST(KavantoMatchTest, BuiltinPlayerAgainstTheGtpEngine) {
-  const std::string folder = ::testing::TempDir() + "/kavanto-match-sgf";
+  const std::string folder = ::testing::TempDir() + "/kavanto-match-sgf-" + std::to_string(::getpid());
   std::filesystem::remove_all(folder);
   const programRun run = runProgram({match, "-n", "6", "-j", "3", "--seed", "5", "--sgf", folder, "builtin:1",
                                      engine + " --no-trace --seed 3 --level 1"});

@@ -8,8 +8,8 @@
 
 namespace {
 
-dibStatus readInto(CDibImage& image, const bmpSpec& spec) {
-  const std::vector<std::uint8_t> bytes = makeBmp(spec);
+dibStatus readInto(CDibImage& image, const bmpLayout& layout) {
+  const std::vector<std::uint8_t> bytes = makeBmp(layout);
   return image.Read(bytes);
 }
 
@@ -26,13 +26,13 @@ class DibDepth : public ::testing::TestWithParam<depthCase> {};
 TEST_P(DibDepth, PixelsReadBackInPictureOrder) {
   const depthCase c = GetParam();
   const int levels = 1 << c.bitCount;
-  bmpSpec spec;
-  spec.bitCount = c.bitCount;
-  spec.width = c.width;
-  spec.height = c.height;
-  spec.pixel = [&](int x, int y) { return (x * 3 + y * 7) % levels; };
+  bmpLayout layout;
+  layout.bitCount = c.bitCount;
+  layout.width = c.width;
+  layout.height = c.height;
+  layout.pixel = [&](int x, int y) { return (x * 3 + y * 7) % levels; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, spec), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
   ASSERT_TRUE(image.loaded());
   EXPECT_EQ(image.width(), c.width);
   EXPECT_EQ(image.height(), c.height);
@@ -56,12 +56,12 @@ class DibColourCount : public ::testing::TestWithParam<colourCountCase> {};
 
 TEST_P(DibColourCount, TableAndPaletteFollowClrUsedThenBitCount) {
   const colourCountCase c = GetParam();
-  bmpSpec spec;
-  spec.bitCount = c.bitCount;
-  spec.clrUsed = c.clrUsed;
-  spec.pixel = [](int, int) { return 0; };
+  bmpLayout layout;
+  layout.bitCount = c.bitCount;
+  layout.clrUsed = c.clrUsed;
+  layout.pixel = [](int, int) { return 0; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, spec), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
   EXPECT_EQ(image.colourCount(), c.expected);
   ASSERT_NE(image.palette(), nullptr);
   EXPECT_EQ(image.palette()->entries.size(), static_cast<std::size_t>(c.expected));
@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, DibColourCount,
                                            colourCountCase{8, 256, 256}));
 
 TEST(DibImage, PaletteEntryTakesRedGreenBlueFromTheTableBytes) {
-  bmpSpec spec;
-  spec.bitCount = 1;
-  spec.colours = {0x302010, 0xFFFFFF};  // bytes in file: 10 20 30 00
+  bmpLayout layout;
+  layout.bitCount = 1;
+  layout.colours = {0x302010, 0xFFFFFF};  // bytes in file: 10 20 30 00
   CDibImage image;
-  ASSERT_EQ(readInto(image, spec), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
   const logPalette& p = *image.palette();
   EXPECT_EQ(p.version, 0x300);
   EXPECT_EQ(p.entries[0], (paletteEntry{0x30, 0x20, 0x10, 0}));
@@ -88,11 +88,11 @@ TEST(DibImage, PaletteEntryTakesRedGreenBlueFromTheTableBytes) {
 }
 
 TEST(DibImage, KeepsHeaderAndPixelBlockAsStored) {
-  bmpSpec spec;
-  spec.width = 3;  // padded rows
-  spec.height = 2;
-  spec.sizeDelta = 0;
-  const std::vector<std::uint8_t> bytes = makeBmp(spec);
+  bmpLayout layout;
+  layout.width = 3;  // padded rows
+  layout.height = 2;
+  layout.sizeDelta = 0;
+  const std::vector<std::uint8_t> bytes = makeBmp(layout);
   CDibImage image;
   ASSERT_EQ(image.Read(bytes), dibStatus::ok);
   const std::size_t offset = 14 + 40 + 4 * 256;
@@ -105,13 +105,13 @@ TEST(DibImage, KeepsHeaderAndPixelBlockAsStored) {
 }
 
 TEST(DibImage, IndexPastTheColourTableReadsBlack) {
-  bmpSpec spec;
-  spec.bitCount = 8;
-  spec.clrUsed = 2;
-  spec.colours = {0x112233, 0x445566};
-  spec.pixel = [](int x, int) { return x == 0 ? 1 : 200; };
+  bmpLayout layout;
+  layout.bitCount = 8;
+  layout.clrUsed = 2;
+  layout.colours = {0x112233, 0x445566};
+  layout.pixel = [](int x, int) { return x == 0 ? 1 : 200; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, spec), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
   EXPECT_EQ(image.colour(0, 0), (rgbQuad{0x66, 0x55, 0x44, 0}));
   EXPECT_EQ(image.colour(1, 0), (rgbQuad{0, 0, 0, 0}));
 }
@@ -119,19 +119,19 @@ TEST(DibImage, IndexPastTheColourTableReadsBlack) {
 // Pixel rows that start later than the colour table's end are read where the
 // header puts them.
 TEST(DibImage, PixelRowsAreReadAtTheirOffset) {
-  bmpSpec spec;
-  spec.bitCount = 4;
-  spec.gap = 6;
-  spec.pixel = [](int x, int y) { return x + 4 * y; };
+  bmpLayout layout;
+  layout.bitCount = 4;
+  layout.gap = 6;
+  layout.pixel = [](int x, int y) { return x + 4 * y; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, spec), dibStatus::ok);
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x) EXPECT_EQ(image.index(x, y), x + 4 * y);
+  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
+  for (int y = 0; y < layout.height; ++y)
+    for (int x = 0; x < layout.width; ++x) EXPECT_EQ(image.index(x, y), x + 4 * y);
 }
 
 struct refusalCase {
   const char* name;
-  std::function<void(bmpSpec&)> change;
+  std::function<void(bmpLayout&)> change;
   dibStatus expected;
 };
 
@@ -140,10 +140,10 @@ class DibRefusal : public ::testing::TestWithParam<refusalCase> {};
 // A refused file leaves the image empty, also when it held a picture before.
 TEST_P(DibRefusal, LeavesTheImageEmpty) {
   CDibImage image;
-  ASSERT_EQ(readInto(image, bmpSpec{}), dibStatus::ok);
-  bmpSpec spec;
-  GetParam().change(spec);
-  EXPECT_EQ(readInto(image, spec), GetParam().expected);
+  ASSERT_EQ(readInto(image, bmpLayout{}), dibStatus::ok);
+  bmpLayout layout;
+  GetParam().change(layout);
+  EXPECT_EQ(readInto(image, layout), GetParam().expected);
   EXPECT_FALSE(image.loaded());
   EXPECT_EQ(image.palette(), nullptr);
   EXPECT_EQ(image.bits(), nullptr);
@@ -152,36 +152,36 @@ TEST_P(DibRefusal, LeavesTheImageEmpty) {
 }
 
 const refusalCase refusals[] = {
-    {"CoreHeader", [](bmpSpec& s) { s.headerSize = 12; }, dibStatus::unsupportedHeader},
-    {"V5Header", [](bmpSpec& s) { s.headerSize = 124; }, dibStatus::unsupportedHeader},
-    {"ZeroWidth", [](bmpSpec& s) { s.width = 0; }, dibStatus::badDimensions},
-    {"NegativeWidth", [](bmpSpec& s) { s.width = -4; }, dibStatus::badDimensions},
-    {"ZeroHeight", [](bmpSpec& s) { s.height = 0; }, dibStatus::badDimensions},
-    {"TopDownRows", [](bmpSpec& s) { s.height = -3; }, dibStatus::badDimensions},
-    {"TrueColour24", [](bmpSpec& s) { s.bitCount = 24; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"TrueColour32", [](bmpSpec& s) { s.bitCount = 32; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"HighColour16", [](bmpSpec& s) { s.bitCount = 16; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"TwoBit", [](bmpSpec& s) { s.bitCount = 2; }, dibStatus::unsupportedDepth},
-    {"ZeroBit", [](bmpSpec& s) { s.bitCount = 0; s.tableEntries = 1; }, dibStatus::unsupportedDepth},
-    {"RunLength8", [](bmpSpec& s) { s.compression = 1; }, dibStatus::compressed},
-    {"Bitfields", [](bmpSpec& s) { s.compression = 3; }, dibStatus::compressed},
-    {"TooManyColours", [](bmpSpec& s) { s.clrUsed = 257; }, dibStatus::tooManyColours},
-    {"HugeClrUsed", [](bmpSpec& s) { s.clrUsed = 0xFFFFFFFF; s.tableEntries = 4; }, dibStatus::tooManyColours},
-    {"TableCutShort", [](bmpSpec& s) { s.clrUsed = 256; s.tableEntries = 10; s.pixel = [](int, int) { return 0; }; s.width = 1; s.height = 1; },
+    {"CoreHeader", [](bmpLayout& s) { s.headerSize = 12; }, dibStatus::unsupportedHeader},
+    {"V5Header", [](bmpLayout& s) { s.headerSize = 124; }, dibStatus::unsupportedHeader},
+    {"ZeroWidth", [](bmpLayout& s) { s.width = 0; }, dibStatus::badDimensions},
+    {"NegativeWidth", [](bmpLayout& s) { s.width = -4; }, dibStatus::badDimensions},
+    {"ZeroHeight", [](bmpLayout& s) { s.height = 0; }, dibStatus::badDimensions},
+    {"TopDownRows", [](bmpLayout& s) { s.height = -3; }, dibStatus::badDimensions},
+    {"TrueColour24", [](bmpLayout& s) { s.bitCount = 24; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
+    {"TrueColour32", [](bmpLayout& s) { s.bitCount = 32; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
+    {"HighColour16", [](bmpLayout& s) { s.bitCount = 16; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
+    {"TwoBit", [](bmpLayout& s) { s.bitCount = 2; }, dibStatus::unsupportedDepth},
+    {"ZeroBit", [](bmpLayout& s) { s.bitCount = 0; s.tableEntries = 1; }, dibStatus::unsupportedDepth},
+    {"RunLength8", [](bmpLayout& s) { s.compression = 1; }, dibStatus::compressed},
+    {"Bitfields", [](bmpLayout& s) { s.compression = 3; }, dibStatus::compressed},
+    {"TooManyColours", [](bmpLayout& s) { s.clrUsed = 257; }, dibStatus::tooManyColours},
+    {"HugeClrUsed", [](bmpLayout& s) { s.clrUsed = 0xFFFFFFFF; s.tableEntries = 4; }, dibStatus::tooManyColours},
+    {"TableCutShort", [](bmpLayout& s) { s.clrUsed = 256; s.tableEntries = 10; s.pixel = [](int, int) { return 0; }; s.width = 1; s.height = 1; },
      dibStatus::truncatedColours},
-    {"OffsetInsideTable", [](bmpSpec& s) { s.offsetDelta = -4; }, dibStatus::badPixelOffset},
-    {"OffsetPastFileSize", [](bmpSpec& s) { s.offsetDelta = 100000; }, dibStatus::badPixelOffset},
-    {"FileSizeBelowOffset", [](bmpSpec& s) { s.sizeDelta = -13; /* 12-byte block */ }, dibStatus::badPixelOffset},
-    {"FileShorterThanHeaderSays", [](bmpSpec& s) { s.truncate = 1; }, dibStatus::truncatedPixels},
-    {"FileSizeTooLarge", [](bmpSpec& s) { s.sizeDelta = 1; }, dibStatus::truncatedPixels},
-    {"PixelBlockTooSmall", [](bmpSpec& s) { s.sizeDelta = -1; }, dibStatus::shortPixels},
+    {"OffsetInsideTable", [](bmpLayout& s) { s.offsetDelta = -4; }, dibStatus::badPixelOffset},
+    {"OffsetPastFileSize", [](bmpLayout& s) { s.offsetDelta = 100000; }, dibStatus::badPixelOffset},
+    {"FileSizeBelowOffset", [](bmpLayout& s) { s.sizeDelta = -13; /* 12-byte block */ }, dibStatus::badPixelOffset},
+    {"FileShorterThanHeaderSays", [](bmpLayout& s) { s.truncate = 1; }, dibStatus::truncatedPixels},
+    {"FileSizeTooLarge", [](bmpLayout& s) { s.sizeDelta = 1; }, dibStatus::truncatedPixels},
+    {"PixelBlockTooSmall", [](bmpLayout& s) { s.sizeDelta = -1; }, dibStatus::shortPixels},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DibRefusal, ::testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DibImage, ShortFilesAreRefused) {
-  const std::vector<std::uint8_t> whole = makeBmp(bmpSpec{});
+  const std::vector<std::uint8_t> whole = makeBmp(bmpLayout{});
   for (std::size_t length : {std::size_t{0}, std::size_t{13}, std::size_t{14}, std::size_t{53}}) {
     CDibImage image;
     std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + static_cast<long>(length));
@@ -193,7 +193,7 @@ TEST(DibImage, ShortFilesAreRefused) {
 // Sizes near the limits of the header fields must not overflow into a
 // block that looks big enough.
 TEST(DibImage, HugeDimensionsWithATinyBlockAreRefused) {
-  std::vector<std::uint8_t> bytes = makeBmp(bmpSpec{});
+  std::vector<std::uint8_t> bytes = makeBmp(bmpLayout{});
   const std::uint32_t sizes[][2] = {{0x7FFFFFFF, 1}, {1, 0x7FFFFFFF}, {0x7FFFFFFF, 0x7FFFFFFF}, {0x40000000, 4}};
   for (const auto& wh : sizes) {
     for (int i = 0; i < 4; ++i) {

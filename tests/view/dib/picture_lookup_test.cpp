@@ -31,9 +31,9 @@ class PictureLookup : public ::testing::Test {
     fs::remove_all(root);
   }
   void put(const fs::path& path, int width) {
-    bmpSpec spec;
-    spec.width = width;
-    writeFile(path, makeBmp(spec));
+    bmpLayout layout;
+    layout.width = width;
+    writeFile(path, makeBmp(layout));
   }
   fs::path root;
   fs::path saved;
