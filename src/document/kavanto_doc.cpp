@@ -115,6 +115,8 @@ void CKavantoDoc::NewGame() {
   captured.clear();
   lastMove = stone(empty);
   previousMove = stone(empty);
+  // The new game is not the file's: saving it must not overwrite that file.
+  SetPathName({});
   UpdateAllViews(nullptr, hintAll);
 }
 

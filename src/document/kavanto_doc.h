@@ -47,7 +47,7 @@ class CKavantoDoc : public CDocument {
   stone previousMove{empty};          // the move before lastMove; all zero: none
   stones captured;                    // removed by the last move; non-empty only when it ended the game
 
-  // Starts a game from startPos and asks for a full repaint.
+  // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
   // The colour a human may play now, or empty (no game, or the computer is
   // to move). Ignores running.

@@ -110,6 +110,8 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   // Document first: its constructor reads the settings the frame and the
   // view are built from.
   doc_ = std::make_unique<CKavantoDoc>();
+  titleView_.app = this;
+  doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
   boxes_.setMainWindow(frame_);
   if (!frame_->OnCreate()) {

@@ -81,6 +81,12 @@ class CKavantoApp : public QObject {
   bool printPage(QPrinter& printer, const QString& failure);
 
   QTranslator toolkitTexts_;
+  // Keeps the title on the document's name, which a new game clears.
+  struct TitleView : CView {
+    CKavantoApp* app = nullptr;
+    void OnUpdate(CView*, long) override { app->updateTitle(); }
+  };
+
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<CKavantoDoc> doc_;
   QPointer<CMainFrame> frame_;
@@ -90,6 +96,7 @@ class CKavantoApp : public QObject {
   QtMessageBoxService boxes_;
   QtCursorService cursors_;
   QStringList recent_;
+  TitleView titleView_;
   int exitCode_ = 0;
   bool exiting_ = false;
 };

@@ -1,6 +1,7 @@
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -38,7 +39,14 @@ void QtMessageBoxService::show(const std::string& text, const std::string& capti
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, ownerWidget(owner));
   box.setWindowModality(Qt::ApplicationModal);
+  // A box waits for the user: the computer's wait cursor would say otherwise.
+  QList<QCursor> lifted;
+  while (const QCursor* c = QGuiApplication::overrideCursor()) {
+    lifted.prepend(*c);
+    QGuiApplication::restoreOverrideCursor();
+  }
   box.exec();
+  for (const QCursor& c : lifted) QGuiApplication::setOverrideCursor(c);
 }
 
 void QtCursorService::setCursor(CursorShape shape) {

@@ -253,6 +253,7 @@ void CKavantoView::paintEvent(QPaintEvent* event) {
 }
 
 void CKavantoView::OnUpdate(CView*, long hint) {
+  dropStalePreview();
   const game* g = doc_.currentGame.get();
   if (hint != CKavantoDoc::hintChanged || !g) {
     update();
@@ -265,6 +266,20 @@ void CKavantoView::OnUpdate(CView*, long hint) {
   if (doc_.lastMove.colour != 0) InvalidatePoint(doc_.lastMove.x, doc_.lastMove.y);
   if (doc_.previousMove.colour != 0) InvalidatePoint(doc_.previousMove.x, doc_.previousMove.y);
   UpdateWindow();
+}
+
+void CKavantoView::dropStalePreview() {
+  // A key command (pass, undo, new game) changes who moves while the mouse
+  // rests; a preview that a click would no longer play must not stay.
+  if (m_previewColour == 0) return;
+  board scratch;
+  if (doc_.currentGame && doc_.running && doc_.HumanColor() == m_previewColour &&
+      doc_.currentGame->trymove(stone(m_previewColour, m_previewX, m_previewY), scratch, nullptr))
+    return;
+  if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
+  m_previewColour = 0;
+  m_previewX = -1;
+  m_previewY = -1;
 }
 
 void CKavantoView::InvalidatePoint(int x, int y) {

@@ -80,6 +80,7 @@ class CKavantoView : public QWidget, public CView {
 
   void loadPicture(CDibImage& image, const char* fileName, bool reportLater);
   void reloadWood();
+  void dropStalePreview();
   void prepareStones(int side);
   void drawPanel(QPainter& p, int left, int top, const char* heading,
                  const std::array<double, 12>& values);
