@@ -362,5 +362,11 @@ void CKavantoView::mousePressEvent(QMouseEvent* event) {
 
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
-  if (event->timerId() == m_timer.timerId()) ::OnTimer(doc_);
+  if (event->timerId() != m_timer.timerId()) return;
+  ::OnTimer(doc_);
+  // A game-type command ends training without a repaint: the panel must go.
+  if (trainingShown_ != (doc_.training != 0)) {
+    trainingShown_ = doc_.training != 0;
+    update();
+  }
 }

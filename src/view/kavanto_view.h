@@ -110,5 +110,6 @@ class CKavantoView : public QWidget, public CView {
   // white, black, white preview, black preview
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
+  bool trainingShown_ = false;  // training as the last tick saw it
   QBasicTimer m_timer;
 };

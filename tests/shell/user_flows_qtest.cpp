@@ -108,10 +108,25 @@ class UserFlowsTest : public QObject {
     menu->hide();
   }
 
+  // What the window really shows there: the backing store, not a new drawing.
+  QImage onScreen(const QRect& area) {
+    const QPoint at = view()->mapTo(frame(), area.topLeft());
+    return frame()
+        ->screen()
+        ->grabWindow(frame()->winId(), at.x(), at.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  // A new drawing of the view's state.
+  QImage rendered(const QRect& area) {
+    return view()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
   // A drawing lays out the geometry first: a new game may have changed it.
   QImage cell(int x, int y) {
     view()->grab();
-    return view()->grab(view()->cellRect(x, y)).toImage();
+    return rendered(view()->cellRect(x, y));
   }
 
  private slots:
@@ -192,6 +207,25 @@ class UserFlowsTest : public QObject {
     hover(3, 3);
     QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), doc().HumanColor(), slow);
     QVERIFY(cell(3, 3) != shown);
+  }
+
+  // Ending training by choosing a side for a human must take the coefficient
+  // panel off the screen, not leave it until something else repaints.
+  void theCoefficientPanelGoesWhenAHumanSideEndsTraining() {
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame, slow);
+    // Beside the board at its right, where no cell reaches.
+    const int n = doc().boardSize;
+    const QRect panel(view()->originX() + n * view()->spacing() - 20, view()->originY() + 30, 70,
+                      40);
+    QVERIFY(view()->rect().contains(panel));
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(panel), rendered(panel), slow);
+    const QImage withPanel = onScreen(panel);
+
+    menuCommand(cmd::humanVsHuman);
+    QCOMPARE(doc().training, 0);
+    QVERIFY(rendered(panel) != withPanel);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(panel), rendered(panel), slow);
   }
 
   // A new game is no longer the game of the file: "Speichern" must not
