@@ -94,6 +94,7 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   loadPicture(m_blackTrans, "btrans.bmp", false);
   loadPicture(m_blackTransMask, "bmtrans.bmp", false);
   woodImage_ = toImage(m_wood);
+  previewShown_ = doc_.showTransparent != 0;
   doc_.AddView(this);
   m_timer.start(timerPeriodMs, this);
 }
@@ -328,13 +329,14 @@ void CKavantoView::OnMouseMove(QPoint position) {
     setCursor(Qt::ForbiddenCursor);
   }
   if (x == m_previewX && y == m_previewY) return;
-  if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
+  // A preview drawn before "Zug einblenden" went off is still on screen.
+  const bool shown = doc_.showTransparent || previewShown_;
+  previewShown_ = doc_.showTransparent != 0;
+  if (shown && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
   m_previewX = x;
   m_previewY = y;
-  if (doc_.showTransparent) {
-    if (x >= 0 && y >= 0) InvalidatePoint(x, y);
-    UpdateWindow();
-  }
+  if (doc_.showTransparent && x >= 0 && y >= 0) InvalidatePoint(x, y);
+  if (shown) UpdateWindow();
 }
 
 void CKavantoView::OnLButtonDown(QPoint position) {
@@ -368,5 +370,13 @@ void CKavantoView::timerEvent(QTimerEvent* event) {
   if (trainingShown_ != (doc_.training != 0)) {
     trainingShown_ = doc_.training != 0;
     update();
+  }
+  // "Zug einblenden" does not repaint either: a preview on screen must follow it.
+  if (previewShown_ != (doc_.showTransparent != 0)) {
+    previewShown_ = doc_.showTransparent != 0;
+    if (m_previewColour != 0 && m_previewX >= 0 && m_previewY >= 0) {
+      InvalidatePoint(m_previewX, m_previewY);
+      UpdateWindow();
+    }
   }
 }

@@ -111,5 +111,6 @@ class CKavantoView : public QWidget, public CView {
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
   bool trainingShown_ = false;  // training as the last tick saw it
+  bool previewShown_ = false;   // showTransparent as the last tick saw it
   QBasicTimer m_timer;
 };

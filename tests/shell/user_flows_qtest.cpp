@@ -228,6 +228,30 @@ class UserFlowsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(panel), rendered(panel), slow);
   }
 
+  // Switching "Zug einblenden" off while a preview shows must not leave a
+  // ghost stone behind, whether the mouse moves on or stays off the board.
+  void thePreviewGoesWhenZugEinblendenIsSwitchedOff_data() {
+    QTest::addColumn<bool>("mouseMovesOn");
+    QTest::newRow("mouse moves on") << true;
+    QTest::newRow("mouse stays away") << false;
+  }
+
+  void thePreviewGoesWhenZugEinblendenIsSwitchedOff() {
+    QFETCH(bool, mouseMovesOn);
+    menuCommand(cmd::humanVsHuman);
+    if (!doc().showTransparent) menuCommand(cmd::showPreview);
+    key(Qt::Key_N);
+    const QImage empty = cell(3, 3);
+    hover(3, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)) != empty, slow);
+
+    menuCommand(cmd::showPreview);
+    QCOMPARE(doc().showTransparent, 0);
+    if (mouseMovesOn) hover(7, 7);
+    QCOMPARE(cell(3, 3), empty);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)), empty, slow);
+  }
+
   // A new game is no longer the game of the file: "Speichern" must not
   // overwrite that file with it.
   void aNewGameLeavesTheSavedGameAlone() {
