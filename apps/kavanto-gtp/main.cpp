@@ -1,7 +1,6 @@
 // kavanto-gtp: the computer player as a GTP version 2 engine on standard
 // input and output; its reasoning goes to standard error.
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "gtp_engine.h"
 #include "gtp_sgf.h"
 #include "trace.h"
+#include "whole_number.h"
 
 #ifndef KAVANTO_VERSION
 #define KAVANTO_VERSION "0"
@@ -30,12 +30,7 @@ constexpr const char* usage =
     "  --seed N     reproducible random numbers and clock from this seed\n"
     "  --no-trace   do not write the reasoning to standard error\n";
 
-std::optional<long long> number(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<long long> number(std::string_view text) { return wholeNumber<long long>(text); }
 
 int fail(const std::string& message) {
   std::cerr << "kavanto-gtp: " << message << "\n" << usage;

@@ -17,6 +17,7 @@
 #include "choose_move.h"
 #include "match.h"
 #include "match_sgf.h"
+#include "whole_number.h"
 
 #ifndef KAVANTO_VERSION
 #define KAVANTO_VERSION "0"
@@ -38,12 +39,7 @@ constexpr const char* usage =
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
     "      --quiet        no progress line per game\n";
 
-std::optional<long long> integer(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<long long> integer(std::string_view text) { return wholeNumber<long long>(text); }
 
 int usageError(const std::string& message) {
   std::cerr << "kavanto-match: " << message << "\n" << usage;

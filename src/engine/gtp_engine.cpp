@@ -7,17 +7,13 @@
 #include "gtp_reader.h"
 #include "settings.h"
 #include "vertex.h"
+#include "whole_number.h"
 
 namespace {
 constexpr int minimumSize = 2;
 constexpr int maximumSize = 19;  // the computer player's evaluation is made for at most 19 x 19
 
-std::optional<int> parseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> parseInt(std::string_view text) { return wholeNumber<int>(text); }
 
 bool isNumber(std::string_view text) {
   double value = 0;

@@ -1,10 +1,10 @@
 #include "gtp_sgf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "sgf/sgf.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
     return GtpReply::failure("syntax error: loadsgf takes a file name and an optional move number");
   int until = 0;  // play the moves before this number; 0: all
   if (args.size() == 2) {
-    const auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), until);
-    if (ec != std::errc() || end != args[1].data() + args[1].size() || until < 1)
+    until = wholeNumber<int>(args[1]).value_or(0);
+    if (until < 1)
       return GtpReply::failure("syntax error: the move number must be 1 or more");
   }
   const std::string path(args[0]);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "random.h"
 #include "trace.h"
 #include "vertex.h"
+#include "whole_number.h"
 
 namespace {
 using clock_type = std::chrono::steady_clock;
@@ -35,9 +35,8 @@ std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string
       const std::string_view rest = text.substr(8);
       const std::size_t colon = rest.find(':');
       const std::string_view level = rest.substr(0, colon);
-      int value = -1;
-      const auto [end, failed] = std::from_chars(level.data(), level.data() + level.size(), value);
-      if (failed != std::errc() || end != level.data() + level.size() || value < 0 || value > 3) {
+      const int value = wholeNumber<int>(level).value_or(-1);
+      if (value < 0 || value > 3) {
         error = "builtin level must be 0 to 3 in '" + std::string(text) + "'";
         return std::nullopt;
       }
