@@ -23,60 +23,9 @@
 #include "resources.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "window_fixture.h"
 
 namespace {
-
-// Long enough for a loaded two-core machine running the sanitizer build;
-// the waits end as soon as their condition holds.
-constexpr int slow = 60000;
-
-// Answers every modal box that opens while it lives: records caption and
-// text, then presses its OK button.
-class BoxAnswerer : public QObject {
- public:
-  struct Box {
-    QString caption, text;
-    int buttons = 0;
-    QWidget* owner = nullptr;
-    QString button;        // the text of the button pressed
-    bool pictured = false;  // the about box shows its icon
-  };
-  QList<Box> boxes;
-  // A file dialog gets this name typed in and confirmed; its title is kept.
-  QString fileName;
-  QStringList fileDialogs;
-  QStringList fileDialogButtons;
-
-  BoxAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        boxes.push_back({box->windowTitle(), box->text(), int(box->buttons().size()),
-                         box->parentWidget(), box->buttons().value(0)->text()});
-        box->buttons().value(0)->click();
-      } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
-        auto* ok = about->findChild<QAbstractButton*>("ok");
-        const auto* icon = about->findChild<QLabel*>("icon");
-        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text(),
-                         int(about->findChildren<QAbstractButton*>().size()), about->parentWidget(),
-                         ok->text(), icon && !icon->pixmap().isNull()});
-        ok->click();
-      } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !fileName.isEmpty()) {
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) return;
-        fileDialogs.push_back(dialog->windowTitle());
-        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-          if (!b->text().isEmpty()) fileDialogButtons.push_back(b->text());
-        name->setText(fileName);
-        QTest::keyClick(name, Qt::Key_Return);
-      }
-    });
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
-};
 
 // Runs a real event loop, which goes idle between events as the toolbar's
 // and the indicators' updates need (QTRY_'s waits never do), until done()
@@ -105,25 +54,10 @@ QStringList itemTexts(QMenu* menu) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, WindowFixture {
   Q_OBJECT
 
  private:
-  QTemporaryDir home_;
-  std::unique_ptr<CKavantoApp> app_;
-
-  CMainFrame* frame() { return app_->frame(); }
-  CKavantoDoc& doc() { return *app_->document(); }
-  CKavantoView* view() { return app_->view(); }
-
-  void start() {
-    app_ = std::make_unique<CKavantoApp>();
-    QVERIFY(app_->InitInstance({}));
-    QVERIFY(QTest::qWaitForWindowExposed(frame(), slow));
-    frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
-  }
-
   // What the user sees of a command in its menu just after the menu opened.
   CommandState shownInMenu(int id) {
     QAction* item = frame()->menuAction(id);
@@ -133,34 +67,6 @@ class MainWindowTest : public QObject {
     const CommandState shown{item->isEnabled(), item->isChecked()};
     menu->hide();
     return shown;
-  }
-
-  QPoint pixelOf(int x, int y) {
-    return QPoint(view()->originX() + (x - 1) * view()->spacing(),
-                  view()->originY() + (y - 1) * view()->spacing());
-  }
-
-  void click(int x, int y) { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(x, y)); }
-
-  // Keys reach the window's shortcuts only while it is active; a box that
-  // has just closed may have left no window active.
-  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
-    activate();
-    QTest::keyClick(frame(), k, m);
-  }
-
-  void activate() {
-    if (QApplication::activeWindow() == frame()) return;
-    frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
-  }
-
-  void menuCommand(int id) {
-    QAction* item = frame()->menuAction(id);
-    QVERIFY(item);
-    qobject_cast<QMenu*>(item->parent())->popup(QPoint(0, 0));
-    item->trigger();
-    qobject_cast<QMenu*>(item->parent())->hide();
   }
 
   // Human against human from start position 1: black (4,6), white (1,1),
@@ -174,19 +80,10 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(home_.isValid());
-    // The recent-file list and the settings file go to a folder of our own.
-    qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
-    setSettingsLocation(std::filesystem::path(home_.path().toStdString()) / "kavanto.ini");
-  }
+  void initTestCase() { useOwnFolders(); }
 
   void init() {
-    QFile::remove(home_.filePath("kavanto.ini"));
-    std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
-    s->clear();
-    s->sync();
+    forgetSettings();
     start();
   }
 

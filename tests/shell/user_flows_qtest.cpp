@@ -16,48 +16,11 @@
 #include "kavanto_app.h"
 #include "kavanto_doc.h"
 #include "settings_file.h"
+#include "window_fixture.h"
 
 Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
-
-// Generous for a loaded machine running the sanitizer build; waits end as
-// soon as their condition holds.
-constexpr int slow = 60000;
-
-// Answers every modal box while it lives: records it, with the override
-// cursor shown over it, and presses OK. A file dialog gets fileName typed in.
-class BoxAnswerer : public QObject {
- public:
-  struct Box {
-    QString caption, text;
-    bool waitCursor = false;
-  };
-  QList<Box> boxes;
-  QString fileName;
-  QStringList fileDialogs;
-
-  BoxAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        const QCursor* c = QGuiApplication::overrideCursor();
-        boxes.push_back({box->windowTitle(), box->text(), c && c->shape() == Qt::WaitCursor});
-        box->buttons().value(0)->click();
-      } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !fileName.isEmpty()) {
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) return;
-        fileDialogs.push_back(dialog->windowTitle());
-        name->setText(fileName);
-        QTest::keyClick(name, Qt::Key_Return);
-      }
-    });
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
-};
 
 QByteArray contentsOf(const QString& path) {
   QFile f(path);
@@ -66,46 +29,15 @@ QByteArray contentsOf(const QString& path) {
 
 }  // namespace
 
-class UserFlowsTest : public QObject {
+class UserFlowsTest : public QObject, WindowFixture {
   Q_OBJECT
 
  private:
-  QTemporaryDir home_;
-  std::unique_ptr<CKavantoApp> app_;
-
-  CMainFrame* frame() { return app_->frame(); }
-  CKavantoDoc& doc() { return *app_->document(); }
-  CKavantoView* view() { return app_->view(); }
-
-  QPoint pixelOf(int x, int y) {
-    return QPoint(view()->originX() + (x - 1) * view()->spacing(),
-                  view()->originY() + (y - 1) * view()->spacing());
-  }
-  void click(int x, int y) { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(x, y)); }
   // Two moves: the toolkit drops a move to where the pointer already is,
   // which an earlier test may have left on this very pixel.
   void hover(int x, int y) {
     QTest::mouseMove(view(), pixelOf(x, y) + QPoint(1, 1));
     QTest::mouseMove(view(), pixelOf(x, y));
-  }
-
-  // Shortcuts reach the window only while it is active; a closed box may
-  // have left none active.
-  void key(Qt::Key k) {
-    if (QApplication::activeWindow() != frame()) {
-      frame()->activateWindow();
-      QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame(), slow);
-    }
-    QTest::keyClick(frame(), k, Qt::ControlModifier);
-  }
-
-  void menuCommand(int id) {
-    QAction* item = frame()->menuAction(id);
-    QVERIFY(item);
-    auto* menu = qobject_cast<QMenu*>(item->parent());
-    menu->popup(QPoint(0, 0));
-    item->trigger();
-    menu->hide();
   }
 
   // What the window really shows there: the backing store, not a new drawing.
@@ -130,23 +62,11 @@ class UserFlowsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
-    setSettingsLocation(std::filesystem::path(home_.path().toStdString()) / "kavanto.ini");
-  }
+  void initTestCase() { useOwnFolders(); }
 
   void init() {
-    QFile::remove(home_.filePath("kavanto.ini"));
-    std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
-    s->clear();
-    s->sync();
-    app_ = std::make_unique<CKavantoApp>();
-    QVERIFY(app_->InitInstance({}));
-    QVERIFY(QTest::qWaitForWindowExposed(frame(), slow));
-    frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
+    forgetSettings();
+    start();
   }
 
   void cleanup() { app_.reset(); }

@@ -1,0 +1,140 @@
+#pragma once
+
+// What the headless window tests share: the real application in folders of
+// the test's own, the helpers that drive it like a user, and an answerer for
+// the modal boxes it opens.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "about_dlg.h"
+#include "kavanto_app.h"
+#include "kavanto_doc.h"
+#include "settings_file.h"
+
+// Long enough for a loaded two-core machine running the sanitizer build;
+// the waits end as soon as their condition holds.
+constexpr int slow = 60000;
+
+// Answers every modal box that opens while it lives: records it, then
+// presses its OK button. A file dialog gets fileName typed in and confirmed.
+class BoxAnswerer : public QObject {
+ public:
+  struct Box {
+    QString caption, text;
+    int buttons = 0;
+    QWidget* owner = nullptr;
+    QString button;          // the text of the button pressed
+    bool pictured = false;   // the about box shows its icon
+    bool waitCursor = false; // the busy cursor was shown over the box
+  };
+  QList<Box> boxes;
+  QString fileName;
+  QStringList fileDialogs;  // their titles
+  QStringList fileDialogButtons;
+
+  BoxAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
+                 box->buttons().value(0)->text()};
+        seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        boxes.push_back(seen);
+        box->buttons().value(0)->click();
+      } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
+        auto* ok = about->findChild<QAbstractButton*>("ok");
+        const auto* icon = about->findChild<QLabel*>("icon");
+        boxes.push_back({about->windowTitle(), about->findChild<QLabel*>("version")->text(),
+                         int(about->findChildren<QAbstractButton*>().size()), about->parentWidget(),
+                         ok->text(), icon && !icon->pixmap().isNull()});
+        ok->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !fileName.isEmpty()) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) return;
+        fileDialogs.push_back(dialog->windowTitle());
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+          if (!b->text().isEmpty()) fileDialogButtons.push_back(b->text());
+        name->setText(fileName);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+class WindowFixture {
+ protected:
+  QTemporaryDir home_;
+  std::unique_ptr<CKavantoApp> app_;
+
+  CMainFrame* frame() { return app_->frame(); }
+  CKavantoDoc& doc() { return *app_->document(); }
+  CKavantoView* view() { return app_->view(); }
+
+  // The recent-file list and the settings file go to a folder of our own.
+  void useOwnFolders() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
+    setSettingsLocation(std::filesystem::path(home_.path().toStdString()) / "kavanto.ini");
+  }
+
+  void forgetSettings() {
+    QFile::remove(home_.filePath("kavanto.ini"));
+    std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
+    s->clear();
+    s->sync();
+  }
+
+  void start() {
+    app_ = std::make_unique<CKavantoApp>();
+    QVERIFY(app_->InitInstance({}));
+    QVERIFY(QTest::qWaitForWindowExposed(frame(), slow));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame(), slow));
+  }
+
+  QPoint pixelOf(int x, int y) {
+    return QPoint(view()->originX() + (x - 1) * view()->spacing(),
+                  view()->originY() + (y - 1) * view()->spacing());
+  }
+
+  void click(int x, int y) { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(x, y)); }
+
+  // Keys reach the window's shortcuts only while it is active; a box that
+  // has just closed may have left no window active.
+  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+    activate();
+    QTest::keyClick(frame(), k, m);
+  }
+
+  void activate() {
+    if (QApplication::activeWindow() == frame()) return;
+    frame()->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame(), slow);
+  }
+
+  void menuCommand(int id) {
+    QAction* item = frame()->menuAction(id);
+    QVERIFY(item);
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    menu->popup(QPoint(0, 0));
+    item->trigger();
+    menu->hide();
+  }
+};
