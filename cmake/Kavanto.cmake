@@ -1,22 +1,12 @@
-# kavanto_library(NAME [RECURSE] DEPS ...): a static library of every .cpp in
-# the current folder (and below with RECURSE); an interface library while the
-# folder has no sources yet.
+# kavanto_library(NAME DEPS ...): a static library of every .cpp in the
+# current folder. src/ is on the include path, so includes name their folder
+# ("board/board.h") and a reader sees where a name comes from.
 function(kavanto_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # Test code is compiled without optimisation or debug information in the
@@ -38,7 +28,7 @@ function(kavanto_gtests)
     get_filename_component(stem ${test} NAME_WE)
     set(target ${stem})
     add_executable(${target} ${test} ${helpers})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_options(${target} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
@@ -53,7 +43,7 @@ function(kavanto_qtests)
   foreach(test ${tests})
     get_filename_component(stem ${test} NAME_WE)
     add_executable(${stem} ${test})
-    target_include_directories(${stem} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${stem} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${stem} PRIVATE ${ARG_DEPS} Qt6::Test)
     target_compile_options(${stem} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     add_test(NAME ${stem} COMMAND ${stem})

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "choose_move.h"
-#include "glibc_random.h"
-#include "gtp_engine.h"
-#include "gtp_sgf.h"
-#include "trace.h"
-#include "whole_number.h"
+#include "player/choose_move.h"
+#include "engine/glibc_random.h"
+#include "engine/gtp_engine.h"
+#include "engine/gtp_sgf.h"
+#include "player/trace.h"
+#include "engine/whole_number.h"
 
 #ifndef KAVANTO_VERSION
 #define KAVANTO_VERSION "0"

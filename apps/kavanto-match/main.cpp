@@ -14,10 +14,10 @@
 #include <string_view>
 #include <thread>
 
-#include "choose_move.h"
-#include "match.h"
-#include "match_sgf.h"
-#include "whole_number.h"
+#include "player/choose_move.h"
+#include "engine/match.h"
+#include "engine/match_sgf.h"
+#include "engine/whole_number.h"
 
 #ifndef KAVANTO_VERSION
 #define KAVANTO_VERSION "0"

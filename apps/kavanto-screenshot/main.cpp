@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "kavanto_doc.h"
-#include "kavanto_view.h"
-#include "settings_file.h"
+#include "document/kavanto_doc.h"
+#include "view/kavanto_view.h"
+#include "document/settings_file.h"
 
 namespace {
 

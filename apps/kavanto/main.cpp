@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "kavanto_app.h"
+#include "shell/kavanto_app.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);

@@ -10,11 +10,11 @@
 #include <random>
 #include <string_view>
 
-#include "ascii.h"
-#include "choose_move.h"
-#include "random.h"
-#include "settings.h"
-#include "trace.h"
+#include "board/ascii.h"
+#include "player/choose_move.h"
+#include "player/random.h"
+#include "player/settings.h"
+#include "player/trace.h"
 
 namespace {
 

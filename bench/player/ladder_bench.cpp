@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ascii.h"
-#include "ladder.h"
-#include "tactics.h"
+#include "board/ascii.h"
+#include "player/ladder.h"
+#include "player/tactics.h"
 
 namespace {
 

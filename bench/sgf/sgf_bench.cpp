@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "sgf/sgf.h"
+#include "board/game.h"
+#include "record/sgf.h"
 
 namespace {
 

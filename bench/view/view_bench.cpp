@@ -11,11 +11,11 @@
 #include <iterator>
 #include <vector>
 
-#include "dib_image.h"
-#include "kavanto_doc.h"
-#include "kavanto_view.h"
-#include "picture.h"
-#include "settings_file.h"
+#include "dib/dib_image.h"
+#include "document/kavanto_doc.h"
+#include "view/kavanto_view.h"
+#include "view/picture.h"
+#include "document/settings_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dib_image.h"
+#include "dib/dib_image.h"
 
 // Keeps the read-back from being optimised away.
 volatile unsigned fuzzSink;

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "choose_move.h"
-#include "glibc_random.h"
-#include "gtp_engine.h"
-#include "random.h"
-#include "trace.h"
+#include "player/choose_move.h"
+#include "engine/glibc_random.h"
+#include "engine/gtp_engine.h"
+#include "player/random.h"
+#include "player/trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   setTraceEnabled(false);

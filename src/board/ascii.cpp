@@ -1,4 +1,4 @@
-#include "ascii.h"
+#include "board/ascii.h"
 
 #include <cassert>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
+#include "board/board.h"
 
 // Positions as text, for tests and diagnostics. One line per row, row 1
 // first (the window's top row); '.' empty, 'X' black, 'O' white, '#' edge.

@@ -1,10 +1,10 @@
-#include "board.h"
+#include "board/board.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "allocation.h"
+#include "base/allocation.h"
 
 thread_local std::uint8_t edgecell = edge;
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "stone.h"
-#include "stones.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // Every access to a point outside a board yields this byte, after storing
 // edge into it: reads outside give edge, writes outside change no board.

@@ -1,8 +1,8 @@
-#include "game.h"
+#include "board/game.h"
 
 #include <new>
 
-#include "fatal_error.h"
+#include "base/fatal_error.h"
 
 game::game(int width, int height, int handicap)
     : current_(width, height), blackmoves_(handicap > 0 ? handicap : 1) {}

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "board.h"
-#include "stone.h"
-#include "stones.h"
+#include "board/board.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // The record of one game: the current board, every move (passes included),
 // the board after each move, and whose turn it is. Not copied.

@@ -1,4 +1,4 @@
-#include "board.h"
+#include "board/board.h"
 
 namespace {
 constexpr int dx[4] = {1, 0, -1, 0};

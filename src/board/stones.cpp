@@ -1,9 +1,9 @@
-#include "stones.h"
+#include "board/stones.h"
 
 #include <cstring>
 #include <utility>
 
-#include "allocation.h"
+#include "base/allocation.h"
 
 stones::stones(const stones& other) {
   if (other.count_ > 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stone.h"
+#include "board/stone.h"
 
 // An ordered list of stone records with no two records on the same point when
 // built through add, insert and merge (colour and flags play no part in that).

@@ -1,4 +1,4 @@
-#include "command_ids.h"
+#include "document/command_ids.h"
 
 #include <algorithm>
 #include <array>

@@ -1,16 +1,16 @@
-#include "kavanto_doc.h"
+#include "document/kavanto_doc.h"
 
 #include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-#include "command_ids.h"
-#include "framework/services.h"
-#include "settings.h"
-#include "settings_file.h"
-#include "start_position.h"
-#include "sgf/sgf.h"
+#include "document/command_ids.h"
+#include "document/services.h"
+#include "player/settings.h"
+#include "document/settings_file.h"
+#include "record/start_position.h"
+#include "record/sgf.h"
 
 namespace {
 constexpr int setupStones = 4;

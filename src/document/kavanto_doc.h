@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "board.h"
-#include "framework/command_table.h"
-#include "framework/document.h"
-#include "game.h"
-#include "stone.h"
-#include "stones.h"
+#include "board/board.h"
+#include "document/command_table.h"
+#include "document/document.h"
+#include "board/game.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // The single document: the game in progress, the settings that shape play
 // and display, and what the view needs to repaint only what changed. Every

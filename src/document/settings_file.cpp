@@ -1,4 +1,4 @@
-#include "settings_file.h"
+#include "document/settings_file.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "profile.h"
+#include "document/profile.h"
 
 namespace {
 constexpr const char* fileName = "kavanto.ini";

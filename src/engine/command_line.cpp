@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "engine/command_line.h"
 
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view text, std::string& error) {
   std::vector<std::string> words;

@@ -1,4 +1,4 @@
-#include "computer_move.h"
+#include "engine/computer_move.h"
 
 stone computerMove(const Referee& game, std::uint8_t colour, const MoveChooser& choose) {
   board scratch = game.position();

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "board.h"
-#include "referee.h"
-#include "stone.h"
+#include "board/board.h"
+#include "engine/referee.h"
+#include "board/stone.h"
 
 // The move choice a computer player uses: chooseMove, or a replacement in tests.
 using MoveChooser = std::function<stone(board&, std::uint8_t)>;

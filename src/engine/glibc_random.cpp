@@ -1,4 +1,4 @@
-#include "glibc_random.h"
+#include "engine/glibc_random.h"
 
 GlibcRandom::GlibcRandom(unsigned seedValue) : clock_(clockStart(seedValue)) { seed(seedValue); }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "random.h"
+#include "player/random.h"
 
 // The C library's rand()/srand() sequence (the additive feedback generator
 // r[i] = r[i-3] + r[i-31] behind glibc's default state) kept per object, and

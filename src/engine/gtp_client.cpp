@@ -1,4 +1,4 @@
-#include "gtp_client.h"
+#include "engine/gtp_client.h"
 
 #include <fcntl.h>
 #include <poll.h>

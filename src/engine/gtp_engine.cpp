@@ -1,13 +1,13 @@
-#include "gtp_engine.h"
+#include "engine/gtp_engine.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "gtp_reader.h"
-#include "settings.h"
-#include "vertex.h"
-#include "whole_number.h"
+#include "engine/gtp_reader.h"
+#include "player/settings.h"
+#include "engine/vertex.h"
+#include "engine/whole_number.h"
 
 namespace {
 constexpr int minimumSize = 2;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "computer_move.h"
-#include "referee.h"
+#include "engine/computer_move.h"
+#include "engine/referee.h"
 
 // A command's outcome: ok gives "= text", otherwise "? text".
 struct GtpReply {

@@ -1,4 +1,4 @@
-#include "gtp_reader.h"
+#include "engine/gtp_reader.h"
 
 GtpReader::result GtpReader::next(std::string& out) {
   out.clear();

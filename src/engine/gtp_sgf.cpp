@@ -1,10 +1,10 @@
-#include "gtp_sgf.h"
+#include "engine/gtp_sgf.h"
 
 #include <algorithm>
 #include <string>
 
-#include "sgf/sgf.h"
-#include "whole_number.h"
+#include "record/sgf.h"
+#include "engine/whole_number.h"
 
 namespace {
 

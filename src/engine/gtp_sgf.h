@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gtp_engine.h"
+#include "engine/gtp_engine.h"
 
 // loadsgf FILE [MOVE] and printsgf [FILE] on the engine's game. loadsgf
 // replaces the game only when the whole file (up to MOVE, exclusive) plays

@@ -1,4 +1,4 @@
-#include "match.h"
+#include "engine/match.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,12 +6,12 @@
 #include <mutex>
 #include <thread>
 
-#include "command_line.h"
-#include "glibc_random.h"
-#include "random.h"
-#include "trace.h"
-#include "vertex.h"
-#include "whole_number.h"
+#include "engine/command_line.h"
+#include "engine/glibc_random.h"
+#include "player/random.h"
+#include "player/trace.h"
+#include "engine/vertex.h"
+#include "engine/whole_number.h"
 
 namespace {
 using clock_type = std::chrono::steady_clock;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "players.h"
-#include "referee.h"
+#include "engine/players.h"
+#include "engine/referee.h"
 
 // How a match names one of its two players on the command line:
 // "builtin[:LEVEL[:aggressive|defensive]]" or the command line of a GTP engine.

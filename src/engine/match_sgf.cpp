@@ -1,4 +1,4 @@
-#include "match_sgf.h"
+#include "engine/match_sgf.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "start_position.h"
+#include "record/start_position.h"
 
 namespace {
 std::string escaped(const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match.h"
+#include "engine/match.h"
 
 // A match game as an SGF file (FF[4]): the start position as AB/AW with PL,
 // every move and pass (empty value), the players' names and the result:

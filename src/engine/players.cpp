@@ -1,10 +1,10 @@
-#include "players.h"
+#include "engine/players.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "settings.h"
-#include "vertex.h"
+#include "player/settings.h"
+#include "engine/vertex.h"
 
 namespace {
 const char* gtpColour(std::uint8_t colour) { return colour == black ? "b" : "w"; }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "computer_move.h"
-#include "gtp_client.h"
-#include "referee.h"
-#include "stone.h"
+#include "engine/computer_move.h"
+#include "engine/gtp_client.h"
+#include "engine/referee.h"
+#include "board/stone.h"
 
 // Why a player lost a game without the board deciding it.
 enum class fault { none, illegal, timeout, crash, badAnswer, resign };

@@ -1,8 +1,8 @@
-#include "referee.h"
+#include "engine/referee.h"
 
 #include <cassert>
 
-#include "start_position.h"
+#include "record/start_position.h"
 
 Referee::Referee(int size, int startPos) : size_(size), startPos_(startPos) {
   if (startPos == 0)

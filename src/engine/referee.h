@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "board.h"
-#include "game.h"
-#include "stone.h"
-#include "stones.h"
+#include "board/board.h"
+#include "board/game.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // How a first-capture game ended.
 enum class ending {

@@ -1,4 +1,4 @@
-#include "vertex.h"
+#include "engine/vertex.h"
 
 #include <cctype>
 

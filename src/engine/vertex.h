@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "stone.h"
+#include "board/stone.h"
 
 // GTP vertices: a column letter A..Z without I and a row number counted from
 // the bottom, so that a point keeps its place in the picture between our

@@ -1,11 +1,11 @@
-#include "choose_move.h"
+#include "player/choose_move.h"
 
-#include "evaluation.h"
-#include "ladder.h"
-#include "random.h"
-#include "settings.h"
-#include "tactics.h"
-#include "trace.h"
+#include "player/evaluation.h"
+#include "player/ladder.h"
+#include "player/random.h"
+#include "player/settings.h"
+#include "player/tactics.h"
+#include "player/trace.h"
 
 namespace {
 bool hasEmptyPoint(const board& b) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "stone.h"
+#include "board/board.h"
+#include "board/stone.h"
 
 // The computer's move for `colour` on b: capture, escape, ladder (level 1
 // and up), evaluation, random move. Returns stone(colour, x, y) or the pass

@@ -1,12 +1,12 @@
-#include "evaluation.h"
+#include "player/evaluation.h"
 
 #include <cstdlib>
 
-#include "ladder.h"
-#include "random.h"
-#include "settings.h"
-#include "tactics.h"
-#include "trace.h"
+#include "player/ladder.h"
+#include "player/random.h"
+#include "player/settings.h"
+#include "player/tactics.h"
+#include "player/trace.h"
 
 namespace {
 // Distance from the bias, kept in 16 bits like the table it comes from.

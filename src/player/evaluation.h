@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "groups.h"
-#include "stone.h"
-#include "stones.h"
+#include "board/board.h"
+#include "player/group_evaluation.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // The positional stage of the move choice: picks a target group, ranks the
 // points around it against `bias` (-20 aggressive, +20 defensive) and returns

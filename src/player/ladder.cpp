@@ -1,4 +1,4 @@
-#include "ladder.h"
+#include "player/ladder.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tactics.h"
+#include "player/tactics.h"
 
 thread_local int ladderDepth = 0;
 thread_local int shortestLadder = 999;

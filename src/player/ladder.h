@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "stone.h"
+#include "board/board.h"
+#include "board/stone.h"
 
 // Ladder reading: the attacker c chases a defender group with two
 // liberties. The board is read in place and left exactly as found.

@@ -1,4 +1,4 @@
-#include "random.h"
+#include "player/random.h"
 
 #include <cstdlib>
 

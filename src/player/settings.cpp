@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "player/settings.h"
 
 thread_local int difLevel = 0;
 thread_local int playAgressive = 0;

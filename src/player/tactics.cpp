@@ -1,4 +1,4 @@
-#include "tactics.h"
+#include "player/tactics.h"
 
 stone findCapture(const board& b, const libtable& table, std::uint8_t c) {
   const std::uint8_t o = opponent(c);

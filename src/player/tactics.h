@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "stone.h"
+#include "board/board.h"
+#include "board/stone.h"
 
 // Capture and escape scans. Each returns stone(c, x, y) or the no-move
 // record stone(empty); the board is left unchanged. `table` must be the

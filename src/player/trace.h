@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "stone.h"
-#include "stones.h"
+#include "board/stone.h"
+#include "board/stones.h"
 
 // The computer player's reasoning, one message per call, exactly the
 // characters its writer inserted.

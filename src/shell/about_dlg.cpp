@@ -1,10 +1,10 @@
-#include "about_dlg.h"
+#include "shell/about_dlg.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
-#include "resources.h"
+#include "shell/resources.h"
 
 namespace {
 // The layout is given in dialog units: a quarter of the average character

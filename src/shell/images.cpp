@@ -2,8 +2,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "dib_image.h"
-#include "resources.h"
+#include "dib/dib_image.h"
+#include "shell/resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kavanto_app.h"
+#include "shell/kavanto_app.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,13 +14,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "about_dlg.h"
-#include "dib_image.h"
-#include "command_ids.h"
-#include "kavanto_doc.h"
-#include "kavanto_view.h"
-#include "main_frame.h"
-#include "resources.h"
+#include "shell/about_dlg.h"
+#include "dib/dib_image.h"
+#include "document/command_ids.h"
+#include "document/kavanto_doc.h"
+#include "view/kavanto_view.h"
+#include "shell/main_frame.h"
+#include "shell/resources.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QTranslator>
 #include <memory>
 
-#include "framework/command_table.h"
-#include "kavanto_view.h"
-#include "main_frame.h"
-#include "qt_services.h"
+#include "document/command_table.h"
+#include "view/kavanto_view.h"
+#include "shell/main_frame.h"
+#include "shell/qt_services.h"
 
 class CKavantoDoc;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "main_frame.h"
+#include "shell/main_frame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "command_ids.h"
-#include "resources.h"
+#include "document/command_ids.h"
+#include "shell/resources.h"
 
 namespace {
 

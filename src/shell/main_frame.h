@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QToolBar>
 
-#include "framework/command_table.h"
+#include "document/command_table.h"
 
 // The main window: menu 128, toolbar 128, the status bar with the message
 // pane and the three lock indicators, and the board view in the middle.

@@ -1,11 +1,11 @@
-#include "qt_services.h"
+#include "shell/qt_services.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <cstdio>
 
-#include "fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace {
 

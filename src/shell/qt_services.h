@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "framework/services.h"
+#include "document/services.h"
 
 // Message boxes and cursors on Qt, for the toolkit-free code: boxes are
 // modal, with one OK button, owned by the window the caller names.

@@ -1,6 +1,6 @@
-#include "resources.h"
+#include "shell/resources.h"
 
-#include "command_ids.h"
+#include "document/command_ids.h"
 
 QString resourceString(int id) {
   const std::string_view s = stringResource(id);

@@ -1,4 +1,4 @@
-#include "kavanto_view.h"
+#include "view/kavanto_view.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "framework/services.h"
-#include "kavanto_doc.h"
-#include "picture.h"
-#include "turn_driver.h"
+#include "document/services.h"
+#include "document/kavanto_doc.h"
+#include "view/picture.h"
+#include "turns/turn_driver.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "dib_image.h"
-#include "framework/command_table.h"
-#include "framework/document.h"
+#include "dib/dib_image.h"
+#include "document/command_table.h"
+#include "document/document.h"
 
 class CKavantoDoc;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "view/picture.h"
 
 #include <QApplication>
 #include <QTimer>

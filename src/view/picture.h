@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "dib_image.h"
+#include "dib/dib_image.h"
 
 // A loaded picture as a true-colour image (RGB32, opaque), row 0 at the
 // top; a null image for an empty picture.

@@ -1,8 +1,8 @@
-#include "board.h"
+#include "board/board.h"
 
 #include <gtest/gtest.h>
 
-#include "ascii.h"
+#include "board/ascii.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game.h"
+#include "board/game.h"
 
 #include <gtest/gtest.h>
 
-#include "ascii.h"
+#include "board/ascii.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ascii.h"
-#include "board.h"
+#include "board/ascii.h"
+#include "board/board.h"
 
 namespace {
 

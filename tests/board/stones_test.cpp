@@ -1,4 +1,4 @@
-#include "stones.h"
+#include "board/stones.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "command_ids.h"
+#include "document/command_ids.h"
 #include "doc_recorders.h"
-#include "kavanto_doc.h"
-#include "settings.h"
+#include "document/kavanto_doc.h"
+#include "player/settings.h"
 
 namespace {
 

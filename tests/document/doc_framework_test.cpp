@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "command_ids.h"
+#include "document/command_ids.h"
 #include "doc_recorders.h"
-#include "framework/command_table.h"
-#include "framework/document.h"
-#include "framework/services.h"
+#include "document/command_table.h"
+#include "document/document.h"
+#include "document/services.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/document.h"
-#include "framework/services.h"
-#include "settings.h"
-#include "settings_file.h"
+#include "document/document.h"
+#include "document/services.h"
+#include "player/settings.h"
+#include "document/settings_file.h"
 
 struct ShownBox {
   std::string text;

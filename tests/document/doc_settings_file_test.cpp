@@ -10,10 +10,10 @@
 #include <string>
 
 #include "doc_recorders.h"
-#include "kavanto_doc.h"
-#include "profile.h"
-#include "settings.h"
-#include "settings_file.h"
+#include "document/kavanto_doc.h"
+#include "document/profile.h"
+#include "player/settings.h"
+#include "document/settings_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
+#include "board/ascii.h"
 #include "doc_recorders.h"
-#include "kavanto_doc.h"
+#include "document/kavanto_doc.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "doc_recorders.h"
-#include "kavanto_doc.h"
-#include "sgf/sgf.h"
-#include "sgf_games.h"
+#include "document/kavanto_doc.h"
+#include "record/sgf.h"
+#include "record/sgf_games.h"
 
 namespace {
 

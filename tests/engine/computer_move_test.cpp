@@ -1,4 +1,4 @@
-#include "computer_move.h"
+#include "engine/computer_move.h"
 
 #include <gtest/gtest.h>
 

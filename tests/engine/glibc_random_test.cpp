@@ -1,4 +1,4 @@
-#include "glibc_random.h"
+#include "engine/glibc_random.h"
 
 #include <gtest/gtest.h>
 

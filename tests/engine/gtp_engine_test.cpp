@@ -1,12 +1,12 @@
-#include "gtp_engine.h"
+#include "engine/gtp_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "choose_move.h"
-#include "settings.h"
-#include "trace.h"
+#include "player/choose_move.h"
+#include "player/settings.h"
+#include "player/trace.h"
 
 namespace {
 // A chooser that plays a fixed list of points, then passes.

@@ -1,4 +1,4 @@
-#include "gtp_reader.h"
+#include "engine/gtp_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gtp_sgf.h"
+#include "engine/gtp_sgf.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "sgf/sgf.h"
+#include "record/sgf.h"
 
 namespace fs = std::filesystem;
 

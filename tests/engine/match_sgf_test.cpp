@@ -1,4 +1,4 @@
-#include "match_sgf.h"
+#include "engine/match_sgf.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "sgf/sgf.h"
+#include "record/sgf.h"
 
 namespace {
 gameResult sample(int startPos) {

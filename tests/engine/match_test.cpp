@@ -1,11 +1,11 @@
-#include "match.h"
+#include "engine/match.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <deque>
 
-#include "choose_move.h"
+#include "player/choose_move.h"
 
 namespace {
 // A player that answers from a script and remembers what it was told.

@@ -1,11 +1,11 @@
-#include "players.h"
+#include "engine/players.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "settings.h"
+#include "player/settings.h"
 
 namespace {
 using namespace std::chrono_literals;

@@ -1,8 +1,8 @@
-#include "referee.h"
+#include "engine/referee.h"
 
 #include <gtest/gtest.h>
 
-#include "ascii.h"
+#include "board/ascii.h"
 
 namespace {
 // Plays (x, y) moves in order; every one must be accepted.

@@ -1,4 +1,4 @@
-#include "choose_move.h"
+#include "player/choose_move.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
+#include "board/ascii.h"
 #include "eval_support.h"
-#include "evaluation.h"
+#include "player/evaluation.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "random.h"
-#include "settings.h"
-#include "stone.h"
-#include "stones.h"
-#include "trace.h"
+#include "player/random.h"
+#include "player/settings.h"
+#include "board/stone.h"
+#include "board/stones.h"
+#include "player/trace.h"
 
 // Hands out a scripted sequence and logs every call, so that a test can
 // check the order of draws, seeds and clock reads. A draw past the end of

@@ -1,4 +1,4 @@
-#include "evaluation.h"
+#include "player/evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
+#include "board/ascii.h"
 #include "eval_support.h"
-#include "ladder.h"
-#include "tactics.h"
+#include "player/ladder.h"
+#include "player/tactics.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "groups.h"
+#include "player/group_evaluation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "allocation.h"
-#include "ascii.h"
+#include "base/allocation.h"
+#include "board/ascii.h"
 #include "eval_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ladder.h"
+#include "player/ladder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 #include <string>
 
-#include "ascii.h"
-#include "tactics.h"
-#include "trace.h"
+#include "board/ascii.h"
+#include "player/tactics.h"
+#include "player/trace.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "tactics.h"
+#include "player/tactics.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ascii.h"
-#include "trace.h"
+#include "board/ascii.h"
+#include "player/trace.h"
 
 namespace {
 

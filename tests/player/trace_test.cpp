@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "player/trace.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -15,14 +15,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "about_dlg.h"
-#include "command_ids.h"
-#include "fatal_error.h"
-#include "kavanto_app.h"
-#include "kavanto_doc.h"
-#include "resources.h"
-#include "settings.h"
-#include "settings_file.h"
+#include "shell/about_dlg.h"
+#include "document/command_ids.h"
+#include "base/fatal_error.h"
+#include "shell/kavanto_app.h"
+#include "document/kavanto_doc.h"
+#include "shell/resources.h"
+#include "player/settings.h"
+#include "document/settings_file.h"
 #include "window_fixture.h"
 
 namespace {

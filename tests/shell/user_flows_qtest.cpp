@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
-#include "command_ids.h"
-#include "kavanto_app.h"
-#include "kavanto_doc.h"
-#include "settings_file.h"
+#include "document/command_ids.h"
+#include "shell/kavanto_app.h"
+#include "document/kavanto_doc.h"
+#include "document/settings_file.h"
 #include "window_fixture.h"
 
 Q_DECLARE_METATYPE(std::function<void()>)

@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "about_dlg.h"
-#include "kavanto_app.h"
-#include "kavanto_doc.h"
-#include "settings_file.h"
+#include "shell/about_dlg.h"
+#include "shell/kavanto_app.h"
+#include "document/kavanto_doc.h"
+#include "document/settings_file.h"
 
 // Long enough for a loaded two-core machine running the sanitizer build;
 // the waits end as soon as their condition holds.

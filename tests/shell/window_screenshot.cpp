@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "command_ids.h"
-#include "kavanto_app.h"
-#include "kavanto_doc.h"
+#include "document/command_ids.h"
+#include "shell/kavanto_app.h"
+#include "document/kavanto_doc.h"
 
 int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "dib/bmp_writer.h"
-#include "dib_image.h"
-#include "framework/services.h"
-#include "kavanto_doc.h"
-#include "kavanto_view.h"
-#include "settings_file.h"
+#include "dib/dib_image.h"
+#include "document/services.h"
+#include "document/kavanto_doc.h"
+#include "view/kavanto_view.h"
+#include "document/settings_file.h"
 
 namespace testpics {
 

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <memory>
 
-#include "trace.h"
-#include "turn_driver.h"
+#include "player/trace.h"
+#include "turns/turn_driver.h"
 #include "view_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "picture.h"
+#include "view/picture.h"
 #include "view_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "turn_driver.h"
+#include "turns/turn_driver.h"
 #include "view_fixture.h"
 
 using namespace testpics;

@@ -1,0 +1,27 @@
+#include "document/services.h"
+
+#include <cstdio>
+
+namespace {
+thread_local MessageBoxService* messages = nullptr;
+thread_local CursorService* cursors = nullptr;
+}  // namespace
+
+void setMessageBoxService(MessageBoxService* service) { messages = service; }
+MessageBoxService* messageBoxService() { return messages; }
+
+void showMessageBox(const std::string& text, const std::string& caption, MessageOwner owner) {
+  if (messages) {
+    messages->show(text, caption, owner);
+    return;
+  }
+  // Without a window the text must still reach the user.
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void setCursorService(CursorService* service) { cursors = service; }
+CursorService* cursorService() { return cursors; }
+
+void setCursor(CursorShape shape) {
+  if (cursors) cursors->setCursor(shape);
+}

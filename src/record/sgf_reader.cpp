@@ -1,0 +1,391 @@
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "record/sgf.h"
+#include "record/sgf_points.h"
+
+namespace {
+
+struct Property {
+  std::string id;  // upper-case letters only: old files may write "AddBlack" for AB
+  std::vector<std::string_view> values;
+};
+
+struct Node {
+  std::vector<Property> properties;
+
+  const Property* find(std::string_view id) const {
+    for (const Property& p : properties)
+      if (p.id == id) return &p;
+    return nullptr;
+  }
+};
+
+std::string colourName(std::uint8_t colour) { return colour == white ? "Weiß" : "Schwarz"; }
+
+std::optional<int> number(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Gathers the main line node by node, so that nothing but the move list
+// grows with the file.
+class Collector {
+ public:
+  bool node(const Node& n, std::string& error) {
+    if (!rootDone_) {
+      rootDone_ = true;
+      if (!root(n, error)) return false;
+    }
+    for (const char* id : {"AB", "AW", "AE"}) {
+      const Property* p = n.find(id);
+      if (!p) continue;
+      if (setupDone_) {
+        error = "die Stellung wird mitten in der Partie verändert (" + std::string(id) + ")";
+        return false;
+      }
+      const std::uint8_t colour = id[1] == 'B' ? black : id[1] == 'W' ? white : empty;
+      if (!addSetup(*p, colour, error)) return false;
+    }
+    // Later PLs only repeat what the moves' colours say.
+    if (const Property* pl = n.find("PL"); pl && !setupDone_) {
+      if (pl->values.size() != 1 || (pl->values[0] != "B" && pl->values[0] != "W")) {
+        error = "ungültige Angabe des Spielers am Zug (PL)";
+        return false;
+      }
+      record_.toMove = pl->values[0] == "B" ? black : white;
+    }
+    const Property* b = n.find("B");
+    const Property* w = n.find("W");
+    const int number = static_cast<int>(record_.moves.size()) + 1;
+    if (b && w) {
+      error = "Zug " + std::to_string(number) + " hat zwei Farben";
+      return false;
+    }
+    if (!b && !w) return true;
+    const Property& p = b ? *b : *w;
+    const std::uint8_t colour = b ? black : white;
+    if (!setupDone_ && !endSetup(colour, error)) return false;
+    if (number > maxSgfMoves) {
+      error = "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
+      return false;
+    }
+    if (p.values.size() != 1) {
+      error = "Zug " + std::to_string(number) + " hat nicht genau einen Wert";
+      return false;
+    }
+    const std::string_view value = p.values[0];
+    // FF[3] wrote a pass as "tt" on boards up to 19 x 19.
+    if (value.empty() || (value == "tt" && record_.width <= 19 && record_.height <= 19)) {
+      record_.moves.push_back(stone(colour));
+      return true;
+    }
+    int x, y;
+    if (!point(value, x, y)) {
+      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) + "]) liegt nicht auf dem Brett";
+      return false;
+    }
+    record_.moves.push_back(stone(colour, x, y));
+    return true;
+  }
+
+  bool finish(SgfRecord& out, std::string& error) {
+    if (!rootDone_) {
+      error = "keine SGF-Datei";
+      return false;
+    }
+    if (!setupDone_ && !endSetup(empty, error)) return false;
+    out = std::move(record_);
+    return true;
+  }
+
+ private:
+  bool root(const Node& n, std::string& error) {
+    if (const Property* gm = n.find("GM")) {
+      const std::optional<int> value = gm->values.size() == 1 ? number(gm->values[0]) : std::nullopt;
+      if (value != 1) {
+        error = "die Datei enthält kein Go-Spiel (GM[" + std::string(gm->values.empty() ? "" : gm->values[0]) + "])";
+        return false;
+      }
+    }
+    if (const Property* ff = n.find("FF")) {
+      const std::optional<int> value = ff->values.size() == 1 ? number(ff->values[0]) : std::nullopt;
+      if (!value || *value < 1 || *value > 4) {
+        error = "unbekannte SGF-Fassung (FF[" + std::string(ff->values.empty() ? "" : ff->values[0]) + "])";
+        return false;
+      }
+    }
+    if (const Property* sz = n.find("SZ")) {
+      std::string_view text = sz->values.size() == 1 ? sz->values[0] : std::string_view();
+      const std::size_t colon = text.find(':');
+      const std::optional<int> w = number(text.substr(0, colon));
+      const std::optional<int> h = colon == std::string_view::npos ? w : number(text.substr(colon + 1));
+      if (!w || !h) {
+        error = "ungültige Brettgröße (SZ[" + std::string(text) + "])";
+        return false;
+      }
+      if (*w < 1 || *w > maxSgfBoardSize || *h < 1 || *h > maxSgfBoardSize) {
+        error = "die Brettgröße " + std::to_string(*w) + "×" + std::to_string(*h) +
+                " wird nicht unterstützt (höchstens " + std::to_string(maxSgfBoardSize) + "×" +
+                std::to_string(maxSgfBoardSize) + ")";
+        return false;
+      }
+      record_.width = *w;
+      record_.height = *h;
+    }
+    setup_ = board(record_.width, record_.height);
+    return true;
+  }
+
+  // A point on this board, or none.
+  bool point(std::string_view value, int& x, int& y) const {
+    if (value.size() != 2) return false;
+    x = sgfCoordinate(value[0]);
+    y = sgfCoordinate(value[1]);
+    return x >= 1 && x <= record_.width && y >= 1 && y <= record_.height;
+  }
+
+  bool addSetup(const Property& p, std::uint8_t colour, std::string& error) {
+    for (std::string_view value : p.values) {
+      // FF[4] lets a list name a rectangle by two corners, "aa:cc".
+      const std::size_t colon = value.find(':');
+      int x1, y1, x2, y2;
+      bool ok = point(value.substr(0, colon), x1, y1);
+      if (colon == std::string_view::npos) {
+        x2 = x1;
+        y2 = y1;
+      } else {
+        ok = ok && point(value.substr(colon + 1), x2, y2);
+      }
+      if (!ok) {
+        error = "ungültiger Punkt in der Aufstellung (" + p.id + "[" + std::string(value) + "])";
+        return false;
+      }
+      for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) setup_[x][y] = colour;
+    }
+    return true;
+  }
+
+  // Names the start position the setup shows, once the first move (or the
+  // end of the file) shows who moves after it.
+  bool endSetup(std::uint8_t firstColour, std::string& error) {
+    setupDone_ = true;
+    if (setup_ == board(record_.width, record_.height)) return true;
+    for (int pos : {1, 2, 3}) {
+      const StartSetup start = startSetup(pos);
+      if (record_.width != start.size || record_.height != start.size) continue;
+      board picture(start.size, start.size);
+      for (const stone& s : start.setup) picture += s;
+      if (!(picture == setup_)) continue;
+      // Positions 2 and 3 share their picture and differ in who moves next.
+      const std::uint8_t next = record_.toMove != empty ? record_.toMove : firstColour;
+      record_.startPos = pos == 1 ? 1 : next == white ? 2 : 3;
+      return true;
+    }
+    error = "die Aufstellung ist keine der drei Startstellungen";
+    return false;
+  }
+
+  bool rootDone_ = false;
+  bool setupDone_ = false;
+  board setup_;
+  SgfRecord record_;
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  // Hands every node of the first game's main line to the restorer, in order.
+  bool run(Collector& collector, std::string& error) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    skipBlanks();
+    if (at() != '(') return fail(error, "keine SGF-Datei");
+    ++pos_;
+    skipBlanks();
+    if (at() != ';') return fail(error, "keine SGF-Datei");
+
+    struct Tree {
+      bool main;
+      bool hasNode = false;
+      bool hasChild = false;
+    };
+    std::vector<Tree> trees{{true}};
+    Node node;
+    while (true) {
+      skipBlanks();
+      if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+      const char c = text_[pos_];
+      if (c == '(') {
+        Tree& parent = trees.back();
+        if (!parent.hasNode) return syntax(error);
+        const bool main = parent.main && !parent.hasChild;
+        parent.hasChild = true;
+        trees.push_back({main});
+        ++pos_;
+      } else if (c == ')') {
+        if (!trees.back().hasNode) return syntax(error);
+        trees.pop_back();
+        ++pos_;
+        if (trees.empty()) return true;  // later games of a collection are not ours to restore
+      } else if (c == ';') {
+        Tree& tree = trees.back();
+        if (tree.hasChild) return syntax(error);
+        tree.hasNode = true;
+        ++pos_;
+        if (!properties(node, tree.main, error)) return false;
+        if (tree.main && !collector.node(node, error)) return false;
+      } else {
+        return syntax(error);
+      }
+    }
+  }
+
+ private:
+  char at() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+  void skipBlanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
+                                   text_[pos_] == '\r' || text_[pos_] == '\f' || text_[pos_] == '\v'))
+      ++pos_;
+  }
+
+  static bool upper(char c) { return c >= 'A' && c <= 'Z'; }
+  static bool lower(char c) { return c >= 'a' && c <= 'z'; }
+
+  bool properties(Node& node, bool keep, std::string& error) {
+    node.properties.clear();
+    while (true) {
+      skipBlanks();
+      if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+      if (!upper(at()) && !lower(at())) return true;
+      Property p;
+      while (pos_ < text_.size() && (upper(at()) || lower(at()))) {
+        if (upper(at())) p.id += at();
+        ++pos_;
+      }
+      if (p.id.empty()) return syntax(error);
+      skipBlanks();
+      if (at() != '[') return pos_ >= text_.size() ? fail(error, "die Datei ist unvollständig") : syntax(error);
+      while (at() == '[') {
+        const std::size_t start = ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != ']') pos_ += text_[pos_] == '\\' ? 2 : 1;
+        if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+        if (keep) p.values.push_back(text_.substr(start, pos_ - start));
+        ++pos_;
+        skipBlanks();
+      }
+      if (!keep) continue;
+      // Repeated identifiers within a node are merged, so a move given twice
+      // counts as one move with two values.
+      auto same = std::find_if(node.properties.begin(), node.properties.end(),
+                               [&](const Property& q) { return q.id == p.id; });
+      if (same == node.properties.end())
+        node.properties.push_back(std::move(p));
+      else
+        same->values.insert(same->values.end(), p.values.begin(), p.values.end());
+    }
+  }
+
+  bool syntax(std::string& error) const {
+    const std::size_t end = std::min(pos_, text_.size());
+    const long line = 1 + std::count(text_.begin(), text_.begin() + static_cast<long>(end), '\n');
+    error = "fehlerhafter Aufbau in Zeile " + std::to_string(line);
+    return false;
+  }
+
+  static bool fail(std::string& error, const char* reason) {
+    error = reason;
+    return false;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::string sgfMoveName(int number, const stone& move) {
+  std::string name = "Zug " + std::to_string(number) + " (" + colourName(move.colour);
+  if (move.x < 1) return name + " passt)";
+  return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
+}
+
+bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
+  if (text.size() > maxSgfFileSize) {
+    error = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
+    return false;
+  }
+  Collector collector;
+  Parser parser(text);
+  return parser.run(collector, error) && collector.finish(out, error);
+}
+
+bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+  const StartSetup start = startSetup(r.startPos);
+  auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
+  if (r.startPos != 0)
+    for (const stone& s : start.setup) g->play(s);
+  if (r.toMove != empty && r.toMove != g->toMove()) {
+    error = "die Angabe PL[" + std::string(r.toMove == black ? "B" : "W") + "] passt nicht zur Aufstellung";
+    return false;
+  }
+  bool over = false;
+  std::uint8_t winner = empty;
+  stones captured;
+  for (std::size_t i = 0; i < r.moves.size(); ++i) {
+    const stone& m = r.moves[i];
+    const std::string name = sgfMoveName(static_cast<int>(i) + 1, m);
+    const bool pass = m.x < 1;
+    if (over && (winner != empty || !pass)) {
+      error = name + " folgt auf das Spielende";
+      return false;
+    }
+    if (m.colour != g->toMove()) {
+      error = name + ": " + colourName(m.colour) + " ist nicht am Zug";
+      return false;
+    }
+    if (pass) {
+      const bool afterPass = g->nmoves() > 0 && g->moves().back().x < 1;
+      g->play(options.colouredPasses ? stone(m.colour) : stone(empty));
+      if (afterPass) over = true;
+      continue;
+    }
+    if (g->current().at(m.x, m.y) != empty) {
+      error = name + " ist nicht erlaubt, der Punkt ist besetzt";
+      return false;
+    }
+    stones removed;
+    if (!g->play(m, &removed)) {
+      error = name + " ist nicht erlaubt, die Stellung gab es schon";
+      return false;
+    }
+    if (!removed.isEmpty()) {
+      over = true;
+      // place() lists the mover's own stones only when it captured nothing else.
+      winner = removed[0].colour == m.colour ? opponent(m.colour) : m.colour;
+      captured = std::move(removed);
+    }
+  }
+  out.record = std::move(g);
+  out.startPos = r.startPos;
+  out.over = over;
+  out.winner = winner;
+  out.captured = std::move(captured);
+  return true;
+}
+
+bool readSgf(std::string_view text, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+  SgfRecord record;
+  return parseSgf(text, record, error) && restoreGame(record, out, error, options);
+}

@@ -1,0 +1,107 @@
+#include <string>
+
+#include "record/sgf.h"
+#include "record/sgf_points.h"
+
+namespace {
+
+bool opensWith(const game& g, int startPos) {
+  const StartSetup start = startSetup(startPos);
+  const board& b = g.current();
+  if (b.width() != start.size || b.height() != start.size || g.nmoves() < 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    const stone& m = g.moves()[i];
+    if (m.colour != start.setup[i].colour || !m.samePoint(start.setup[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int recognizeStartPosition(const game& g) {
+  for (int pos = 1; pos <= 3; ++pos)
+    if (opensWith(g, pos)) return pos;
+  return 0;
+}
+
+SgfOutcome gameOutcome(const game& g) {
+  const int n = g.nmoves();
+  if (n == 0) return {};
+  const stone& last = g.moves()[n - 1];
+  if (last.x < 1) {
+    if (n >= 2 && g.moves()[n - 2].x < 1) return {true, empty};
+    return {};
+  }
+  // The history holds the board before the last move, or it was the first.
+  const board before = n >= 2 ? g.boards()[n - 2] : board(g.current().width(), g.current().height());
+  stones removed;
+  before.place(last, &removed);
+  if (removed.isEmpty()) return {};
+  // place() lists the mover's own stones only when it captured nothing else.
+  return {true, removed[0].colour == last.colour ? opponent(last.colour) : last.colour};
+}
+
+namespace {
+
+void appendPoint(std::string& out, int x, int y) {
+  out += '[';
+  out += sgfLetter(x);
+  out += sgfLetter(y);
+  out += ']';
+}
+
+}  // namespace
+
+std::string writeSgf(const game& g, const SgfWriteOptions& options) {
+  const board& b = g.current();
+  std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]";
+  out += "SZ[" + std::to_string(b.width());
+  if (b.height() != b.width()) out += ":" + std::to_string(b.height());
+  out += "]\n";
+  out += "RU[First capture: the first move that captures wins, two passes in a row draw, "
+         "no earlier position may recur]\n";
+
+  int startPos = options.startPos < 0 ? recognizeStartPosition(g) : options.startPos;
+  if (startPos != 0 && !opensWith(g, startPos)) startPos = 0;
+  int first = 0;
+  std::uint8_t toMove = black;
+  if (startPos != 0) {
+    const StartSetup start = startSetup(startPos);
+    for (std::uint8_t colour : {black, white}) {
+      out += colour == black ? "AB" : "AW";
+      for (const stone& s : start.setup)
+        if (s.colour == colour) appendPoint(out, s.x, s.y);
+    }
+    first = 4;
+    toMove = startPos == 2 ? white : black;
+    out += toMove == black ? "PL[B]" : "PL[W]";
+  }
+
+  // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
+  // the margin left open, "0" its draw; suffixes such as "R" would claim a
+  // resignation that never happened.
+  const SgfOutcome outcome = options.outcome ? *options.outcome : gameOutcome(g);
+  if (outcome.over) out += outcome.winner == black ? "RE[B+]" : outcome.winner == white ? "RE[W+]" : "RE[0]";
+  if (out.back() != '\n') out += '\n';
+
+  // Stones carry their colour; the document's passes carry none, and every
+  // recorded move hands the turn on, so the side of a pass follows from the
+  // move before it.
+  int onLine = 0;
+  for (int i = first; i < g.nmoves(); ++i) {
+    const stone& m = g.moves()[i];
+    std::uint8_t colour = m.colour == black || m.colour == white ? m.colour : toMove;
+    out += colour == black ? ";B" : ";W";
+    if (m.x < 1)
+      out += "[]";
+    else
+      appendPoint(out, m.x, m.y);
+    toMove = opponent(colour);
+    if (++onLine == 12) {
+      out += '\n';
+      onLine = 0;
+    }
+  }
+  out += ")\n";
+  return out;
+}

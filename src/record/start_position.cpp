@@ -1,0 +1,24 @@
+#include "record/start_position.h"
+
+startPosition startPositionFor(int startPos) {
+  if (startPos == 3) {
+    const int h = 9 / 2;
+    return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2),
+                   stone(white, h + 1, h + 1)}};
+  }
+  if (startPos == 2) {
+    const int h = 9 / 2;
+    return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1),
+                   stone(black, h + 1, h + 2)}};
+  }
+  const int h = 10 / 2;
+  return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1),
+                  stone(white, h + 1, h)}};
+}
+
+std::unique_ptr<game> newStartGame(int startPos) {
+  const startPosition position = startPositionFor(startPos);
+  auto record = std::make_unique<game>(position.size, position.size, position.handicap);
+  for (const stone& s : position.setup) record->play(s);
+  return record;
+}

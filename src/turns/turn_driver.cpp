@@ -1,0 +1,90 @@
+#include "turns/turn_driver.h"
+
+#include "player/choose_move.h"
+#include "document/services.h"
+#include "document/kavanto_doc.h"
+#include "player/random.h"
+
+const std::array<double, 12> blackCoefficientsAtStart{5.0,  -3.5, 1.5,  -1.5, 1.0, -1.0,
+                                                      -2.0, 2.0,  -1.0, 0.2,  -1.0, 0.5};
+const std::array<double, 12> whiteCoefficientsAtStart{1.0, -1.0, 0.5, -0.5, 0.0, 0.0,
+                                                      0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
+
+thread_local int g_computerMoving = 0;
+thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
+thread_local std::array<double, 12> g_whiteCoefficients = whiteCoefficientsAtStart;
+thread_local std::uint32_t g_randomA = 0;
+thread_local std::uint32_t g_randomB = 0;
+
+void RandomSeed(std::uint32_t seed) {
+  g_randomA = 0x48534872u - seed * 0x7AEDC8CDu;
+  g_randomB = 0x38922113u - seed * 0x6FB8DCDFu;
+}
+
+std::uint32_t RandomDraw() {
+  const std::uint32_t a = (g_randomA * 0x21357457u) ^ (g_randomB + 0x78457682u);
+  const std::uint32_t b = (g_randomB * 0x94365221u) ^ (a + 0x56332136u);
+  g_randomA = a;
+  g_randomB = b;
+  return a;
+}
+
+namespace {
+bool computerToMove(int gameType, std::uint8_t colour) {
+  return gameType == 3 || (gameType == 1 && colour == white) ||
+         (gameType == 2 && colour == black);
+}
+
+// Keeps the flag and the cursor right however the move ends.
+class ComputerMoving {
+ public:
+  ComputerMoving() {
+    setCursor(CursorShape::wait);
+    g_computerMoving = 1;
+  }
+  ~ComputerMoving() {
+    g_computerMoving = 0;
+    setCursor(CursorShape::arrow);
+  }
+  ComputerMoving(const ComputerMoving&) = delete;
+  ComputerMoving& operator=(const ComputerMoving&) = delete;
+};
+
+void computerMove(CKavantoDoc& doc, std::uint8_t colour) {
+  const ComputerMoving moving;
+  board b = doc.currentGame->current();
+  stone move = chooseMove(b, colour);
+  // Nothing remembers a refusal, so the same position would bring the same
+  // refused move at every tick: pass instead.
+  if (move.x >= 1) {
+    board after;
+    if (!doc.currentGame->trymove(move, after)) move = stone(empty);
+  }
+  if (move.x < 1 && !doc.training)
+    showMessageBox("Computer passt.", colour == white ? "Weiß" : "Schwarz", MessageOwner::view);
+  doc.ApplyMove(move);
+}
+}  // namespace
+
+void TrainingStep(CKavantoDoc& doc) {
+  if (doc.winner == white)
+    g_blackCoefficients = g_whiteCoefficients;
+  else if (doc.winner == black)
+    g_whiteCoefficients = g_blackCoefficients;
+  RandomSeed(static_cast<std::uint32_t>(playerTime()));
+  const std::uint32_t r = RandomDraw();
+  const std::uint32_t k = r % 12;
+  // Bit 15 of the drawn number, not of k (always below 12), so both factors occur.
+  g_blackCoefficients[k] *= (r & 0x8000u) ? 1.1 : 0.9;
+  doc.NewGame();
+}
+
+void OnTimer(CKavantoDoc& doc) {
+  if (g_computerMoving == 0 && doc.running && doc.currentGame) {
+    const std::uint8_t colour = doc.currentGame->blackmoves() > 0 ? black : white;
+    if (computerToMove(doc.gameType, colour)) computerMove(doc, colour);
+  }
+  if (doc.running) return;
+  if (!doc.training) return;
+  TrainingStep(doc);
+}

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "record/sgf.h"
+#include "sgf_games.h"
+
+using sgftest::apply;
+using sgftest::expectSameRecord;
+using sgftest::newGame;
+using sgftest::pass;
+using sgftest::Played;
+
+namespace {
+
+void expectRoundTrip(const Played& p) {
+  const std::string text = writeSgf(*p.record);
+  SgfGame back;
+  std::string error;
+  ASSERT_TRUE(readSgf(text, back, error)) << error << "\n" << text;
+  ASSERT_NE(back.record, nullptr);
+  expectSameRecord(*p.record, *back.record);
+  EXPECT_EQ(back.startPos, p.startPos) << text;
+  EXPECT_EQ(back.over, p.over) << text;
+  EXPECT_EQ(back.winner, p.winner) << text;
+  EXPECT_TRUE(back.captured == p.captured) << text;
+  const SgfOutcome outcome = gameOutcome(*p.record);
+  EXPECT_EQ(outcome.over, p.over);
+  EXPECT_EQ(outcome.winner, p.winner);
+}
+
+struct HandGame {
+  const char* name;
+  int startPos;
+  int size;  // for an empty board
+  std::vector<stone> moves;
+  bool over;
+  std::uint8_t winner;
+  int captured;
+};
+
+const HandGame handGames[] = {
+    // Black fills the last three liberties of the white centre stone.
+    {"BlackCapturesInPosition3", 3, 9,
+     {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(white, 2, 2), stone(black, 6, 5)}, true,
+     black, 1},
+    // White to move first, surrounding the black stone at (4,4).
+    {"WhiteCapturesInPosition2", 2, 9,
+     {stone(white, 5, 4), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1), stone(white, 3, 4),
+      stone(black, 3, 1), stone(white, 4, 3)},
+     true, white, 1},
+    {"DrawByTwoPasses", 1, 10, {stone(black, 1, 1), pass(), pass()}, true, empty, 0},
+    {"DrawAndAThirdPass", 1, 10, {pass(), pass(), pass()}, true, empty, 0},
+    {"PassStonePassGoesOn", 2, 9, {pass(), stone(black, 1, 1), pass()}, false, empty, 0},
+    {"FirstMovePassAfterSetup", 3, 9, {pass()}, false, empty, 0},
+    {"SetupOnly", 1, 10, {}, false, empty, 0},
+    {"EmptyBoardNoMoves", 0, 13, {}, false, empty, 0},
+    // On an empty board the first pass has no pass before it.
+    {"EmptyBoardTwoPasses", 0, 7, {pass(), pass()}, true, empty, 0},
+    // Two black stones in the corner without a liberty remove themselves,
+    // which ends the game for the opponent.
+    {"SuicideOfTwoStonesLoses", 0, 5,
+     {stone(black, 5, 5), stone(white, 3, 1), stone(black, 5, 4), stone(white, 1, 2), stone(black, 5, 3),
+      stone(white, 2, 2), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1)},
+     true, white, 2},
+    {"LargestBoard", 0, maxSgfBoardSize, {stone(black, 25, 25), stone(white, 1, 25), pass()}, false, empty, 0},
+};
+
+class SgfHandGames : public testing::TestWithParam<HandGame> {};
+
+TEST_P(SgfHandGames, RestoresRecordAndOutcome) {
+  const HandGame& h = GetParam();
+  Played p = newGame(h.startPos, h.size);
+  for (const stone& m : h.moves) ASSERT_TRUE(apply(p, m));
+  ASSERT_EQ(p.over, h.over);
+  ASSERT_EQ(p.winner, h.winner);
+  ASSERT_EQ(p.captured.count(), h.captured);
+  expectRoundTrip(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SgfHandGames, testing::ValuesIn(handGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SgfRoundTrip, RandomGamesFromEveryStartPosition) {
+  struct Start {
+    int startPos;
+    int size;
+  };
+  int wins = 0, draws = 0, unfinished = 0;
+  for (const Start start : {Start{1, 10}, Start{2, 9}, Start{3, 9}, Start{0, 6}, Start{0, 13}}) {
+    for (int passOdds : {3, 40}) {
+      for (unsigned seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE("start " + std::to_string(start.startPos) + " size " + std::to_string(start.size) +
+                     " passOdds " + std::to_string(passOdds) + " seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        Played p = newGame(start.startPos, start.size);
+        sgftest::playRandom(p, rng, 60, passOdds);
+        expectRoundTrip(p);
+        if (!p.over)
+          ++unfinished;
+        else if (p.winner == empty)
+          ++draws;
+        else
+          ++wins;
+      }
+    }
+  }
+  // The sample must reach every kind of ending, or the loop proves less than it seems.
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(draws, 0);
+  EXPECT_GT(unfinished, 0);
+}
+
+TEST(SgfWriter, WritesTheGameAsOtherReadersExpect) {
+  Played p = newGame(1);
+  for (const stone& m : {stone(black, 1, 1), pass(), stone(black, 10, 2), pass(), pass()}) ASSERT_TRUE(apply(p, m));
+  EXPECT_EQ(writeSgf(*p.record),
+            "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]SZ[10]\n"
+            "RU[First capture: the first move that captures wins, two passes in a row draw, "
+            "no earlier position may recur]\n"
+            "AB[ee][ff]AW[ef][fe]PL[B]RE[0]\n"
+            ";B[aa];W[];B[jb];W[];B[])\n");
+}
+
+TEST(SgfWriter, NamesTheSetupAndTheWinner) {
+  struct Case {
+    int startPos;
+    std::vector<stone> moves;
+    const char* root;
+  };
+  const Case cases[] = {
+      {2, {}, "AB[dd][fd][ef]AW[ee]PL[W]\n"},
+      {3, {}, "AB[dd][fd][ef]AW[ee]PL[B]\n"},
+      {3, {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(white, 2, 2), stone(black, 6, 5)},
+       "AB[dd][fd][ef]AW[ee]PL[B]RE[B+]\n;B[ed];W[aa];B[de];W[bb];B[fe])"},
+      {2,
+       {stone(white, 5, 4), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1), stone(white, 3, 4),
+        stone(black, 3, 1), stone(white, 4, 3)},
+       "PL[W]RE[W+]\n;W[ed];B[aa];W[de];B[ba];W[cd];B[ca];W[dc])"},
+      {0, {stone(black, 1, 1)}, "SZ[9]\nRU[First capture: the first move that captures wins, two passes in a row draw, "
+                                "no earlier position may recur]\n;B[aa])"},
+  };
+  for (const Case& c : cases) {
+    Played p = newGame(c.startPos);
+    for (const stone& m : c.moves) ASSERT_TRUE(apply(p, m));
+    const std::string text = writeSgf(*p.record);
+    EXPECT_NE(text.find(c.root), std::string::npos) << text;
+  }
+}
+
+TEST(SgfWriter, WritesRectangularBoardsAndHighLetters) {
+  game g(20, 3, 0);
+  ASSERT_TRUE(g.play(stone(black, 20, 3)));
+  const std::string text = writeSgf(g);
+  EXPECT_NE(text.find("SZ[20:3]"), std::string::npos) << text;
+  EXPECT_NE(text.find(";B[tc]"), std::string::npos) << text;
+  game wide(maxSgfBoardSize, maxSgfBoardSize, 0);
+  ASSERT_TRUE(wide.play(stone(black, 25, 1)));
+  EXPECT_NE(writeSgf(wide).find(";B[ya]"), std::string::npos);
+}
+
+TEST(SgfReader, ColouredPassesCarryTheSideThatPassed) {
+  Played p = newGame(2);
+  ASSERT_TRUE(apply(p, pass()));
+  ASSERT_TRUE(apply(p, pass()));
+  SgfGame back;
+  std::string error;
+  SgfReadOptions options;
+  options.colouredPasses = true;
+  ASSERT_TRUE(readSgf(writeSgf(*p.record), back, error, options)) << error;
+  ASSERT_EQ(back.record->nmoves(), 6);
+  EXPECT_TRUE(back.record->moves()[4] == stone(white));
+  EXPECT_TRUE(back.record->moves()[5] == stone(black));
+  EXPECT_TRUE(back.over);
+  // The writer keeps a coloured pass's colour.
+  EXPECT_NE(writeSgf(*back.record).find(";W[];B[])"), std::string::npos);
+}
+
+TEST(SgfWriter, TakesTheCallersSetupAndResult) {
+  // An empty 10 x 10 board whose first moves happen to draw the cross-cut.
+  game g(10, 10, 0);
+  for (const stone& s : startSetup(1).setup) ASSERT_TRUE(g.play(s));
+  EXPECT_NE(writeSgf(g).find("AB[ee][ff]AW[ef][fe]PL[B]"), std::string::npos);
+  SgfWriteOptions asMoves;
+  asMoves.startPos = 0;
+  const std::string text = writeSgf(g, asMoves);
+  EXPECT_EQ(text.find("AB["), std::string::npos);
+  EXPECT_NE(text.find(";B[ee];W[ef];B[ff];W[fe])"), std::string::npos) << text;
+  // A position the record does not open with is not written as its setup.
+  SgfWriteOptions wrong;
+  wrong.startPos = 2;
+  EXPECT_EQ(writeSgf(g, wrong), text);
+  SgfWriteOptions resigned;
+  resigned.outcome = SgfOutcome{true, white};
+  EXPECT_NE(writeSgf(g, resigned).find("RE[W+]"), std::string::npos);
+}
+
+TEST(SgfParser, KeepsMovesOfEitherColourInAnyOrder) {
+  // Protocol engines let one side move twice; only restoring applies turns.
+  SgfRecord r;
+  std::string error;
+  ASSERT_TRUE(parseSgf("(;SZ[13]PL[W];B[aa];B[bb];W[];W[tt])", r, error)) << error;
+  EXPECT_EQ(r.width, 13);
+  EXPECT_EQ(r.height, 13);
+  EXPECT_EQ(r.startPos, 0);
+  EXPECT_EQ(r.toMove, white);
+  const std::vector<stone> moves{stone(black, 1, 1), stone(black, 2, 2), stone(white), stone(white)};
+  EXPECT_EQ(r.moves, moves);
+  SgfGame g;
+  EXPECT_FALSE(restoreGame(r, g, error));
+  EXPECT_EQ(error, "die Angabe PL[W] passt nicht zur Aufstellung");
+  EXPECT_EQ(g.record, nullptr);
+}
+
+struct Accepted {
+  const char* name;
+  const char* text;
+  int startPos;
+  int size;
+  std::vector<stone> moves;  // after the setup
+  bool over;
+  std::uint8_t winner;
+};
+
+const Accepted acceptedFiles[] = {
+    {"OldPassAsTt", "(;FF[3]GM[1]SZ[9];B[ee];W[tt];B[])", 0, 9, {stone(black, 5, 5), pass(), pass()}, true, empty},
+    {"TtIsAPointAbove19", "(;SZ[21];B[tt])", 0, 21, {stone(black, 20, 20)}, false, empty},
+    {"OldLongIdentifiers", "(;GaMe[1]SiZe[9];Black[ee])", 0, 9, {stone(black, 5, 5)}, false, empty},
+    {"MainLineOfVariations", "(;SZ[9];B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))", 0, 9,
+     {stone(black, 1, 1), stone(white, 2, 2), stone(black, 3, 3)}, false, empty},
+    {"FirstGameOfACollection", "(;SZ[9];B[aa])(;SZ[13];B[bb])", 0, 9, {stone(black, 1, 1)}, false, empty},
+    {"EscapedBracketsInComments", "(;SZ[9]C[a \\] ; ( ) \\\\];B[aa]C[)];W[bb])", 0, 9,
+     {stone(black, 1, 1), stone(white, 2, 2)}, false, empty},
+    {"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF(;FF[4]\r\nSZ[9]\r\n;B[aa]\r\n;W[bb]\r\n)\r\n", 0, 9,
+     {stone(black, 1, 1), stone(white, 2, 2)}, false, empty},
+    {"DefaultSizeIs19", "(;GM[1];B[ss])", 0, 19, {stone(black, 19, 19)}, false, empty},
+    {"MoveInTheRootAndEmptyNodes", "(;SZ[9]B[aa];;W[bb];)", 0, 9, {stone(black, 1, 1), stone(white, 2, 2)}, false,
+     empty},
+    {"ResultIsRecomputed", "(;SZ[9]RE[W+R];B[ee])", 0, 9, {stone(black, 5, 5)}, false, empty},
+    {"CrossCutInAnyOrder", "(;SZ[10]AW[fe][ef]AB[ff][ee];B[aa])", 1, 10, {stone(black, 1, 1)}, false, empty},
+    {"RectanglesAndRemovals", "(;SZ[9]AB[dd:fd]AE[ed]AB[ef]AW[ee]PL[B])", 3, 9, {}, false, empty},
+    {"WhiteToMoveIsPosition2", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[W])", 2, 9, {}, false, empty},
+    {"NoPlayerAndWhiteMovesFirst", "(;SZ[9]AB[dd][fd][ef]AW[ee];W[aa])", 2, 9, {stone(white, 1, 1)}, false, empty},
+    {"NoPlayerAndNoMovesIsPosition3", "(;SZ[9]AB[dd][fd][ef]AW[ee])", 3, 9, {}, false, empty},
+    {"LaterPlayerIsIgnored", "(;SZ[9];B[aa];PL[B]W[bb])", 0, 9, {stone(black, 1, 1), stone(white, 2, 2)}, false,
+     empty},
+    {"PlayerGivenBeforeTheFirstMove", "(;SZ[9]AB[dd][fd][ef]AW[ee];PL[W]W[aa];PL[B])", 2, 9, {stone(white, 1, 1)}, false,
+     empty},
+};
+
+class SgfAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(SgfAccepted, ReadsWhatOtherProgramsWrite) {
+  const Accepted& a = GetParam();
+  SgfGame back;
+  std::string error;
+  ASSERT_TRUE(readSgf(a.text, back, error)) << error;
+  Played expected = newGame(a.startPos, a.size);
+  for (const stone& m : a.moves) ASSERT_TRUE(apply(expected, m));
+  expectSameRecord(*expected.record, *back.record);
+  EXPECT_EQ(back.startPos, a.startPos);
+  EXPECT_EQ(back.over, a.over);
+  EXPECT_EQ(back.winner, a.winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SgfAccepted, testing::ValuesIn(acceptedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Refused {
+  const char* name;
+  std::string text;
+  const char* error;
+};
+
+const std::string setup2 = "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[W]";
+
+const Refused refusedFiles[] = {
+    {"Empty", "", "keine SGF-Datei"},
+    {"PlainText", "Partie vom Montag", "keine SGF-Datei"},
+    {"NoNode", "()", "keine SGF-Datei"},
+    {"OnlyBlanks", " \n\t", "keine SGF-Datei"},
+    {"Chess", "(;GM[3]SZ[8])", "die Datei enthält kein Go-Spiel (GM[3])"},
+    {"GameWithoutNumber", "(;GM[go])", "die Datei enthält kein Go-Spiel (GM[go])"},
+    {"UnknownFormat", "(;FF[9])", "unbekannte SGF-Fassung (FF[9])"},
+    {"CutInAValue", "(;SZ[9];B[e", "die Datei ist unvollständig"},
+    {"CutAfterANode", "(;SZ[9];B[ee]", "die Datei ist unvollständig"},
+    {"CutInAVariation", "(;SZ[9](;B[ee])", "die Datei ist unvollständig"},
+    {"CutAfterAnEscape", "(;C[\\", "die Datei ist unvollständig"},
+    {"CutAfterAnIdentifier", "(;SZ", "die Datei ist unvollständig"},
+    {"TooLarge", std::string(maxSgfFileSize + 1, ' '), "die Datei ist zu groß (höchstens 1 MB)"},
+    {"SizeTooLarge", "(;SZ[26])", "die Brettgröße 26×26 wird nicht unterstützt (höchstens 25×25)"},
+    {"SizeZero", "(;SZ[9:0])", "die Brettgröße 9×0 wird nicht unterstützt (höchstens 25×25)"},
+    {"SizeNoNumber", "(;SZ[neun])", "ungültige Brettgröße (SZ[neun])"},
+    {"SizeHuge", "(;SZ[99999999999999999999])", "ungültige Brettgröße (SZ[99999999999999999999])"},
+    {"HandicapSetup", "(;SZ[9]AB[cc][gg]PL[W];W[ee])", "die Aufstellung ist keine der drei Startstellungen"},
+    {"StartPictureOnWrongSize", "(;SZ[10]AB[dd][fd][ef]AW[ee])", "die Aufstellung ist keine der drei Startstellungen"},
+    {"SetupPointOffBoard", "(;SZ[9]AB[jj])", "ungültiger Punkt in der Aufstellung (AB[jj])"},
+    {"CrossCutWithWhiteToMove", "(;SZ[10]AB[ee][ff]AW[ef][fe]PL[W])", "die Angabe PL[W] passt nicht zur Aufstellung"},
+    {"WhiteFirstOnEmptyBoard", "(;SZ[9]PL[W])", "die Angabe PL[W] passt nicht zur Aufstellung"},
+    {"BadPlayer", "(;SZ[9]PL[X])", "ungültige Angabe des Spielers am Zug (PL)"},
+    {"SetupInTheMiddle", "(;SZ[9];B[aa];AB[bb])", "die Stellung wird mitten in der Partie verändert (AB)"},
+    {"WhiteOutOfTurn", "(;SZ[9];W[ee])", "Zug 1 (Weiß auf Spalte 5, Reihe 5): Weiß ist nicht am Zug"},
+    {"BlackTwice", "(;SZ[9];B[aa];B[bb])", "Zug 2 (Schwarz auf Spalte 2, Reihe 2): Schwarz ist nicht am Zug"},
+    {"PassOutOfTurn", setup2 + ";B[])", "Zug 1 (Schwarz passt): Schwarz ist nicht am Zug"},
+    {"OccupiedPoint", setup2 + ";W[dd])", "Zug 1 (Weiß auf Spalte 4, Reihe 4) ist nicht erlaubt, der Punkt ist besetzt"},
+    // A lone stone without a liberty would remove itself and bring back the board before it.
+    {"Repetition", "(;SZ[5];B[ee];W[ba];B[ed];W[ab];B[aa])",
+     "Zug 5 (Schwarz auf Spalte 1, Reihe 1) ist nicht erlaubt, die Stellung gab es schon"},
+    {"MoveOffBoard", "(;SZ[9];B[jj])", "Zug 1 (B[jj]) liegt nicht auf dem Brett"},
+    {"MoveBadValue", "(;SZ[9];B[a])", "Zug 1 (B[a]) liegt nicht auf dem Brett"},
+    {"MoveTwoValues", "(;SZ[9];B[aa][bb])", "Zug 1 hat nicht genau einen Wert"},
+    {"MoveGivenTwice", "(;SZ[9];B[aa]B[bb])", "Zug 1 hat nicht genau einen Wert"},
+    {"TwoColoursInANode", "(;SZ[9];B[aa]W[bb])", "Zug 1 hat zwei Farben"},
+    {"StoneAfterCapture", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[B];B[ed];W[aa];B[de];W[bb];B[fe];W[cc])",
+     "Zug 6 (Weiß auf Spalte 3, Reihe 3) folgt auf das Spielende"},
+    {"PassAfterCapture", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[B];B[ed];W[aa];B[de];W[bb];B[fe];W[])",
+     "Zug 6 (Weiß passt) folgt auf das Spielende"},
+    {"StoneAfterDraw", "(;SZ[9];B[];W[];B[aa])", "Zug 3 (Schwarz auf Spalte 1, Reihe 1) folgt auf das Spielende"},
+    {"GarbageBetweenNodes", "(;SZ[9];B[aa]\n;W[bb] ? )", "fehlerhafter Aufbau in Zeile 2"},
+    {"NodeAfterVariation", "(;SZ[9](;B[aa]);W[bb])", "fehlerhafter Aufbau in Zeile 1"},
+    {"EmptyVariation", "(;SZ[9]();B[aa])", "fehlerhafter Aufbau in Zeile 1"},
+    {"IdentifierWithoutValue", "(;SZ[9]\n\nB;W[aa])", "fehlerhafter Aufbau in Zeile 3"},
+    {"NestedWithoutNode", "(;SZ[9]((;B[aa])))", "fehlerhafter Aufbau in Zeile 1"},
+};
+
+class SgfRefused : public testing::TestWithParam<Refused> {};
+
+TEST_P(SgfRefused, SaysWhyAndLeavesTheGameAsItWas) {
+  const Refused& r = GetParam();
+  Played before = newGame(1);
+  ASSERT_TRUE(apply(before, stone(black, 1, 1)));
+  SgfGame held;
+  held.record = std::move(before.record);
+  held.startPos = 1;
+  const game* record = held.record.get();
+  std::string error;
+  EXPECT_FALSE(readSgf(r.text, held, error));
+  EXPECT_EQ(error, r.error);
+  ASSERT_EQ(held.record.get(), record);
+  EXPECT_EQ(held.record->nmoves(), 5);
+  EXPECT_EQ(held.startPos, 1);
+  EXPECT_FALSE(held.over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SgfRefused, testing::ValuesIn(refusedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SgfReader, RefusesEndlessPassesAfterADraw) {
+  std::string text = "(;SZ[9]";
+  for (int i = 0; i < maxSgfMoves; ++i) text += i % 2 ? ";W[]" : ";B[]";
+  SgfGame back;
+  std::string error;
+  ASSERT_TRUE(readSgf(text + ")", back, error)) << error;
+  EXPECT_EQ(back.record->nmoves(), maxSgfMoves);
+  EXPECT_TRUE(back.over);
+  EXPECT_FALSE(readSgf(text + ";B[])", back, error));
+  EXPECT_EQ(error, "die Datei enthält zu viele Züge (höchstens 20000)");
+}
+
+TEST(SgfReader, DeepNestingIsNoProblem) {
+  // Variations nested far deeper than any call stack would allow.
+  std::string text = "(;SZ[9]";
+  for (int i = 0; i < 200000; ++i) text += "(;";
+  SgfGame back;
+  std::string error;
+  EXPECT_FALSE(readSgf(text, back, error));
+  EXPECT_EQ(error, "die Datei ist unvollständig");
+  text += std::string(200000, ')') + ")";
+  ASSERT_TRUE(readSgf(text, back, error)) << error;
+  EXPECT_EQ(back.record->nmoves(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+#include "turns/turn_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "document/doc_recorders.h"
+#include "document/command_ids.h"
+#include "document/kavanto_doc.h"
+#include "player/trace.h"
+#include "turns_scripted.h"
+
+namespace {
+
+TEST(TrainingGenerator, KnownDraws) {
+  const struct {
+    std::uint32_t seed;
+    std::uint32_t first;
+    std::uint32_t k;
+    std::uint32_t second;
+  } cases[] = {
+      {0, 0xB26CD12Bu, 7, 0x4A9CB009u},
+      {1, 0x3C609FA5u, 9, 0x6BD12DE2u},
+      {12345, 0xC68A2E45u, 1, 0x2ACB236Au},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    RandomSeed(c.seed);
+    const std::uint32_t r = RandomDraw();
+    EXPECT_EQ(r, c.first);
+    EXPECT_EQ(r % 12, c.k);
+    EXPECT_EQ(g_randomA, c.first);
+    EXPECT_EQ(RandomDraw(), c.second);  // depends on B' built from the new A'
+  }
+  RandomSeed(0);
+  EXPECT_EQ(g_randomA, 0x48534872u);
+  EXPECT_EQ(g_randomB, 0x38922113u);
+}
+
+TEST(TrainingCoefficients, EveryThreadStartsFromTheTable) {
+  std::array<double, 12> black{}, white{};
+  std::thread([&] {
+    black = g_blackCoefficients;
+    white = g_whiteCoefficients;
+  }).join();
+  EXPECT_EQ(black, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0, -1.0, 0.2,
+                                           -1.0, 0.5}));
+  EXPECT_EQ(white, (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                           0.0, 0.0}));
+  const char* names[] = {"collibsmin", "opplibsmin", "collibs",   "opplibs",
+                         "colctrl",    "oppctrl",    "colgroups", "oppgroups",
+                         "colDist",    "oppDist",    "colweak",   "oppweak"};
+  for (int i = 0; i < 12; ++i) EXPECT_STREQ(coefficientNames[i], names[i]) << i;
+}
+
+class TurnDriver : public testing::Test {
+ protected:
+  TurnDriver() {
+    setTraceEnabled(false);
+    g_blackCoefficients = blackCoefficientsAtStart;
+    g_whiteCoefficients = whiteCoefficientsAtStart;
+    g_computerMoving = 0;
+    doc.AddView(&view);
+  }
+  ~TurnDriver() override {
+    doc.RemoveView(&view);
+    setTraceEnabled(true);
+  }
+
+  void newGame(int startPos, int gameType) {
+    doc.startPos = startPos;
+    doc.gameType = gameType;
+    doc.NewGame();
+  }
+  void customGame(int size, int handicap, const std::vector<stone>& moves) {
+    doc.currentGame = std::make_unique<game>(size, size, handicap);
+    for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
+    doc.running = 1;
+  }
+  int nmoves() const { return doc.currentGame->nmoves(); }
+  // Passes alone leave a 2 x 2 board where the computer finds no move.
+  void passOnlyGame() { customGame(2, 0, {stone(empty), stone(empty), stone(empty), stone(empty)}); }
+
+  SettingsFolder settings;
+  ScriptedRandom random;
+  BoxRecorder boxes;
+  CursorRecorder cursors;
+  CKavantoDoc doc;
+  HintRecorder view;
+};
+
+TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
+  const struct {
+    int gameType;
+    bool movesForBlack, movesForWhite;
+  } cases[] = {{0, false, false}, {1, false, true}, {2, true, false},
+               {3, true, true},   {4, false, false}, {-1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameType);
+    newGame(1, c.gameType);  // black to move
+    cursors.shapes.clear();
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), c.movesForBlack ? 5 : 4);
+    if (c.movesForBlack) {
+      EXPECT_EQ(doc.lastMove.colour, black);
+      EXPECT_EQ(cursors.shapes, (std::vector<CursorShape>{CursorShape::wait, CursorShape::arrow}));
+    } else {
+      EXPECT_TRUE(cursors.shapes.empty());
+    }
+    newGame(2, c.gameType);  // white to move
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), c.movesForWhite ? 5 : 4);
+    EXPECT_EQ(g_computerMoving, 0);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Whole games: the human side plays the first free legal point (column by
+// column), the tick plays the computer's side, and only that side.
+TEST_F(TurnDriver, WholeGamesInEveryGameType) {
+  for (int gameType = 0; gameType <= 3; ++gameType)
+    for (int startPos = 1; startPos <= 3; ++startPos) {
+      SCOPED_TRACE(testing::Message() << "type " << gameType << " start " << startPos);
+      boxes.shown.clear();
+      newGame(startPos, gameType);
+      int humanMoves = 0, computerMoves = 0;
+      for (int turn = 0; doc.running && turn < 400; ++turn) {
+        const std::uint8_t human = doc.HumanColor();
+        const int before = nmoves();
+        if (human == empty) {
+          OnTimer(doc);
+          ++computerMoves;
+        } else {
+          stone move(empty);
+          board after;
+          for (int x = 1; x <= doc.boardSize && move.x == 0; ++x)
+            for (int y = 1; y <= doc.boardSize && move.x == 0; ++y)
+              if (doc.currentGame->trymove(stone(human, x, y), after)) move = stone(human, x, y);
+          doc.ApplyMove(move);
+          ++humanMoves;
+        }
+        ASSERT_EQ(nmoves(), before + 1);
+      }
+      EXPECT_EQ(doc.running, 0);
+      EXPECT_EQ(humanMoves > 0, gameType != 3);
+      EXPECT_EQ(computerMoves > 0, gameType != 0);
+      ASSERT_FALSE(boxes.shown.empty());
+      EXPECT_EQ(boxes.shown.back().caption, "Spielende");
+    }
+}
+
+TEST_F(TurnDriver, OneMovePerTick) {
+  newGame(3, 3);
+  for (int tick = 1; tick <= 3 && doc.running; ++tick) {
+    OnTimer(doc);
+    EXPECT_EQ(nmoves(), 4 + tick);
+  }
+}
+
+TEST_F(TurnDriver, IdleWithoutARunningGame) {
+  OnTimer(doc);  // no game, no training
+  EXPECT_EQ(doc.currentGame, nullptr);
+  newGame(1, 3);
+  doc.running = 0;
+  OnTimer(doc);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_TRUE(cursors.shapes.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(random.clockReads, 0);
+  EXPECT_EQ(g_blackCoefficients, blackCoefficientsAtStart);
+}
+
+TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
+  passOnlyGame();
+  doc.gameType = 3;
+  OnTimer(doc);
+  ASSERT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  OnTimer(doc);
+  EXPECT_EQ(doc.running, 0);
+  EXPECT_EQ(boxes.shown,
+            (std::vector<ShownBox>{
+                {"Computer passt.", "Schwarz", MessageOwner::view},
+                {"Computer passt.", "Weiß", MessageOwner::view},
+                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.", "Spielende",
+                 MessageOwner::mainWindow}}));
+}
+
+TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
+  passOnlyGame();
+  doc.gameType = 3;
+  int inside = -1;
+  int movingInside = -1;
+  bool nested = false;
+  boxes.whileOpen = [&] {
+    if (nested) return;
+    nested = true;
+    movingInside = g_computerMoving;
+    OnTimer(doc);
+    inside = nmoves();
+  };
+  OnTimer(doc);
+  EXPECT_EQ(movingInside, 1);
+  EXPECT_EQ(inside, 4);  // the pass is applied only after the box closes
+  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(g_computerMoving, 0);
+}
+
+TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
+  // Black can take the corner stone, but the board after the capture is
+  // already in the history, so the game refuses it.
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  board taken = doc.currentGame->current();
+  taken -= stone(white, 1, 1);
+  taken += stone(black, 1, 2);
+  doc.currentGame->addboard(taken);
+  doc.gameType = 2;  // computer black
+  OnTimer(doc);
+  ASSERT_EQ(nmoves(), 5);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(doc.currentGame->toMove(), white);
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_EQ(doc.running, 1);
+}
+
+// Ticks keep arriving while the result box is open: the game must already be
+// over then, or the computer would answer the human's winning move.
+TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  doc.gameType = 1;  // the computer plays white, which is to move next
+  view.hints.clear();
+  int running = -1, winner = -1, movesInside = -1;
+  std::vector<long> hints;
+  boxes.whileOpen = [&] {
+    running = doc.running;
+    winner = doc.winner;
+    hints = view.hints;
+    OnTimer(doc);
+    movesInside = nmoves();
+  };
+  doc.ApplyMove(stone(black, 1, 2));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].caption, "Spielende");
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(winner, black);
+  EXPECT_EQ(hints, std::vector<long>{CKavantoDoc::hintChanged});
+  EXPECT_EQ(movesInside, 5);
+  EXPECT_EQ(nmoves(), 5);
+}
+
+TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
+  doc.training = 1;
+  passOnlyGame();
+  doc.gameType = 3;
+  OnTimer(doc);
+  OnTimer(doc);  // second pass ends the game; the same tick starts the next
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(doc.currentGame->current().width(), 10);
+  EXPECT_EQ(nmoves(), 4);
+}
+
+TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  random.time = 0;  // draw 0xB26CD12B: k 7, bit 15 set
+  OnTimer(doc);
+  ASSERT_NE(doc.currentGame, nullptr);
+  EXPECT_EQ(doc.running, 1);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_EQ(g_whiteCoefficients, whiteCoefficientsAtStart);
+  std::array<double, 12> expected = blackCoefficientsAtStart;
+  expected[7] = 2.0 * 1.1;
+  EXPECT_EQ(g_blackCoefficients, expected);
+}
+
+TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
+  const struct {
+    std::uint8_t winner;
+    std::time_t clock;
+    int k;
+    double factor;
+    std::array<double, 12> black, white;  // start of the step
+    std::array<double, 12> blackAfter, whiteAfter;
+  } cases[] = {
+      // White won: black starts again from white's set.
+      {white, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       whiteCoefficientsAtStart, whiteCoefficientsAtStart},
+      // Black won: its changed set goes over to white before it changes again.
+      {black, 0, 7, 1.1, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       blackCoefficientsAtStart, blackCoefficientsAtStart},
+      // A draw copies nothing.
+      {empty, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+       blackCoefficientsAtStart, whiteCoefficientsAtStart},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(int{c.winner});
+    g_blackCoefficients = c.black;
+    g_whiteCoefficients = c.white;
+    newGame(1, 3);
+    doc.training = 1;
+    doc.running = 0;
+    doc.winner = c.winner;
+    random.time = c.clock;
+    OnTimer(doc);
+    c.blackAfter[c.k] *= c.factor;
+    EXPECT_EQ(g_blackCoefficients, c.blackAfter);
+    EXPECT_EQ(g_whiteCoefficients, c.whiteAfter);
+    EXPECT_EQ(doc.running, 1);
+  }
+}
+
+TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
+  // Black takes the white corner stone at once.
+  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  doc.gameType = 3;
+  doc.training = 1;
+  random.time = 0;
+  view.hints.clear();
+  OnTimer(doc);
+  EXPECT_EQ(doc.winner, black);
+  EXPECT_EQ(g_whiteCoefficients, blackCoefficientsAtStart);
+  EXPECT_DOUBLE_EQ(g_blackCoefficients[7], 2.2);
+  EXPECT_EQ(view.hints, (std::vector<long>{CKavantoDoc::hintChanged, CKavantoDoc::hintAll}));
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Many training games in a row: after every step, white holds the winner's
+// set and black differs from the set it started from in one coefficient, by
+// one of the two factors; both factors occur.
+TEST_F(TurnDriver, TrainingRunsKeepTheCoefficientRules) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  random.time = 1000;
+  random.step = 1;
+  int steps = 0, gamesWon = 0, raised = 0, lowered = 0;
+  for (int tick = 0; tick < 20000 && steps < 40; ++tick) {
+    const auto black0 = g_blackCoefficients;
+    const auto white0 = g_whiteCoefficients;
+    view.hints.clear();
+    OnTimer(doc);
+    if (std::find(view.hints.begin(), view.hints.end(), CKavantoDoc::hintAll) == view.hints.end())
+      continue;
+    ++steps;
+    std::array<double, 12> from = black0;
+    if (doc.winner == white) from = white0;
+    EXPECT_EQ(g_whiteCoefficients, doc.winner == black ? black0 : white0) << "step " << steps;
+    if (doc.winner != empty) ++gamesWon;
+    int changed = 0;
+    for (int i = 0; i < 12; ++i) {
+      if (g_blackCoefficients[i] == from[i]) continue;
+      ++changed;
+      const double ratio = g_blackCoefficients[i] / from[i];
+      if (std::abs(ratio - 1.1) < 1e-12)
+        ++raised;
+      else if (std::abs(ratio - 0.9) < 1e-12)
+        ++lowered;
+      else
+        ADD_FAILURE() << "coefficient " << i << " changed by " << ratio;
+    }
+    EXPECT_LE(changed, 1) << "step " << steps;
+  }
+  EXPECT_EQ(steps, 40);
+  EXPECT_GT(gamesWon, 0);
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(lowered, 0);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace
