@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: kavanto_screenshot OUT.png\n");
+    std::fprintf(stderr, "usage: kavanto-window-screenshot OUT.png\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);

@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "kavanto-screenshot: cannot create %s\n", qPrintable(folder));
+    std::fprintf(stderr, "kavanto-board-screenshots: cannot create %s\n", qPrintable(folder));
     return 1;
   }
   // The document writes its settings when it goes; keep the user's alone.
   const std::filesystem::path settings =
-      std::filesystem::temp_directory_path() / "kavanto-screenshot.ini";
+      std::filesystem::temp_directory_path() / "kavanto-board-screenshots.ini";
   std::filesystem::remove(settings);
   setSettingsLocation(settings);
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (const auto& m : moves) {
       doc.ApplyMove(stone(doc.HumanColor(), m[0], m[1]));
       if (!doc.running || doc.lastMove.x != m[0]) {
-        std::fprintf(stderr, "kavanto-screenshot: move %d,%d ended or was refused\n", m[0], m[1]);
+        std::fprintf(stderr, "kavanto-board-screenshots: move %d,%d ended or was refused\n", m[0], m[1]);
         return 1;
       }
     }
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       view.OnMouseMove(cell.center());
       const QString file = folder + (wood ? "/board-light.png" : "/board-dark.png");
       if (!render(view).save(file)) {
-        std::fprintf(stderr, "kavanto-screenshot: cannot write %s\n", qPrintable(file));
+        std::fprintf(stderr, "kavanto-board-screenshots: cannot write %s\n", qPrintable(file));
         status = 1;
       } else {
         std::printf("%s\n", qPrintable(file));
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     view.resize(900, 520);
     const QString file = folder + "/board-training.png";
     if (!render(view).save(file)) {
-      std::fprintf(stderr, "kavanto-screenshot: cannot write %s\n", qPrintable(file));
+      std::fprintf(stderr, "kavanto-board-screenshots: cannot write %s\n", qPrintable(file));
       status = 1;
     } else {
       std::printf("%s\n", qPrintable(file));

@@ -1,0 +1,60 @@
+# kavanto_layout_test(PROGRAMS_WITHOUT_GUI prog...): a test that each library in
+# src/ includes only from its own folder and the folders of the libraries it
+# links, that only libraries linking Qt include Qt, and that the named
+# programs link neither the game document nor Qt. Call it after every target
+# is defined.
+
+# The kavanto_* libraries `target` links, directly or not, and whether Qt is
+# among them.
+function(kavanto_link_closure target out_libs out_qt)
+  set(seen "")
+  set(qt OFF)
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(NOT libs)
+      continue()
+    endif()
+    foreach(lib ${libs})
+      if(lib MATCHES "^Qt6::")
+        set(qt ON)
+      elseif(lib MATCHES "^kavanto_" AND TARGET ${lib})
+        list(APPEND todo ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out_libs} ${seen} PARENT_SCOPE)
+  set(${out_qt} ${qt} PARENT_SCOPE)
+endfunction()
+
+function(kavanto_layout_test)
+  cmake_parse_arguments(ARG "" "" "PROGRAMS_WITHOUT_GUI" ${ARGN})
+  set(table "")
+  file(GLOB folders RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*)
+  foreach(folder ${folders})
+    if(NOT TARGET kavanto_${folder})
+      continue()
+    endif()
+    kavanto_link_closure(kavanto_${folder} libs qt)
+    list(TRANSFORM libs REPLACE "^kavanto_" "")
+    list(JOIN libs "," allowed)
+    string(APPEND table "library ${folder} ${qt} ${allowed}\n")
+  endforeach()
+  foreach(program ${ARG_PROGRAMS_WITHOUT_GUI})
+    kavanto_link_closure(${program} libs qt)
+    list(TRANSFORM libs REPLACE "^kavanto_" "")
+    list(JOIN libs "," linked)
+    string(APPEND table "program ${program} ${qt} ${linked}\n")
+  endforeach()
+  set(file ${PROJECT_BINARY_DIR}/library_layout.txt)
+  file(WRITE ${file} ${table})
+  add_test(NAME library_layout
+    COMMAND ${CMAKE_COMMAND} -DTABLE=${file} -DSRC=${PROJECT_SOURCE_DIR}/src
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_layout.cmake)
+endfunction()
