@@ -13,7 +13,6 @@
 #include "board/ascii.h"
 #include "player/choose_move.h"
 #include "player/random.h"
-#include "player/settings.h"
 #include "player/trace.h"
 
 namespace {
@@ -114,8 +113,7 @@ class ReplayRandom : public RandomSource {
 void ChooseMove(benchmark::State& state) {
   const Position& p = positions[state.range(0)];
   const board start = fromAscii(p.picture);
-  difLevel = static_cast<int>(state.range(1));
-  playAgressive = static_cast<int>(state.range(2));
+  const PlayerSettings settings{static_cast<int>(state.range(1)), state.range(2) != 0};
   ReplayRandom random;
   setRandomSource(&random);
   long messages = 0;
@@ -124,7 +122,7 @@ void ChooseMove(benchmark::State& state) {
   for (auto _ : state) {
     random.reset();
     board b = start;
-    benchmark::DoNotOptimize(chooseMove(b, p.toMove));
+    benchmark::DoNotOptimize(chooseMove(b, p.toMove, settings));
   }
   state.SetLabel(p.name);
   state.counters["messages"] =
@@ -132,8 +130,6 @@ void ChooseMove(benchmark::State& state) {
 
   setTraceSink({});
   setRandomSource(nullptr);
-  difLevel = 0;
-  playAgressive = 0;
 }
 
 void AllCases(benchmark::internal::Benchmark* b) {

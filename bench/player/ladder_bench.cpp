@@ -131,18 +131,16 @@ int twoLibertyGroups(const board& b) {
   return count;
 }
 
-void ladder(benchmark::State& state, const Position& p, int full, bool memo) {
+void ladder(benchmark::State& state, const Position& p, int full, LadderMemo memo) {
   board b = boardOf(p);
-  setLadderMemo(memo);
-  stone move(empty);
+  LadderResult result;
   for (auto _ : state) {
-    move = findLadderCapture(b, black, full);
-    benchmark::DoNotOptimize(move);
+    result = findLadderCapture(b, black, full, memo);
+    benchmark::DoNotOptimize(result);
   }
-  setLadderMemo(true);
   state.counters["twoLibertyGroups"] = twoLibertyGroups(b);
-  state.counters["shortestLadder"] = shortestLadder;
-  state.SetLabel(move.nopoint() ? "no ladder" : "ladder");
+  state.counters["shortestLadder"] = result.depth;
+  state.SetLabel(result.move.nopoint() ? "no ladder" : "ladder");
 }
 
 void capture(benchmark::State& state, const Position& p) {
@@ -159,12 +157,12 @@ void escape(benchmark::State& state, const Position& p) {
 const bool registered = [] {
   for (const Position& p : positions) {
     const std::string name = p.name;
-    benchmark::RegisterBenchmark(("findLadderCapture/first/" + name).c_str(), ladder, p, 0, true)
+    benchmark::RegisterBenchmark(("findLadderCapture/first/" + name).c_str(), ladder, p, 0, LadderMemo::on)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("findLadderCapture/full/" + name).c_str(), ladder, p, 1, true)
+    benchmark::RegisterBenchmark(("findLadderCapture/full/" + name).c_str(), ladder, p, 1, LadderMemo::on)
         ->Unit(benchmark::kMicrosecond);
     if (!p.slowWithoutMemo)
-      benchmark::RegisterBenchmark(("findLadderCapture/full-nomemo/" + name).c_str(), ladder, p, 1, false)
+      benchmark::RegisterBenchmark(("findLadderCapture/full-nomemo/" + name).c_str(), ladder, p, 1, LadderMemo::off)
           ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("findCapture/" + name).c_str(), capture, p);
     benchmark::RegisterBenchmark(("findEscape/" + name).c_str(), escape, p);

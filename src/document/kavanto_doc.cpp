@@ -7,7 +7,6 @@
 
 #include "document/command_ids.h"
 #include "document/services.h"
-#include "player/settings.h"
 #include "document/settings_file.h"
 #include "record/start_position.h"
 #include "record/sgf.h"
@@ -214,13 +213,13 @@ void CKavantoDoc::registerCommands() {
                                         {cmd::levelMedium, 2},
                                         {cmd::levelHard, 3}};
   for (const auto& [id, value] : levels)
-    t.add(id, [level = value] { difLevel = level; },
-          [level = value](CommandState& s) { s.checked = difLevel == level; });
+    t.add(id, [this, level = value] { difLevel = level; },
+          [this, level = value](CommandState& s) { s.checked = difLevel == level; });
 
-  t.add(cmd::aggressive, [] { playAgressive = 1; },
-        [](CommandState& s) { s.checked = playAgressive != 0; });
-  t.add(cmd::defensive, [] { playAgressive = 0; },
-        [](CommandState& s) { s.checked = playAgressive == 0; });
+  t.add(cmd::aggressive, [this] { playAgressive = 1; },
+        [this](CommandState& s) { s.checked = playAgressive != 0; });
+  t.add(cmd::defensive, [this] { playAgressive = 0; },
+        [this](CommandState& s) { s.checked = playAgressive == 0; });
 
   const std::pair<int, int> positions[] = {
       {cmd::startPosition1, 1}, {cmd::startPosition2, 2}, {cmd::startPosition3, 3}};

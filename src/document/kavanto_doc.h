@@ -38,6 +38,10 @@ class CKavantoDoc : public CDocument {
   int startPos;         // 2 or 3: 9 x 9 positions; anything else the 10 x 10 cross-cut
   int training = 0;     // automatic training on: no end-of-game box
   int showTransparent;  // preview the human's next stone
+  // How the computer plays (the Level menu): 0 "Sehr einfach" .. 3 "Schwer",
+  // and non-zero for "Agressiv". Kept as the settings file has them.
+  int difLevel = 0;
+  int playAgressive = 0;
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
   std::uint8_t winner = empty;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/gtp_reader.h"
-#include "player/settings.h"
 #include "engine/vertex.h"
 #include "engine/whole_number.h"
 
@@ -201,9 +200,8 @@ GtpReply GtpEngine::genmove(std::uint8_t colour) {
     if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
     return GtpReply::success("pass");
   }
-  difLevel = level_;
-  playAgressive = aggressive_ ? 1 : 0;
-  const stone move = computerMove(referee_, colour, choose_);
+  const auto allowed = [this](const stone& move) { return referee_.check(move) == verdict::ok; };
+  const stone move = computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
   referee_.play(move);
   return GtpReply::success(vertexName(move, referee_.size()));
 }

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/computer_move.h"
 #include "engine/referee.h"
+#include "player/computer_move.h"
 
 // A command's outcome: ok gives "= text", otherwise "? text".
 struct GtpReply {

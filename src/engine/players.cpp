@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "player/settings.h"
 #include "engine/vertex.h"
 
 namespace {
@@ -24,11 +23,9 @@ BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
     : level_(level), aggressive_(aggressive), choose_(std::move(choose)) {}
 
 moveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
-  // Both sides of a game may be built-in players on one thread.
-  difLevel = level_;
-  playAgressive = aggressive_ ? 1 : 0;
+  const auto allowed = [&position](const stone& move) { return position.check(move) == verdict::ok; };
   moveAnswer answer;
-  answer.move = computerMove(position, colour, choose_);
+  answer.move = computerMove(position.position(), colour, {level_, aggressive_}, choose_, allowed);
   return answer;
 }
 

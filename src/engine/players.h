@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/computer_move.h"
 #include "engine/gtp_client.h"
 #include "engine/referee.h"
 #include "board/stone.h"
+#include "player/computer_move.h"
 
 // Why a player lost a game without the board deciding it.
 enum class fault { none, illegal, timeout, crash, badAnswer, resign };

@@ -3,7 +3,6 @@
 #include "player/evaluation.h"
 #include "player/ladder.h"
 #include "player/random.h"
-#include "player/settings.h"
 #include "player/tactics.h"
 #include "player/trace.h"
 
@@ -36,7 +35,7 @@ stone randomMove(const board& b, std::uint8_t c) {
 }
 }  // namespace
 
-stone chooseMove(board& b, std::uint8_t colour) {
+stone chooseMove(board& b, std::uint8_t colour, const PlayerSettings& settings) {
   const libtable table = b.libboard();
 
   // Any capture wins the game, so taking one comes first.
@@ -50,15 +49,15 @@ stone chooseMove(board& b, std::uint8_t colour) {
   }
 
   // A chase of ataris, from the second level on.
-  if (difLevel > 0 && move.nopoint()) {
+  if (settings.level > 0 && move.nopoint()) {
     trace("trying to capture by ladder\n");
-    move = findLadderCapture(b, colour, 0);
+    move = findLadderCapture(b, colour, 0).move;
   }
 
   // Only announced here; the evaluation avoids opponent ladders at every level.
-  if (difLevel > 1 && move.nopoint()) trace("trying to avoid ladder\n");
+  if (settings.level > 1 && move.nopoint()) trace("trying to avoid ladder\n");
 
-  if (move.nopoint()) move = evalGroups(b, colour, playAgressive ? -20 : +20);
+  if (move.nopoint()) move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings);
 
   if (move.nopoint()) {
     trace("trying random move\n");

@@ -4,7 +4,6 @@
 
 #include "player/ladder.h"
 #include "player/random.h"
-#include "player/settings.h"
 #include "player/tactics.h"
 #include "player/trace.h"
 
@@ -56,7 +55,7 @@ void rankCandidates(const board& b, const influencetable& table, std::uint8_t c,
     trace("no moves available\n");
 }
 
-stone evalGroups(board& b, std::uint8_t c, int bias) {
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings) {
   const std::uint8_t o = opponent(c);
   const assessment a = assessGroups(b, c);
 
@@ -65,7 +64,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias) {
 
   // A group the opponent can take in a ladder is defended before anything else.
   board copy = b;
-  const stone threat = findLadderCapture(copy, o, 1);
+  const LadderResult threatReading = findLadderCapture(copy, o, 1);
+  const stone threat = threatReading.move;
   const bool threatened = !threat.nopoint();
   if (threatened)
     for (int i = 0; i < a.own.count(); ++i)
@@ -74,8 +74,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias) {
         break;
       }
 
-  int attack = playAgressive;
-  if (playerRand() % 4 == 3) attack = playAgressive ? 0 : 1;
+  int attack = settings.aggressive ? 1 : 0;
+  if (playerRand() % 4 == 3) attack = settings.aggressive ? 0 : 1;
   if (own >= 0 && opp >= 0) {
     const int ownMoves = a.own[own].movability(), oppMoves = a.opponent[opp].movability();
     if (ownMoves > oppMoves + 2)
@@ -102,21 +102,27 @@ stone evalGroups(board& b, std::uint8_t c, int bias) {
   rankCandidates(b, a.table, c, bias, candidates);
 
   // The first candidate the opponent cannot answer with a capture or a
-  // ladder; failing that, the one whose refuting ladder was shortest.
+  // ladder; failing that, the one whose refuting ladder was shortest. A
+  // candidate refused before its ladder is read is measured by the latest
+  // reading made, which may be an earlier candidate's or the threat's.
   stone fallback = stone(empty);
-  int fallbackDepth = 999;
+  int fallbackDepth = noLadder;
+  int latestDepth = threatReading.depth;
   for (const stone& p : candidates) {
     board trial = b;
     trial += p;
-    const bool safe = trial.liberties(trial.group(p)).count() > 1 &&
-                      findCapture(trial, o).nopoint() &&
-                      findLadderCapture(trial, o, 1).nopoint();
+    bool safe = trial.liberties(trial.group(p)).count() > 1 && findCapture(trial, o).nopoint();
+    if (safe) {
+      const LadderResult refutation = findLadderCapture(trial, o, 1);
+      latestDepth = refutation.depth;
+      safe = refutation.move.nopoint();
+    }
     if (safe) return p;
-    if (shortestLadder < fallbackDepth) {
+    if (latestDepth < fallbackDepth) {
       fallback = p;
-      fallbackDepth = shortestLadder;
+      fallbackDepth = latestDepth;
     }
   }
-  if (!candidates.isEmpty() && fallbackDepth < 999) return fallback;
+  if (!candidates.isEmpty() && fallbackDepth < noLadder) return fallback;
   return stone(empty);
 }

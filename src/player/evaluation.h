@@ -6,11 +6,14 @@
 #include "player/group_evaluation.h"
 #include "board/stone.h"
 #include "board/stones.h"
+#include "player/player_settings.h"
 
 // The positional stage of the move choice: picks a target group, ranks the
 // points around it against `bias` (-20 aggressive, +20 defensive) and returns
-// the first one the opponent cannot punish at once, or stone(empty).
-stone evalGroups(board& b, std::uint8_t c, int bias);
+// the first one the opponent cannot punish at once, or stone(empty). The
+// style of `settings` decides between attack and defence when the groups
+// leave the choice open.
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings);
 
 // Traces the influence table, reseeds the random source from the clock and
 // reorders `candidates` by |influence - bias|, ascending, a coin deciding

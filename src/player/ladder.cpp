@@ -4,13 +4,9 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "player/tactics.h"
-
-thread_local int ladderDepth = 0;
-thread_local int shortestLadder = 999;
 
 namespace {
 
@@ -118,48 +114,38 @@ libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
   return table;
 }
 
-// Positions whose reading is known to find nothing. The same position comes
-// back through every order in which independent chases can be played, and
-// without this a crowded board costs seconds. A reading that fails touches
-// no counter and, since nothing prunes it, explores every chase it may up to
-// depth shortestLadder - 1: whether it fails depends on the position, the
-// attacker and shortestLadder - ladderDepth only, not on the search mode.
-// So a failure recorded with a budget answers every later reading of that
-// position with the same or a smaller budget, with the same result.
-struct FailureMemo {
-  std::unordered_map<std::string, int> budgets;  // width, attacker, cells -> largest failed budget
-  bool enabled = true;
+// Positions whose reading is known to find nothing (LadderReading::failures).
+// The same position comes back through every order in which independent
+// chases can be played, and without this a crowded board costs seconds. A
+// reading that fails touches no counter and, since nothing prunes it,
+// explores every chase it may up to depth shortest - 1: whether it fails
+// depends on the position, the attacker and shortest - depth only, not on
+// the search mode. So a failure recorded with a budget answers every later
+// reading of that position with the same or a smaller budget, with the same
+// result.
+constexpr std::size_t failureCapacity = 1 << 18;  // some 40 MB on 10 x 10
 
-  static constexpr std::size_t capacity = 1 << 18;  // some 40 MB on 10 x 10
-
-  static std::string key(const board& b, std::uint8_t c) {
-    std::string k{static_cast<char>(b.width()), static_cast<char>(c)};
-    k.append(reinterpret_cast<const char*>(b.cells()), static_cast<std::size_t>(b.width()) * b.height());
-    return k;
-  }
-};
-thread_local FailureMemo memo;
+std::string failureKey(const board& b, std::uint8_t c) {
+  std::string k{static_cast<char>(b.width()), static_cast<char>(c)};
+  k.append(reinterpret_cast<const char*>(b.cells()), static_cast<std::size_t>(b.width()) * b.height());
+  return k;
+}
 
 }  // namespace
 
-void setLadderMemo(bool enabled) {
-  memo.enabled = enabled;
-  memo.budgets.clear();
-}
-
-stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
+stone readLadder(board& b, const libtable& table, std::uint8_t c, int full, LadderReading& reading) {
   const std::uint8_t o = opponent(c);
   stone result(empty);
-  const int d = ++ladderDepth;
+  const int d = ++reading.depth;
   // Reading levels this call may open, itself included; below 1 it still
   // reads its own level, just as with 1.
-  const int budget = std::max(1, shortestLadder - d);
+  const int budget = std::max(1, reading.shortest - d);
   std::string key;
-  if (memo.enabled) {
-    key = FailureMemo::key(b, c);
-    const auto known = memo.budgets.find(key);
-    if (known != memo.budgets.end() && known->second >= budget) {
-      --ladderDepth;
+  if (reading.remember) {
+    key = failureKey(b, c);
+    const auto known = reading.failures.find(key);
+    if (known != reading.failures.end() && known->second >= budget) {
+      --reading.depth;
       return result;
     }
   }
@@ -186,11 +172,11 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
           const libtable t = afterPlacing(b, afterAtari, extension.x, extension.y);
           // Any capture wins the game, not only one of the chased group.
           if (t.at(extension.x, extension.y) <= 1 || !findCapture(b, t, c).nopoint()) {
-            if (result.nopoint() || d < shortestLadder) shortestLadder = d;
+            if (result.nopoint() || d < reading.shortest) reading.shortest = d;
             result = stone(c, atari.x, atari.y);
-          } else if (d + 1 < shortestLadder) {
-            const int before = shortestLadder;
-            if (!readLadder(b, t, c, full).nopoint() && shortestLadder < before)
+          } else if (d + 1 < reading.shortest) {
+            const int before = reading.shortest;
+            if (!readLadder(b, t, c, full, reading).nopoint() && reading.shortest < before)
               result = stone(c, atari.x, atari.y);
           }
           b -= extension;
@@ -199,19 +185,17 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full) {
       }
     }
 
-  if (memo.enabled && result.nopoint() && memo.budgets.size() < FailureMemo::capacity) {
-    const auto [known, added] = memo.budgets.try_emplace(std::move(key), budget);
+  if (reading.remember && result.nopoint() && reading.failures.size() < failureCapacity) {
+    const auto [known, added] = reading.failures.try_emplace(std::move(key), budget);
     if (!added) known->second = std::max(known->second, budget);
   }
-  --ladderDepth;
+  --reading.depth;
   return result;
 }
 
-stone findLadderCapture(board& b, std::uint8_t c, int full) {
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo) {
   const libtable table = libertyTable(b);
-  shortestLadder = 999;
-  memo.budgets.clear();  // nothing is kept from one reading to the next
-  const stone result = readLadder(b, table, c, full);
-  memo.budgets.clear();
-  return result;
+  LadderReading reading(memo);  // nothing is kept from one reading to the next
+  const stone move = readLadder(b, table, c, full, reading);
+  return {move, reading.shortest};
 }

@@ -1,6 +1,7 @@
 #include "turns/turn_driver.h"
 
 #include "player/choose_move.h"
+#include "player/computer_move.h"
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "player/random.h"
@@ -50,18 +51,21 @@ class ComputerMoving {
   ComputerMoving& operator=(const ComputerMoving&) = delete;
 };
 
-void computerMove(CKavantoDoc& doc, std::uint8_t colour) {
+void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
   const ComputerMoving moving;
-  board b = doc.currentGame->current();
-  stone move = chooseMove(b, colour);
-  // Nothing remembers a refusal, so the same position would bring the same
-  // refused move at every tick: pass instead.
-  if (move.x >= 1) {
+  const PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
+  // A refused move becomes a pass: nothing remembers a refusal, so the same
+  // position would bring the same refused move at every tick.
+  const auto allowed = [&doc](const stone& move) {
     board after;
-    if (!doc.currentGame->trymove(move, after)) move = stone(empty);
+    return doc.currentGame->trymove(move, after);
+  };
+  stone move = computerMove(doc.currentGame->current(), colour, settings, chooseMove, allowed);
+  if (move.x < 1) {
+    move = stone(empty);  // the document's pass
+    if (!doc.training)
+      showMessageBox("Computer passt.", colour == white ? "Weiß" : "Schwarz", MessageOwner::view);
   }
-  if (move.x < 1 && !doc.training)
-    showMessageBox("Computer passt.", colour == white ? "Weiß" : "Schwarz", MessageOwner::view);
   doc.ApplyMove(move);
 }
 }  // namespace
@@ -82,7 +86,7 @@ void TrainingStep(CKavantoDoc& doc) {
 void OnTimer(CKavantoDoc& doc) {
   if (g_computerMoving == 0 && doc.running && doc.currentGame) {
     const std::uint8_t colour = doc.currentGame->blackmoves() > 0 ? black : white;
-    if (computerToMove(doc.gameType, colour)) computerMove(doc, colour);
+    if (computerToMove(doc.gameType, colour)) computerTurn(doc, colour);
   }
   if (doc.running) return;
   if (!doc.training) return;

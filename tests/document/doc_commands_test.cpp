@@ -5,7 +5,6 @@
 #include "document/command_ids.h"
 #include "doc_recorders.h"
 #include "document/kavanto_doc.h"
-#include "player/settings.h"
 
 namespace {
 
@@ -148,21 +147,21 @@ TEST_F(GameCommands, LevelsAndStyles) {
   } levels[] = {{cmd::levelVeryEasy, 0}, {cmd::levelEasy, 1}, {cmd::levelMedium, 2}, {cmd::levelHard, 3}};
   for (const auto& c : levels) {
     ASSERT_TRUE(run(c.id));
-    EXPECT_EQ(difLevel, c.difLevel);
+    EXPECT_EQ(doc.difLevel, c.difLevel);
     for (const auto& other : levels) EXPECT_EQ(state(other.id).checked, other.id == c.id);
   }
-  difLevel = 7;  // read from a file: no level checked
+  doc.difLevel = 7;  // read from a file: no level checked
   for (const auto& other : levels) EXPECT_FALSE(state(other.id).checked);
 
   ASSERT_TRUE(run(cmd::aggressive));
-  EXPECT_EQ(playAgressive, 1);
+  EXPECT_EQ(doc.playAgressive, 1);
   EXPECT_TRUE(state(cmd::aggressive).checked);
   EXPECT_FALSE(state(cmd::defensive).checked);
   ASSERT_TRUE(run(cmd::defensive));
-  EXPECT_EQ(playAgressive, 0);
+  EXPECT_EQ(doc.playAgressive, 0);
   EXPECT_FALSE(state(cmd::aggressive).checked);
   EXPECT_TRUE(state(cmd::defensive).checked);
-  playAgressive = 3;  // any non-zero value is aggressive
+  doc.playAgressive = 3;  // any non-zero value is aggressive
   EXPECT_TRUE(state(cmd::aggressive).checked);
   EXPECT_FALSE(state(cmd::defensive).checked);
 }

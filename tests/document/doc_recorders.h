@@ -13,7 +13,6 @@
 
 #include "document/document.h"
 #include "document/services.h"
-#include "player/settings.h"
 #include "document/settings_file.h"
 
 struct ShownBox {
@@ -56,7 +55,7 @@ class HintRecorder : public CView {
 };
 
 // A fresh folder for kavanto.ini, so no test reads or writes the user's
-// settings; restores the program-wide settings it may change.
+// settings.
 class SettingsFolder {
  public:
   SettingsFolder() {
@@ -65,8 +64,6 @@ class SettingsFolder {
     folder = pattern;
     file = folder / "kavanto.ini";
     setSettingsLocation(file);
-    difLevel = 0;
-    playAgressive = 0;
   }
   ~SettingsFolder() {
     setSettingsLocation({});
@@ -74,8 +71,6 @@ class SettingsFolder {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(folder, ec);
-    difLevel = 0;
-    playAgressive = 0;
   }
   SettingsFolder(const SettingsFolder&) = delete;
   SettingsFolder& operator=(const SettingsFolder&) = delete;

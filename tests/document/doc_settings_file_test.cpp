@@ -12,7 +12,6 @@
 #include "doc_recorders.h"
 #include "document/kavanto_doc.h"
 #include "document/profile.h"
-#include "player/settings.h"
 #include "document/settings_file.h"
 
 namespace {
@@ -51,8 +50,8 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAndAllKeysWrittenAtExit) {
     EXPECT_EQ(doc.boardSize, 10);
     EXPECT_EQ(doc.gameType, 1);
     EXPECT_EQ(doc.hellesHolz, 1);
-    EXPECT_EQ(difLevel, 0);
-    EXPECT_EQ(playAgressive, 0);
+    EXPECT_EQ(doc.difLevel, 0);
+    EXPECT_EQ(doc.playAgressive, 0);
     EXPECT_EQ(doc.startPos, 1);
     EXPECT_EQ(doc.showTransparent, 1);
     EXPECT_EQ(doc.training, 0);
@@ -70,11 +69,9 @@ TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
     doc.hellesHolz = 0;
     doc.showTransparent = 0;
     doc.training = 1;
-    difLevel = 3;
-    playAgressive = 1;
+    doc.difLevel = 3;
+    doc.playAgressive = 1;
   }
-  difLevel = 0;
-  playAgressive = 0;
   CKavantoDoc next;
   EXPECT_EQ(next.boardSize, 9);
   EXPECT_EQ(next.gameType, 3);
@@ -82,8 +79,8 @@ TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
   EXPECT_EQ(next.startPos, 2);
   EXPECT_EQ(next.showTransparent, 0);
   EXPECT_EQ(next.training, 0);
-  EXPECT_EQ(difLevel, 3);
-  EXPECT_EQ(playAgressive, 1);
+  EXPECT_EQ(next.difLevel, 3);
+  EXPECT_EQ(next.playAgressive, 1);
   EXPECT_EQ(next.currentGame, nullptr);
 }
 
@@ -187,8 +184,8 @@ TEST_F(SettingsFile, OutOfRangeValuesAreUsedAsRead) {
   CKavantoDoc doc;
   EXPECT_EQ(doc.startPos, 7);
   EXPECT_EQ(doc.gameType, 9);
-  EXPECT_EQ(difLevel, -4);
-  EXPECT_EQ(playAgressive, 5);
+  EXPECT_EQ(doc.difLevel, -4);
+  EXPECT_EQ(doc.playAgressive, 5);
   doc.NewGame();
   EXPECT_EQ(doc.boardSize, 10);
   EXPECT_EQ(doc.HumanColor(), empty);

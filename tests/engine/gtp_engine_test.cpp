@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "player/choose_move.h"
-#include "player/settings.h"
 #include "player/trace.h"
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 struct scriptedChooser {
   std::vector<stone> points;
   std::size_t next = 0;
-  stone operator()(board&, std::uint8_t colour) {
+  stone operator()(board&, std::uint8_t colour, const PlayerSettings&) {
     if (next >= points.size()) return stone(empty);
     const stone p = points[next++];
     return stone(colour, p.x, p.y);
@@ -190,9 +189,9 @@ TEST(GtpEngineTest, StartPositionLevelAndStyleExtensions) {
 
 TEST(GtpEngineTest, GenmoveChoosesWithTheEnginesLevelAndStyle) {
   int seenLevel = -1, seenAggressive = -1;
-  GtpEngine engine([&](board&, std::uint8_t colour) {
-    seenLevel = difLevel;
-    seenAggressive = playAgressive;
+  GtpEngine engine([&](board&, std::uint8_t colour, const PlayerSettings& settings) {
+    seenLevel = settings.level;
+    seenAggressive = settings.aggressive ? 1 : 0;
     return stone(colour, 1, 1);
   });
   EXPECT_EQ(talk(engine, "kavanto-level 2\nkavanto-style aggressive\ngenmove w\n"), "= \n\n= \n\n= A10\n\n");

@@ -35,7 +35,7 @@ class GtpSgf : public testing::Test {
   }
 
   fs::path dir_;
-  GtpEngine engine_{[](board&, std::uint8_t) { return stone(empty); }};
+  GtpEngine engine_{[](board&, std::uint8_t, const PlayerSettings&) { return stone(empty); }};
 };
 
 TEST_F(GtpSgf, SavedGamesOpenAgainAsTheyWere) {

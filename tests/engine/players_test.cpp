@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "player/settings.h"
-
 namespace {
 using namespace std::chrono_literals;
 
@@ -105,8 +103,8 @@ TEST_F(GtpPlayerTest, AnEngineThatCannotStartLosesItsGame) {
 
 TEST(BuiltinPlayerTest, EachPlayerChoosesWithItsOwnLevelAndStyle) {
   std::vector<std::pair<int, int>> seen;
-  const MoveChooser spy = [&](board&, std::uint8_t colour) {
-    seen.emplace_back(difLevel, playAgressive);
+  const MoveChooser spy = [&](board&, std::uint8_t colour, const PlayerSettings& settings) {
+    seen.emplace_back(settings.level, settings.aggressive ? 1 : 0);
     return stone(colour, 1, 1);
   };
   BuiltinPlayer strong(3, true, spy), weak(0, false, spy);
@@ -115,5 +113,17 @@ TEST(BuiltinPlayerTest, EachPlayerChoosesWithItsOwnLevelAndStyle) {
   weak.genmove(game, black);
   strong.genmove(game, white);
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, 1}, {0, 0}, {3, 1}}));
+}
+
+TEST(BuiltinPlayerTest, AChoiceTheRefereeRefusesBecomesAPass) {
+  const Referee game = Referee::fromStart(1);
+  // E6 holds a setup stone; the others are off the 10 x 10 board.
+  const stone refusedChoices[] = {stone(black, 5, 5), stone(black, 11, 1), stone(black, 1, 0)};
+  for (const stone& s : refusedChoices) {
+    BuiltinPlayer player(0, false, [s](board&, std::uint8_t, const PlayerSettings&) { return s; });
+    const moveAnswer answer = player.genmove(game, black);
+    EXPECT_EQ(answer.failure, fault::none);
+    EXPECT_EQ(answer.move, stone(black));
+  }
 }
 }  // namespace

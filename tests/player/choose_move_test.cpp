@@ -35,9 +35,7 @@ bool reachedEvaluation(const TraceRecorder& trace) {
   return false;
 }
 
-using ChooseMove = PlayerSettings;
-
-TEST_F(ChooseMove, CapturesBeforeSavingItsOwnGroupAtEveryLevel) {
+TEST(ChooseMove, CapturesBeforeSavingItsOwnGroupAtEveryLevel) {
   // Black's A1 and white's E5 are both in atari.
   const board b = fromAscii(R"(
     XO...
@@ -48,18 +46,18 @@ TEST_F(ChooseMove, CapturesBeforeSavingItsOwnGroupAtEveryLevel) {
   )");
   for (int level = 0; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    difLevel = level;
+    const PlayerSettings settings{level};
     board played = b;
     ScriptedRandom random;
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black), stone(black, 5, 4));
+    EXPECT_EQ(chooseMove(played, black, settings), stone(black, 5, 4));
     EXPECT_EQ(trace.messages, (Lines{capture}));
     EXPECT_TRUE(random.log.empty());
     EXPECT_EQ(played, b);
   }
 }
 
-TEST_F(ChooseMove, SavesAGroupInAtariWhenNothingCanBeCaptured) {
+TEST(ChooseMove, SavesAGroupInAtariWhenNothingCanBeCaptured) {
   const board b = fromAscii(R"(
     XO...
     .....
@@ -67,16 +65,16 @@ TEST_F(ChooseMove, SavesAGroupInAtariWhenNothingCanBeCaptured) {
   )");
   for (int level = 0; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    difLevel = level;
+    const PlayerSettings settings{level};
     board played = b;
     ScriptedRandom random;
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black), stone(black, 1, 2));
+    EXPECT_EQ(chooseMove(played, black, settings), stone(black, 1, 2));
     EXPECT_EQ(trace.messages, (Lines{capture, getAway}));
   }
 }
 
-TEST_F(ChooseMove, LadderStageRunsFromLevelOne) {
+TEST(ChooseMove, LadderStageRunsFromLevelOne) {
   // White's corner stone dies in a ladder begun at B1: after A2 it has the
   // single liberty B2.
   const board b = fromAscii(R"(
@@ -98,19 +96,19 @@ TEST_F(ChooseMove, LadderStageRunsFromLevelOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    difLevel = c.level;
+    const PlayerSettings settings{c.level};
     board played = b;
     ScriptedRandom random({0});
     random.repeat(50, 0);
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black), c.move);
+    EXPECT_EQ(chooseMove(played, black, settings), c.move);
     EXPECT_EQ(stages(trace), c.stages);
     EXPECT_EQ(reachedEvaluation(trace), c.level == 0);
     EXPECT_EQ(played, b);
   }
 }
 
-TEST_F(ChooseMove, LadderStageStopsAtTheFirstSuccessfulAtari) {
+TEST(ChooseMove, LadderStageStopsAtTheFirstSuccessfulAtari) {
   // Either atari on white's corner stone wins at once; B1 comes first in
   // its liberty list, A2 would win a full search.
   const board b = fromAscii(R"(
@@ -120,16 +118,16 @@ TEST_F(ChooseMove, LadderStageStopsAtTheFirstSuccessfulAtari) {
     .....
     .....
   )");
-  difLevel = 1;
+  const PlayerSettings settings{1};
   board played = b;
   ScriptedRandom random;
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black), stone(black, 2, 1));
+  EXPECT_EQ(chooseMove(played, black, settings), stone(black, 2, 1));
   EXPECT_EQ(stages(trace), (Lines{capture, getAway, byLadder}));
   EXPECT_EQ(played, b);
 }
 
-TEST_F(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
+TEST(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
   const board b = fromAscii(R"(
     .........
     .........
@@ -144,12 +142,12 @@ TEST_F(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
   stone first = stone(empty);
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    difLevel = level;
+    const PlayerSettings settings{level};
     board played = b;
     ScriptedRandom random({0});
     random.repeat(50, 1);
     TraceRecorder trace;
-    const stone move = chooseMove(played, black);
+    const stone move = chooseMove(played, black, settings);
     if (level == 1) first = move;
     EXPECT_EQ(move, first);
     EXPECT_FALSE(move.nopoint());
@@ -160,7 +158,7 @@ TEST_F(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
   }
 }
 
-TEST_F(ChooseMove, StyleSetsTheBiasOfTheEvaluation) {
+TEST(ChooseMove, StyleSetsTheBiasOfTheEvaluation) {
   const board b = fromAscii(R"(
     ....O....
     ......X..
@@ -176,45 +174,45 @@ TEST_F(ChooseMove, StyleSetsTheBiasOfTheEvaluation) {
     board copy = b;
     ScriptedRandom random({0});
     random.repeat(50, 0);
-    return evalGroups(copy, black, bias);
+    return evalGroups(copy, black, bias, {});
   };
   const stone defensive = evaluated(+20), aggressive = evaluated(-20);
   ASSERT_NE(defensive, aggressive);
 
   for (int style : {0, 1, 5}) {
     SCOPED_TRACE(style);
-    playAgressive = style;
+    const PlayerSettings settings{0, style != 0};
     board played = b;
     ScriptedRandom random({0});
     random.repeat(50, 0);
-    EXPECT_EQ(chooseMove(played, black), style ? aggressive : defensive);
+    EXPECT_EQ(chooseMove(played, black, settings), style ? aggressive : defensive);
   }
 }
 
-TEST_F(ChooseMove, EmptyBoardFallsToARandomPointOffTheEdge) {
+TEST(ChooseMove, EmptyBoardFallsToARandomPointOffTheEdge) {
   const board b(9, 9);
   board played = b;
   // The evaluation's draw, then (row, column) pairs: two edge points with
   // three liberties each are spent tries; row 4, column 6 is taken.
   ScriptedRandom random({7, 0, 4, 4, 0, 3, 5});
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, white), stone(white, 6, 4));
+  EXPECT_EQ(chooseMove(played, white, {}), stone(white, 6, 4));
   EXPECT_EQ(random.used(), 7u);
   EXPECT_EQ(trace.messages.back(), randomMove);
   EXPECT_EQ(trace.messages[trace.messages.size() - 2], "no moves available\n");
   EXPECT_EQ(played, b);
 }
 
-TEST_F(ChooseMove, RandomDrawTakesTheRowModuloTheHeight) {
+TEST(ChooseMove, RandomDrawTakesTheRowModuloTheHeight) {
   // 7 columns, 5 rows: the first number of a pair picks the row among 5.
   const board b(7, 5);
   board played = b;
   ScriptedRandom random({0, 6, 5});
-  EXPECT_EQ(chooseMove(played, black), stone(black, 6, 2));
+  EXPECT_EQ(chooseMove(played, black, {}), stone(black, 6, 2));
   EXPECT_EQ(random.used(), 3u);
 }
 
-TEST_F(ChooseMove, RandomStageGivesUpAfterAHundredTries) {
+TEST(ChooseMove, RandomStageGivesUpAfterAHundredTries) {
   // Black lives with a two-point eye and white has nothing: no target. Either
   // empty point would leave black's stones a single liberty.
   const board b = fromAscii(R"(
@@ -231,12 +229,12 @@ TEST_F(ChooseMove, RandomStageGivesUpAfterAHundredTries) {
   script.insert(script.end(), {1, 2, 1, 2});  // a 101st try must not happen
   ScriptedRandom random(script);
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black), stone(empty));
+  EXPECT_EQ(chooseMove(played, black, {}), stone(empty));
   EXPECT_EQ(random.used(), needed);
   EXPECT_EQ(stages(trace), (Lines{capture, getAway, randomMove}));
 }
 
-TEST_F(ChooseMove, FullBoardPassesWithoutDrawingAPoint) {
+TEST(ChooseMove, FullBoardPassesWithoutDrawingAPoint) {
   const board b = fromAscii(R"(
     XXX
     XXX
@@ -246,7 +244,7 @@ TEST_F(ChooseMove, FullBoardPassesWithoutDrawingAPoint) {
     board played = b;
     ScriptedRandom random({0});
     TraceRecorder trace;
-    const stone move = chooseMove(played, colour);
+    const stone move = chooseMove(played, colour, {});
     EXPECT_EQ(move, stone(empty));
     EXPECT_EQ(move.colour, empty);
     EXPECT_EQ(random.used(), 1u);  // the evaluation's draw only
@@ -254,7 +252,7 @@ TEST_F(ChooseMove, FullBoardPassesWithoutDrawingAPoint) {
   }
 }
 
-TEST_F(ChooseMove, TracesOneWholeCallMessageByMessage) {
+TEST(ChooseMove, TracesOneWholeCallMessageByMessage) {
   const board b = fromAscii(R"(
     .....
     .X...
@@ -262,12 +260,12 @@ TEST_F(ChooseMove, TracesOneWholeCallMessageByMessage) {
     ...O.
     .....
   )");
-  difLevel = 2;
+  const PlayerSettings settings{2};
   board played = b;
   ScriptedRandom random({0});
   random.repeat(12, 0);
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black), stone(black, 3, 1));
+  EXPECT_EQ(chooseMove(played, black, settings), stone(black, 3, 1));
 
   Lines expected = {
       capture,
@@ -314,7 +312,7 @@ struct TraceOff {
   ~TraceOff() { setTraceEnabled(true); }
 };
 
-TEST_F(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
+TEST(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
   const TraceOff quiet;
   std::mt19937 positions(2024);
   for (int round = 0; round < 40; ++round) {
@@ -327,11 +325,10 @@ TEST_F(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
       for (int style = 0; style <= 1; ++style)
         for (std::uint8_t colour : {black, white}) {
           SCOPED_TRACE(testing::Message() << "round " << round << " level " << level);
-          difLevel = level;
-          playAgressive = style;
+          const PlayerSettings settings{level, style != 0};
           SteadyRandom random(static_cast<unsigned>(round));
           board played = b;
-          const stone move = chooseMove(played, colour);
+          const stone move = chooseMove(played, colour, settings);
           ASSERT_EQ(played, b);
           if (move.nopoint()) {
             EXPECT_EQ(move, stone(empty));

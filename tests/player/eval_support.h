@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "player/random.h"
-#include "player/settings.h"
 #include "board/stone.h"
 #include "board/stones.h"
 #include "player/trace.h"
@@ -78,15 +77,6 @@ class TraceRecorder {
   }
 
   std::vector<std::string> messages;
-};
-
-// Restores the program-wide switches after each test.
-class PlayerSettings : public ::testing::Test {
- protected:
-  void TearDown() override {
-    difLevel = 0;
-    playAgressive = 0;
-  }
 };
 
 inline std::vector<std::string> pointsOf(const stones& list) {

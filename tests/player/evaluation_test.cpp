@@ -22,7 +22,7 @@ bool safeFor(const board& b, const stone& move) {
   trial += move;
   const std::uint8_t o = opponent(move.colour);
   return trial.liberties(trial.group(move)).count() > 1 && findCapture(trial, o).nopoint() &&
-         findLadderCapture(trial, o, 1).nopoint();
+         findLadderCapture(trial, o, 1).move.nopoint();
 }
 
 // The points an evaluation aimed at g would rank.
@@ -42,14 +42,12 @@ std::string optimalLine(const TraceRecorder& trace) {
   return "";
 }
 
-using EvalGroups = PlayerSettings;
-
-TEST_F(EvalGroups, EmptyBoardTracesZerosAndFindsNothing) {
+TEST(EvalGroups, EmptyBoardTracesZerosAndFindsNothing) {
   const board b(9, 9);
   board played = b;
   ScriptedRandom random({0});
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_EQ(move, stone(empty));
   EXPECT_EQ(played, b);
 
@@ -64,7 +62,7 @@ TEST_F(EvalGroups, EmptyBoardTracesZerosAndFindsNothing) {
   EXPECT_EQ(random.log, (Points{"rand", "time", "srand 1234567"}));
 }
 
-TEST_F(EvalGroups, NoWeakGroupOnEitherSideGivesNoMove) {
+TEST(EvalGroups, NoWeakGroupOnEitherSideGivesNoMove) {
   // Black lives with a two-point eye; white's only stone has no liberty.
   const board b = fromAscii(R"(
     OX..X....
@@ -75,11 +73,11 @@ TEST_F(EvalGroups, NoWeakGroupOnEitherSideGivesNoMove) {
   board played = b;
   ScriptedRandom random({0});
   TraceRecorder trace;
-  EXPECT_EQ(evalGroups(played, black, -20), stone(empty));
+  EXPECT_EQ(evalGroups(played, black, -20, {}), stone(empty));
   EXPECT_EQ(optimalLine(trace), "no moves available\n");
 }
 
-TEST_F(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
+TEST(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
   // Both sides have a two-point eye; white's stone at A1 has no liberty and
   // so no status, which keeps it out of the choice.
   const board b = fromAscii(R"(
@@ -101,13 +99,13 @@ TEST_F(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   ASSERT_FALSE(move.nopoint());
   EXPECT_TRUE(region.contains(move));
   EXPECT_FALSE(a.opponent[1].territory.contains(move));
 }
 
-TEST_F(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
+TEST(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
   // Black lives with a two-point eye, so white's wall, the only group with
   // status, is attacked. The ring is taken around the candidates after the
   // territory has left them, so H9 and J9, which touch only territory, never
@@ -129,7 +127,7 @@ TEST_F(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 1);
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_EQ(move, stone(black, 9, 3));
   EXPECT_FALSE(a.opponent[0].territory.contains(move));
 }
@@ -149,7 +147,7 @@ constexpr const char* ladderThreat = R"(
   .........
 )";
 
-TEST_F(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
+TEST(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   const board b = fromAscii(ladderThreat);
   const assessment a = assessGroups(b, black);
   ASSERT_EQ(a.own.count(), 3);
@@ -166,11 +164,11 @@ TEST_F(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   } cases[] = {{1, 0}, {0, 3}, {1, 1}, {0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "aggressive " << c.aggressive << ", draw " << c.draw);
-    playAgressive = c.aggressive;
+    const PlayerSettings settings{0, c.aggressive != 0};
     board played = b;
     ScriptedRandom random({c.draw});
     random.repeat(200, 0);
-    const stone move = evalGroups(played, black, c.aggressive ? -20 : 20);
+    const stone move = evalGroups(played, black, c.aggressive ? -20 : 20, settings);
     ASSERT_FALSE(move.nopoint());
     EXPECT_TRUE(threatened.contains(move));
     EXPECT_FALSE(weakestOwn.contains(move));
@@ -179,7 +177,7 @@ TEST_F(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   }
 }
 
-TEST_F(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
+TEST(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
   // White's chase of C1 begins at C2, which is a liberty of C3 too; C1
   // stands before C3 in the collection and is the group defended.
   const board b = fromAscii(R"(
@@ -191,7 +189,7 @@ TEST_F(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
     ...O.O
   )");
   board copy = b;
-  ASSERT_EQ(findLadderCapture(copy, white, 1), stone(white, 3, 2));
+  ASSERT_EQ(findLadderCapture(copy, white, 1).move, stone(white, 3, 2));
   const assessment a = assessGroups(b, black);
   ASSERT_EQ(a.own[1][0], stone(black, 3, 1));
   ASSERT_EQ(a.own[2][0], stone(black, 3, 3));
@@ -199,10 +197,10 @@ TEST_F(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20), stone(black, 4, 1));
+  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(black, 4, 1));
 }
 
-TEST_F(EvalGroups, OpponentLadderIsReadInFull) {
+TEST(EvalGroups, OpponentLadderIsReadInFull) {
   // White's shortest chase begins at A5, a liberty of A4 and of A6; the
   // first successful one begins at B6, a liberty of A6 alone. A4, first in
   // the collection, is defended.
@@ -215,12 +213,12 @@ TEST_F(EvalGroups, OpponentLadderIsReadInFull) {
     X....X
   )");
   board copy = b;
-  ASSERT_EQ(findLadderCapture(copy, white, 1), stone(white, 1, 5));
-  ASSERT_EQ(findLadderCapture(copy, white, 0), stone(white, 2, 6));
+  ASSERT_EQ(findLadderCapture(copy, white, 1).move, stone(white, 1, 5));
+  ASSERT_EQ(findLadderCapture(copy, white, 0).move, stone(white, 2, 6));
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20), stone(black, 1, 2));
+  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(black, 1, 2));
 }
 
 // Black's stone has movability 9 against white's 6 in the first position,
@@ -248,7 +246,7 @@ constexpr const char* eightAgainstSix = R"(
   ...O.....
 )";
 
-TEST_F(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
+TEST(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
   const struct {
     const char* position;
     int aggressive;
@@ -275,32 +273,32 @@ TEST_F(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
     ASSERT_EQ(a.opponent.count(), 1);
     ASSERT_EQ(a.opponent[0].movability(), 6);
 
-    playAgressive = c.aggressive;
+    const PlayerSettings settings{0, c.aggressive != 0};
     board played = b;
     ScriptedRandom random({c.draw});
     random.repeat(100, c.coin);
-    EXPECT_EQ(evalGroups(played, black, 20), c.expected);
+    EXPECT_EQ(evalGroups(played, black, 20, settings), c.expected);
   }
 }
 
-TEST_F(EvalGroups, OpponentFarMoreMobileMeansDefence) {
+TEST(EvalGroups, OpponentFarMoreMobileMeansDefence) {
   // White to move: its own weakest group has 6, black's 9.
   const board b = fromAscii(nineAgainstSix);
   const assessment a = assessGroups(b, white);
   const stones own = candidateRegion(b, a.own[0]);
   const stones other = candidateRegion(b, a.opponent[0]);
   ASSERT_NE(own.count(), other.count());
-  playAgressive = 1;
+  const PlayerSettings settings{0, true};
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, white, -20);
+  const stone move = evalGroups(played, white, -20, settings);
   EXPECT_EQ(move.colour, white);
   EXPECT_TRUE(own.contains(move));
   EXPECT_EQ(random.used(), 1 + static_cast<std::size_t>(own.count()));
 }
 
-TEST_F(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
+TEST(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
   // White to move: its weakest group has 6, black's 8, which is no gap
   // above two, so the switch alone decides.
   const board b = fromAscii(eightAgainstSix);
@@ -317,15 +315,15 @@ TEST_F(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.aggressive);
-    playAgressive = c.aggressive;
+    const PlayerSettings settings{0, c.aggressive != 0};
     board played = b;
     ScriptedRandom random({0});
     random.repeat(100, 0);
-    EXPECT_EQ(evalGroups(played, white, 20), c.expected);
+    EXPECT_EQ(evalGroups(played, white, 20, settings), c.expected);
   }
 }
 
-TEST_F(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
+TEST(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
   // White's corner stone has one liberty and so no status; black's chain
   // has three liberties and no territory, since the open region touches white.
   const board b = fromAscii(R"(
@@ -342,17 +340,17 @@ TEST_F(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
   const stones region = candidateRegion(b, a.own[0]);
   for (int draw : {0, 3}) {
     SCOPED_TRACE(draw);
-    playAgressive = 1;
+    const PlayerSettings settings{0, true};
     board played = b;
     ScriptedRandom random({draw});
     random.repeat(100, 0);
-    const stone move = evalGroups(played, black, -20);
+    const stone move = evalGroups(played, black, -20, settings);
     ASSERT_FALSE(move.nopoint());
     EXPECT_TRUE(region.contains(move));
   }
 }
 
-TEST_F(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
+TEST(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
   // The two black stones mirror each other around white's, so both have
   // the same movability; B2 comes first in the scan.
   const board b = fromAscii(R"(
@@ -377,12 +375,12 @@ TEST_F(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_TRUE(earlier.contains(move));
   EXPECT_FALSE(later.contains(move));
 }
 
-TEST_F(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
+TEST(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
   // Black's A1 is in atari with no way out. B2, the one candidate with more
   // than one liberty, still lets white take A1; no ladder gives a fallback.
   const board b = fromAscii(R"(
@@ -397,14 +395,14 @@ TEST_F(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
   board trial = b;
   trial += stone(black, 2, 2);
   ASSERT_GT(trial.liberties(trial.group(2, 2)).count(), 1);
-  ASSERT_TRUE(findLadderCapture(trial, white, 1).nopoint());
+  ASSERT_TRUE(findLadderCapture(trial, white, 1).move.nopoint());
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20), stone(empty));
+  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(empty));
 }
 
-TEST_F(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
+TEST(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
   const board b = fromAscii(R"(
     ......
     OX..X.
@@ -417,7 +415,7 @@ TEST_F(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   // A1 ranks first but would stand with the single liberty B1.
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(A,1), eval = -8\n");
   EXPECT_FALSE(safeFor(b, stone(black, 1, 1)));
@@ -425,7 +423,7 @@ TEST_F(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
   EXPECT_TRUE(safeFor(b, move));
 }
 
-TEST_F(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
+TEST(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
   const board b = fromAscii(R"(
     ..OX..
     ....O.
@@ -438,7 +436,7 @@ TEST_F(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(B,4), eval = 18\n");
   EXPECT_EQ(move, stone(black, 2, 6));
   EXPECT_FALSE(safeFor(b, move));
@@ -446,7 +444,7 @@ TEST_F(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
   EXPECT_EQ(played, b);
 }
 
-TEST_F(EvalGroups, FallbackMayStandWithASingleLiberty) {
+TEST(EvalGroups, FallbackMayStandWithASingleLiberty) {
   // White takes A5 in a ladder from A4. A6 ranks first and fails before any
   // reading of its own, so it keeps the depth of that earlier reading; no
   // later candidate is refuted by a shorter ladder.
@@ -462,7 +460,7 @@ TEST_F(EvalGroups, FallbackMayStandWithASingleLiberty) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(A,6), eval = -38\n");
   EXPECT_EQ(move, stone(black, 1, 6));
   board trial = b;
@@ -470,7 +468,7 @@ TEST_F(EvalGroups, FallbackMayStandWithASingleLiberty) {
   EXPECT_EQ(trial.liberties(trial.group(move)).count(), 1);
 }
 
-TEST_F(EvalGroups, FallbackDepthComesFromFullReadings) {
+TEST(EvalGroups, FallbackDepthComesFromFullReadings) {
   // Both corner stones die in ladders whatever black plays. After B1 a full
   // reading finds a chase of depth 2 and no later candidate a shorter one;
   // stopping at the first success would record 4 for B1 and 3 for A2.
@@ -486,13 +484,13 @@ TEST_F(EvalGroups, FallbackDepthComesFromFullReadings) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20);
+  const stone move = evalGroups(played, black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(B,1), eval = 10\n");
   EXPECT_EQ(move, stone(black, 2, 1));
   EXPECT_FALSE(safeFor(b, move));
 }
 
-TEST_F(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
+TEST(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
   const board b = fromAscii(R"(
     .O....
     ....OX
@@ -505,9 +503,8 @@ TEST_F(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  EXPECT_EQ(evalGroups(played, black, 20), stone(empty));
+  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(empty));
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(F,6), eval = -25\n");
-  EXPECT_EQ(shortestLadder, 999);
 }
 
 // rankCandidates on a hand-filled table: one row of points along row 1.

@@ -13,53 +13,44 @@
 
 namespace {
 
-struct Reading {
-  stone move;
-  int depth;  // shortestLadder afterwards
-};
-
 struct LadderCase {
   const char* name;
   const char* picture;
   std::uint8_t attacker;
-  Reading first;  // stop at the first success
-  Reading full;   // both liberties of every group
+  LadderResult first;  // stop at the first success
+  LadderResult full;   // both liberties of every group
 };
 
 void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr Reading none{stone(empty), 999};
+constexpr LadderResult none{stone(empty), noLadder};
 
 // Reads a copy of the picture and checks what every reading must keep: the
-// board as it was, ladderDepth back at its earlier value, no trace.
-Reading read(const char* picture, std::uint8_t attacker, int full) {
+// board as it was, no trace.
+LadderResult read(const char* picture, std::uint8_t attacker, int full, LadderMemo memo = LadderMemo::on) {
   board b = fromAscii(picture);
   const board before = b;
   std::string traced;
   setTraceSink([&](std::string_view m) { traced += m; });
-  const int depthBefore = ladderDepth;
-  const stone move = findLadderCapture(b, attacker, full);
+  const LadderResult result = findLadderCapture(b, attacker, full, memo);
   setTraceSink({});
   EXPECT_EQ(b, before) << toAscii(b);
-  EXPECT_EQ(ladderDepth, depthBefore);
   EXPECT_EQ(traced, "");
-  return {move, shortestLadder};
+  return result;
 }
 
 class LadderTest : public ::testing::TestWithParam<LadderCase> {};
 
 TEST_P(LadderTest, StopAtFirstSuccess) {
   const LadderCase& c = GetParam();
-  shortestLadder = 5;  // a reading must not keep what an earlier one left
-  const Reading r = read(c.picture, c.attacker, 0);
+  const LadderResult r = read(c.picture, c.attacker, 0);
   EXPECT_EQ(r.move, c.first.move);
   EXPECT_EQ(r.depth, c.first.depth);
 }
 
 TEST_P(LadderTest, FullSearch) {
   const LadderCase& c = GetParam();
-  shortestLadder = 5;
-  const Reading r = read(c.picture, c.attacker, 1);
+  const LadderResult r = read(c.picture, c.attacker, 1);
   EXPECT_EQ(r.move, c.full.move);
   EXPECT_EQ(r.depth, c.full.depth);
 }
@@ -212,21 +203,24 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
-  ladderDepth = 3;
-  const Reading r = read(R"(
+  board b = fromAscii(R"(
       .....
       .OX..
       .X...
       .....
       .....
-  )", black, 1);
-  EXPECT_EQ(ladderDepth, 3);
-  EXPECT_EQ(r.move, stone(black, 1, 2));
-  ladderDepth = 0;
+  )");
+  const board before = b;
+  LadderReading reading;
+  reading.depth = 3;
+  EXPECT_EQ(readLadder(b, b.libboard(), black, 1, reading), stone(black, 1, 2));
+  EXPECT_EQ(reading.depth, 3);
+  EXPECT_EQ(reading.shortest, 5);  // counted from the depth it started at
+  EXPECT_EQ(b, before);
 }
 
 // Games on separate threads read at the same time; each thread has its own
-// counters and scratch, so every reading gives what it gives alone.
+// scratch, so every reading gives what it gives alone.
 TEST(LadderThreadTest, ReadingsSideBySide) {
   const std::vector<LadderCase> all = {
       LadderCase{"", R"(
@@ -260,10 +254,8 @@ TEST(LadderThreadTest, ReadingsSideBySide) {
       const board before = b;
       for (int round = 0; round < 300; ++round) {
         const int full = round % 2;
-        const Reading expected = full ? c.full : c.first;
-        const stone move = findLadderCapture(b, c.attacker, full);
-        if (!(move == expected.move) || shortestLadder != expected.depth || ladderDepth != 0 || !(b == before))
-          ++wrong[i];
+        const LadderResult expected = full ? c.full : c.first;
+        if (!(findLadderCapture(b, c.attacker, full) == expected) || !(b == before)) ++wrong[i];
       }
     });
   for (std::thread& t : threads) t.join();
@@ -306,29 +298,26 @@ TEST(LadderPropertyTest, RandomPositions) {
     board b = before;
     const libtable table = b.libboard();
 
-    Reading first{}, full{};
-    for (const bool remember : {false, true}) {
-      setLadderMemo(remember);
-      const stone f = findLadderCapture(b, c, 0);
-      const int fDepth = shortestLadder;
-      const stone a = findLadderCapture(b, c, 1);
-      if (remember) {
-        EXPECT_EQ(f, first.move);
-        EXPECT_EQ(fDepth, first.depth);
-        EXPECT_EQ(a, full.move);
-        EXPECT_EQ(shortestLadder, full.depth);
+    LadderResult first, full;
+    for (const LadderMemo memo : {LadderMemo::off, LadderMemo::on}) {
+      const LadderResult f = findLadderCapture(b, c, 0, memo);
+      const LadderResult a = findLadderCapture(b, c, 1, memo);
+      if (memo == LadderMemo::on) {
+        EXPECT_EQ(f.move, first.move);
+        EXPECT_EQ(f.depth, first.depth);
+        EXPECT_EQ(a.move, full.move);
+        EXPECT_EQ(a.depth, full.depth);
       }
-      first = {f, fDepth};
-      full = {a, shortestLadder};
+      first = f;
+      full = a;
     }
     ASSERT_EQ(b, before);
-    ASSERT_EQ(ladderDepth, 0);
 
     EXPECT_EQ(first.move.nopoint(), full.move.nopoint());
     EXPECT_LE(full.depth, first.depth);
     if (first.move.nopoint()) {
-      EXPECT_EQ(first.depth, 999);
-      EXPECT_EQ(full.depth, 999);
+      EXPECT_EQ(first.depth, noLadder);
+      EXPECT_EQ(full.depth, noLadder);
     }
     for (const stone& move : {first.move, full.move}) {
       if (move.nopoint()) continue;
@@ -344,7 +333,6 @@ TEST(LadderPropertyTest, RandomPositions) {
       EXPECT_TRUE(nextToTwoLibertyDefender);
     }
   }
-  setLadderMemo(true);
 }
 
 // The reading as its rules state it, with a fresh libboard() after every
@@ -387,12 +375,12 @@ stone plainReading(board& b, const libtable& table, std::uint8_t c, int full, in
 }
 
 struct PlainResult {
-  Reading reading;
+  LadderResult reading;
   long calls;  // levels read; negative when the bound ran out
 };
 
 PlainResult plainLadder(board b, std::uint8_t c, int full, long bound) {
-  int depth = 0, shortest = 999;
+  int depth = 0, shortest = noLadder;
   long calls = bound;
   const libtable table = b.libboard();
   const stone move = plainReading(b, table, c, full, depth, shortest, calls);
@@ -437,9 +425,9 @@ board chasePosition(std::mt19937& random, int size, std::uint8_t defender) {
   }
 }
 
-// Whatever the fast tables and the memory do inside, the move and
-// shortestLadder are those of the plain reading, in both modes; the board,
-// ladderDepth and the trace are checked by read().
+// Whatever the fast tables and the memory do inside, the move and the depth
+// are those of the plain reading, in both modes; the board and the trace are
+// checked by read().
 TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
   std::mt19937 random(424242);
   int ladders = 0, deep = 0, failures = 0, bigTrees = 0;
@@ -455,20 +443,18 @@ TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
     if (expected[1].calls < 20 && round % 8 != 0) continue;
     if (expected[1].calls >= 100) ++bigTrees;
     for (const int full : {0, 1}) {
-      const Reading& e = expected[full].reading;
+      const LadderResult& e = expected[full].reading;
       if (e.move.nopoint()) ++failures;
       else ++ladders;
-      if (e.depth > 2 && e.depth < 999) ++deep;
-      for (const bool remember : {true, false}) {
-        setLadderMemo(remember);
-        shortestLadder = 1;
-        const Reading r = read(picture.c_str(), c, full);
+      if (e.depth > 2 && e.depth < noLadder) ++deep;
+      for (const LadderMemo memo : {LadderMemo::on, LadderMemo::off}) {
+        const bool remember = memo == LadderMemo::on;
+        const LadderResult r = read(picture.c_str(), c, full, memo);
         EXPECT_EQ(r.move, e.move) << "full " << full << ", memory " << remember;
         EXPECT_EQ(r.depth, e.depth) << "full " << full << ", memory " << remember;
       }
     }
   }
-  setLadderMemo(true);
   // The positions must reach what they are meant to test.
   EXPECT_GE(ladders, 200);
   EXPECT_GE(failures, 50);
@@ -476,8 +462,8 @@ TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
   EXPECT_GE(bigTrees, 10);
 }
 
-// The memory outlives a reading called on its own: a failure found with
-// little room to read deeper must not answer a later reading with more.
+// The memory lasts as long as the reading's state: a failure found with
+// little room to read deeper must not answer a later level with more.
 TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
   const char* corner = R"(
       .....
@@ -490,14 +476,15 @@ TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
     board b = fromAscii(corner);
     const board before = b;
     const libtable table = b.libboard();
-    shortestLadder = 2;  // only the first level may be read
-    EXPECT_EQ(readLadder(b, table, black, full), stone(empty));
-    EXPECT_EQ(shortestLadder, 2);
-    shortestLadder = 999;
-    EXPECT_EQ(readLadder(b, table, black, full), stone(black, 1, 2)) << "full " << full;
-    EXPECT_EQ(shortestLadder, 2);
+    LadderReading reading;
+    reading.shortest = 2;  // only the first level may be read
+    EXPECT_EQ(readLadder(b, table, black, full, reading), stone(empty));
+    EXPECT_EQ(reading.shortest, 2);
+    reading.shortest = noLadder;
+    EXPECT_EQ(readLadder(b, table, black, full, reading), stone(black, 1, 2)) << "full " << full;
+    EXPECT_EQ(reading.shortest, 2);
     EXPECT_EQ(b, before);
-    EXPECT_EQ(ladderDepth, 0);
+    EXPECT_EQ(reading.depth, 0);
   }
 }
 

@@ -21,7 +21,6 @@
 #include "shell/kavanto_app.h"
 #include "document/kavanto_doc.h"
 #include "shell/resources.h"
-#include "player/settings.h"
 #include "document/settings_file.h"
 #include "window_fixture.h"
 
@@ -216,8 +215,8 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(!frame()->toolBar()->isVisible() && !shownInMenu(cmd::viewToolbar).checked);
     menuCommand(cmd::viewStatusBar);
     QVERIFY(!frame()->statusBar()->isVisible());
-    QCOMPARE(difLevel, 3);
-    QCOMPARE(playAgressive, 1);
+    QCOMPARE(doc().difLevel, 3);
+    QCOMPARE(doc().playAgressive, 1);
     QVERIFY(idleUntil([&] { return frame()->toolbarAction(cmd::startPosition3)->isChecked(); }));
     QVERIFY(!frame()->toolbarAction(cmd::startPosition1)->isChecked());
   }

@@ -6,7 +6,6 @@
 
 #include "document/doc_recorders.h"
 #include "document/kavanto_doc.h"
-#include "player/settings.h"
 #include "player/trace.h"
 #include "turns/turn_driver.h"
 #include "turns_scripted.h"
@@ -41,8 +40,8 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
           SCOPED_TRACE(testing::Message() << "start " << startPos << " level " << level
                                           << " style " << style << " game " << n);
           ScriptedRandom random(1 + games);
-          difLevel = level;
-          playAgressive = style;
+          doc.difLevel = level;
+          doc.playAgressive = style;
           doc.startPos = startPos;
           doc.NewGame();
           boxes.shown.clear();

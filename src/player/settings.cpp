@@ -1,4 +1,0 @@
-#include "player/settings.h"
-
-thread_local int difLevel = 0;
-thread_local int playAgressive = 0;
