@@ -56,10 +56,7 @@ void computerMove(CKavantoDoc& doc, std::uint8_t colour) {
   stone move = chooseMove(b, colour);
   // Nothing remembers a refusal, so the same position would bring the same
   // refused move at every tick: pass instead.
-  if (move.x >= 1) {
-    board after;
-    if (!doc.currentGame->trymove(move, after)) move = stone(empty);
-  }
+  if (!doc.currentGame->isLegal(move)) move = stone(empty);
   if (move.x < 1 && !doc.training)
     showMessageBox("Computer passt.", colour == white ? "Weiß" : "Schwarz", MessageOwner::view);
   doc.ApplyMove(move);
@@ -81,7 +78,7 @@ void TrainingStep(CKavantoDoc& doc) {
 
 void OnTimer(CKavantoDoc& doc) {
   if (g_computerMoving == 0 && doc.running && doc.currentGame) {
-    const std::uint8_t colour = doc.currentGame->blackmoves() > 0 ? black : white;
+    const std::uint8_t colour = doc.currentGame->toMove();
     if (computerToMove(doc.gameType, colour)) computerMove(doc, colour);
   }
   if (doc.running) return;
