@@ -16,14 +16,12 @@ namespace {
 std::string fullBoardFile(int size) {
   game g(size, size, 0);
   std::mt19937 rng(7);
-  board after;
-  stones removed;
   while (true) {
     std::vector<stone> quiet;
     for (int x = 1; x <= size; ++x)
       for (int y = 1; y <= size; ++y) {
         const stone s(g.toMove(), x, y);
-        if (g.trymove(s, after, &removed) && removed.isEmpty()) quiet.push_back(s);
+        if (g.outcome(s) == MoveOutcome::none) quiet.push_back(s);
       }
     if (quiet.empty()) break;
     g.play(quiet[std::uniform_int_distribution<std::size_t>(0, quiet.size() - 1)(rng)]);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/move_outcome.h"
 #include "board/stone.h"
 #include "board/stones.h"
 
@@ -35,11 +36,29 @@ class game {
   int trymove(const stone& move, board& out, stones* captured = nullptr) const;
   // Records a legal move, or any pass (x below 1) without a test; 1 when recorded.
   int play(const stone& move, stones* captured = nullptr);
+  // Whether play() would record the move: any pass, or a stone that trymove
+  // accepts.
+  bool isLegal(const stone& move) const;
+  // What the move would do, whoever is to move (the turn is trymove's and
+  // apply's test, not this one's); records nothing. For a stone, `removed`
+  // gets place's list as trymove fills `captured`; a pass leaves it alone.
+  MoveOutcome outcome(const stone& move, stones* removed = nullptr) const;
+  // Records the move as play() does and tells what it did; a refused move
+  // (notToMove included) records nothing.
+  MoveOutcome apply(const stone& move, stones* removed = nullptr);
+  // What the newest recorded move did (none when there is none), replayed on
+  // the board before it.
+  MoveOutcome lastMoveOutcome() const;
   // Takes back n moves; refused (0) when that would leave no board to restore.
   int undo(int n);
   void addboard(const board& b);
 
  private:
+  MoveOutcome passOutcome() const;
+  // A stone's outcome; `after` gets the board after it unless the point is taken.
+  MoveOutcome stoneOutcome(const stone& move, board& after, stones* removed) const;
+  void record(const stone& move);
+
   board current_;
   std::vector<stone> moves_;
   std::vector<board> boards_;

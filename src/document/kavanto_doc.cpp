@@ -14,8 +14,6 @@
 namespace {
 constexpr int setupStones = 4;
 
-bool isPass(const stone& move) { return move.x < 1; }
-
 std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
   if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
   char text[80];
@@ -121,7 +119,7 @@ void CKavantoDoc::NewGame() {
 
 std::uint8_t CKavantoDoc::HumanColor() const {
   if (!currentGame) return empty;
-  const std::uint8_t toMove = currentGame->blackmoves() > 0 ? black : white;
+  const std::uint8_t toMove = currentGame->toMove();
   switch (gameType) {
     case 0: return toMove;
     case 1: return toMove == black ? black : empty;
@@ -134,29 +132,24 @@ void CKavantoDoc::ApplyMove(stone move) {
   if (!currentGame) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
-  // The setup stones are real moves, so neither the first move of a game nor
-  // the first after undoing to the setup can follow a pass.
-  const bool afterPass =
-      currentGame->nmoves() > setupStones && isPass(currentGame->moves().back());
-  if (!currentGame->play(move, &captured)) captured.clear();
+  MoveOutcome outcome = currentGame->apply(move, &captured);
+  if (isRefused(outcome)) captured.clear();
+  // The first four moves are the setup, which never counts as a pass: neither
+  // the first move of a game nor the first after undoing to the setup can be
+  // a second pass.
+  if (outcome == MoveOutcome::secondPass && currentGame->nmoves() <= setupStones + 1)
+    outcome = MoveOutcome::none;
   lastMove = move;
 
-  const bool over = !captured.isEmpty() || (isPass(move) && afterPass);
+  const bool over = endsGame(outcome);
   if (over) running = 0;
   UpdateAllViews(nullptr, hintChanged);
   if (!over) return;
 
-  // A move that only removes the mover's own stones loses a game won by
-  // capturing: the opponent wins.
-  if (captured.isEmpty())
-    winner = empty;
-  else if (captured[0].colour == move.colour)
-    winner = opponent(move.colour);
-  else
-    winner = move.colour;
+  winner = winnerOf(outcome, move.colour);
   if (training) return;
-  showMessageBox(resultText(captured.isEmpty(), winner, currentGame->nmoves()), "Spielende",
-                 MessageOwner::mainWindow);
+  showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, currentGame->nmoves()),
+                 "Spielende", MessageOwner::mainWindow);
 }
 
 void CKavantoDoc::Pass() {

@@ -22,13 +22,12 @@ verdict Referee::check(const stone& move) const {
   assert(move.colour == black || move.colour == white);
   if (over()) return verdict::over;
   if (move.x < 1) return verdict::ok;
-  const board& current = game_->current();
-  if (!current.onBoard(move.x, move.y)) return verdict::offBoard;
-  if (current.at(move.x, move.y) != empty) return verdict::occupied;
-  const board after = current.place(move);
-  for (const board& earlier : game_->boards())
-    if (earlier == after) return verdict::repetition;
-  return verdict::ok;
+  if (!game_->current().onBoard(move.x, move.y)) return verdict::offBoard;
+  switch (game_->outcome(move)) {
+    case MoveOutcome::occupied: return verdict::occupied;
+    case MoveOutcome::repetition: return verdict::repetition;
+    default: return verdict::ok;
+  }
 }
 
 verdict Referee::play(const stone& move) {
@@ -39,24 +38,20 @@ verdict Referee::play(const stone& move) {
 }
 
 void Referee::record(const stone& move) {
-  const bool secondPass = move.x < 1 && !moves_.empty() && moves_.back().x < 1;
   const stone entry = move.x < 1 ? stone(move.colour) : stone(move.colour, move.x, move.y);
   game_->setToMove(entry.colour);
   stones removed;
-  const int recorded = game_->play(entry, &removed);
-  assert(recorded == 1);
-  (void)recorded;
+  const MoveOutcome outcome = game_->apply(entry, &removed);
+  assert(!isRefused(outcome));
   moves_.push_back(entry);
-  if (entry.x >= 1 && removed.count() > 0) {
-    // place() lists opponent groups first and the mover's own only when it
-    // captured nothing, so the first record tells the two cases apart.
-    const bool self = removed[0].colour == entry.colour;
-    ending_ = self ? ending::selfCapture : ending::capture;
-    winner_ = self ? opponent(entry.colour) : entry.colour;
-    captured_ = removed;
-  } else if (secondPass) {
-    ending_ = ending::passes;
+  switch (outcome) {
+    case MoveOutcome::capture: ending_ = ending::capture; break;
+    case MoveOutcome::selfCapture: ending_ = ending::selfCapture; break;
+    case MoveOutcome::secondPass: ending_ = ending::passes; break;
+    default: return;
   }
+  winner_ = winnerOf(outcome, entry.colour);
+  if (!removed.isEmpty()) captured_ = removed;
 }
 
 bool Referee::undo() {

@@ -355,26 +355,21 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const Sgf
       error = name + ": " + colourName(m.colour) + " ist nicht am Zug";
       return false;
     }
-    if (pass) {
-      const bool afterPass = g->nmoves() > 0 && g->moves().back().x < 1;
-      g->play(options.colouredPasses ? stone(m.colour) : stone(empty));
-      if (afterPass) over = true;
-      continue;
-    }
-    if (g->current().at(m.x, m.y) != empty) {
+    stones removed;
+    const stone played = pass && !options.colouredPasses ? stone(empty) : m;
+    const MoveOutcome outcome = g->apply(played, &removed);
+    if (outcome == MoveOutcome::occupied) {
       error = name + " ist nicht erlaubt, der Punkt ist besetzt";
       return false;
     }
-    stones removed;
-    if (!g->play(m, &removed)) {
+    if (outcome == MoveOutcome::repetition) {
       error = name + " ist nicht erlaubt, die Stellung gab es schon";
       return false;
     }
-    if (!removed.isEmpty()) {
+    if (endsGame(outcome)) {
       over = true;
-      // place() lists the mover's own stones only when it captured nothing else.
-      winner = removed[0].colour == m.colour ? opponent(m.colour) : m.colour;
-      captured = std::move(removed);
+      winner = winnerOf(outcome, m.colour);
+      if (!pass) captured = std::move(removed);
     }
   }
   out.record = std::move(g);

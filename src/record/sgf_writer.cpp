@@ -25,20 +25,9 @@ int recognizeStartPosition(const game& g) {
 }
 
 SgfOutcome gameOutcome(const game& g) {
-  const int n = g.nmoves();
-  if (n == 0) return {};
-  const stone& last = g.moves()[n - 1];
-  if (last.x < 1) {
-    if (n >= 2 && g.moves()[n - 2].x < 1) return {true, empty};
-    return {};
-  }
-  // The history holds the board before the last move, or it was the first.
-  const board before = n >= 2 ? g.boards()[n - 2] : board(g.current().width(), g.current().height());
-  stones removed;
-  before.place(last, &removed);
-  if (removed.isEmpty()) return {};
-  // place() lists the mover's own stones only when it captured nothing else.
-  return {true, removed[0].colour == last.colour ? opponent(last.colour) : last.colour};
+  const MoveOutcome outcome = g.lastMoveOutcome();
+  if (!endsGame(outcome)) return {};
+  return {true, winnerOf(outcome, g.moves().back().colour)};
 }
 
 namespace {

@@ -56,10 +56,7 @@ void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
   const PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
   // A refused move becomes a pass: nothing remembers a refusal, so the same
   // position would bring the same refused move at every tick.
-  const auto allowed = [&doc](const stone& move) {
-    board after;
-    return doc.currentGame->trymove(move, after);
-  };
+  const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
   stone move = computerMove(doc.currentGame->current(), colour, settings, chooseMove, allowed);
   if (move.x < 1) {
     move = stone(empty);  // the document's pass
@@ -85,7 +82,7 @@ void TrainingStep(CKavantoDoc& doc) {
 
 void OnTimer(CKavantoDoc& doc) {
   if (g_computerMoving == 0 && doc.running && doc.currentGame) {
-    const std::uint8_t colour = doc.currentGame->blackmoves() > 0 ? black : white;
+    const std::uint8_t colour = doc.currentGame->toMove();
     if (computerToMove(doc.gameType, colour)) computerTurn(doc, colour);
   }
   if (doc.running) return;

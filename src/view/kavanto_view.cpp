@@ -273,9 +273,8 @@ void CKavantoView::dropStalePreview() {
   // A key command (pass, undo, new game) changes who moves while the mouse
   // rests; a preview that a click would no longer play must not stay.
   if (m_previewColour == 0) return;
-  board scratch;
   if (doc_.currentGame && doc_.running && doc_.HumanColor() == m_previewColour &&
-      doc_.currentGame->trymove(stone(m_previewColour, m_previewX, m_previewY), scratch, nullptr))
+      doc_.currentGame->isLegal(stone(m_previewColour, m_previewX, m_previewY)))
     return;
   if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
   m_previewColour = 0;
@@ -315,10 +314,8 @@ void CKavantoView::OnMouseMove(QPoint position) {
   int x = -1;
   int y = -1;
   bool legal = false;
-  if (PointFromPixel(position.x(), position.y(), x, y) && doc_.currentGame && doc_.running) {
-    board scratch;
-    legal = doc_.currentGame->trymove(stone(doc_.HumanColor(), x, y), scratch, nullptr) != 0;
-  }
+  if (PointFromPixel(position.x(), position.y(), x, y) && doc_.currentGame && doc_.running)
+    legal = doc_.currentGame->isLegal(stone(doc_.HumanColor(), x, y));
   if (legal) {
     m_previewColour = doc_.HumanColor();
     setCursor(Qt::ArrowCursor);
@@ -344,8 +341,7 @@ void CKavantoView::OnLButtonDown(QPoint position) {
   int y = 0;
   if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running) return;
   const std::uint8_t colour = doc_.HumanColor();
-  board scratch;
-  if (!doc_.currentGame->trymove(stone(colour, x, y), scratch, nullptr)) return;
+  if (!doc_.currentGame->isLegal(stone(colour, x, y))) return;
   doc_.ApplyMove(stone(colour, x, y));
   m_previewColour = 0;
 }

@@ -39,13 +39,12 @@ class SgfDocument : public testing::Test {
   // Random legal moves through ApplyMove until the game ends or `limit`.
   void playRandom(CKavantoDoc& d, unsigned seed, int limit, int passOdds) {
     std::mt19937 rng(seed);
-    board scratch;
     for (int n = 0; n < limit && d.running; ++n) {
       const game& g = *d.currentGame;
       std::vector<stone> legal;
       for (int x = 1; x <= g.current().width(); ++x)
         for (int y = 1; y <= g.current().height(); ++y)
-          if (g.trymove(stone(g.toMove(), x, y), scratch)) legal.push_back(stone(g.toMove(), x, y));
+          if (g.isLegal(stone(g.toMove(), x, y))) legal.push_back(stone(g.toMove(), x, y));
       if (legal.empty() || std::uniform_int_distribution<int>(1, passOdds)(rng) == 1)
         d.ApplyMove(stone(empty));
       else

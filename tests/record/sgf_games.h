@@ -62,11 +62,10 @@ inline void playRandom(Played& p, std::mt19937& rng, int limit, int passOdds) {
   const board& b = p.record->current();
   for (int n = 0; n < limit && !p.over; ++n) {
     std::vector<stone> legal;
-    board scratch;
     for (int x = 1; x <= b.width(); ++x)
       for (int y = 1; y <= b.height(); ++y) {
         const stone s(p.record->toMove(), x, y);
-        if (p.record->trymove(s, scratch)) legal.push_back(s);
+        if (p.record->isLegal(s)) legal.push_back(s);
       }
     if (legal.empty() || std::uniform_int_distribution<int>(1, passOdds)(rng) == 1)
       apply(p, pass());

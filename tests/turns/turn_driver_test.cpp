@@ -136,10 +136,9 @@ TEST_F(TurnDriver, WholeGamesInEveryGameType) {
           ++computerMoves;
         } else {
           stone move(empty);
-          board after;
           for (int x = 1; x <= doc.boardSize && move.x == 0; ++x)
             for (int y = 1; y <= doc.boardSize && move.x == 0; ++y)
-              if (doc.currentGame->trymove(stone(human, x, y), after)) move = stone(human, x, y);
+              if (doc.currentGame->isLegal(stone(human, x, y))) move = stone(human, x, y);
           doc.ApplyMove(move);
           ++humanMoves;
         }
