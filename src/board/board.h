@@ -59,7 +59,7 @@ class board {
   void clear(const stones& list);
 
   // Groups and liberties; every neighbour scan visits (x+1,y), (x,y+1),
-  // (x-1,y), (x,y-1) in that order.
+  // (x-1,y), (x,y-1) in that order (neighbourOffsets, board/neighbours.h).
 
   // The connected region of the point's colour, start point first, then in
   // breadth-first order. Empty for a point outside the board.

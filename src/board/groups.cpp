@@ -1,9 +1,5 @@
 #include "board/board.h"
-
-namespace {
-constexpr int dx[4] = {1, 0, -1, 0};
-constexpr int dy[4] = {0, 1, 0, -1};
-}  // namespace
+#include "board/neighbours.h"
 
 stones board::group(int x, int y) const {
   stones result;
@@ -12,8 +8,8 @@ stones board::group(int x, int y) const {
   result.add(stone(c, x, y));
   for (int i = 0; i < result.count(); ++i) {
     const stone s = result[i];
-    for (int d = 0; d < 4; ++d) {
-      const int nx = s.x + dx[d], ny = s.y + dy[d];
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = s.x + dx, ny = s.y + dy;
       if (onBoard(nx, ny) && at(nx, ny) == c) result.add(stone(c, nx, ny));
     }
   }
@@ -23,8 +19,8 @@ stones board::group(int x, int y) const {
 stones board::liberties(const stones& list) const {
   stones result;
   for (const stone& s : list)
-    for (int d = 0; d < 4; ++d) {
-      const int nx = s.x + dx[d], ny = s.y + dy[d];
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = s.x + dx, ny = s.y + dy;
       if (at(nx, ny) == empty) result.add(stone(liberty, nx, ny));
     }
   return result;
@@ -33,8 +29,8 @@ stones board::liberties(const stones& list) const {
 stones board::neighbours(const stones& list, std::uint8_t colour) const {
   stones result;
   for (const stone& s : list)
-    for (int d = 0; d < 4; ++d) {
-      const int nx = s.x + dx[d], ny = s.y + dy[d];
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = s.x + dx, ny = s.y + dy;
       if (!list.contains(nx, ny) && at(nx, ny) == colour) result.add(stone(colour, nx, ny));
     }
   return result;
@@ -58,8 +54,8 @@ board board::place(const stone& s, stones* captured) const {
 
   board t = *this + s;
   const std::uint8_t enemy = opponent(s.colour);
-  for (int d = 0; d < 4; ++d) {
-    const int nx = s.x + dx[d], ny = s.y + dy[d];
+  for (const auto [dx, dy] : neighbourOffsets) {
+    const int nx = s.x + dx, ny = s.y + dy;
     if (t.at(nx, ny) != enemy) continue;
     const stones g = t.group(nx, ny);
     if (t.liberties(g).isEmpty()) {

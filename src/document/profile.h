@@ -45,8 +45,3 @@ int profileInt(const ProfileText& profile, std::string_view section, std::string
 enum class ReadResult { ok, missing, failed };
 // Reads a whole file; `missing` when there is no such file.
 ReadResult readWholeFile(const std::filesystem::path& file, std::string& out);
-// Writes the text to a new file beside `file` and renames it over `file`,
-// so that `file` is always either the old or the new contents. Keeps the old
-// file's permissions; follows a symbolic link to its target. False on any
-// failure, with the old file untouched.
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view text);

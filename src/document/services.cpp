@@ -5,6 +5,7 @@
 namespace {
 thread_local MessageBoxService* messages = nullptr;
 thread_local CursorService* cursors = nullptr;
+thread_local QuitService* quitter = nullptr;
 }  // namespace
 
 void setMessageBoxService(MessageBoxService* service) { messages = service; }
@@ -24,4 +25,11 @@ CursorService* cursorService() { return cursors; }
 
 void setCursor(CursorShape shape) {
   if (cursors) cursors->setCursor(shape);
+}
+
+void setQuitService(QuitService* service) { quitter = service; }
+QuitService* quitService() { return quitter; }
+
+void requestQuit(int exitCode) {
+  if (quitter) quitter->quit(exitCode);
 }

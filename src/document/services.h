@@ -2,9 +2,10 @@
 
 #include <string>
 
-// Message boxes and cursors, as the toolkit-free code asks for them. The GUI
-// installs implementations at start-up; tests install recorders. Installed
-// per thread, like the computer player's program-wide values.
+// Message boxes, cursors and the end of the program, as the toolkit-free
+// code asks for them. The GUI installs implementations at start-up; tests
+// install recorders. Installed per thread, like the computer player's
+// program-wide values.
 
 // Which window owns a message box (and so is blocked while it is open).
 enum class MessageOwner {
@@ -45,3 +46,19 @@ class CursorService {
 void setCursorService(CursorService* service);
 CursorService* cursorService();
 void setCursor(CursorShape shape);
+
+// Ends the program with an exit code. The GUI ends it once control is back
+// in its event loop and no modal box is open, so that a box shown just
+// before the request stays until it is answered.
+class QuitService {
+ public:
+  virtual ~QuitService() = default;
+  virtual void quit(int exitCode) = 0;
+};
+
+// null restores the default, which does nothing: without an event loop
+// there is nothing to end in order, and ending the process on the spot
+// would skip what its owner still has to do (saving the settings, say).
+void setQuitService(QuitService* service);
+QuitService* quitService();
+void requestQuit(int exitCode);

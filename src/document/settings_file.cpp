@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/profile.h"
+#include "record/atomic_file.h"
 
 namespace {
 constexpr const char* fileName = "kavanto.ini";
@@ -85,5 +86,5 @@ bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) 
       {"showTransparent", s.showTransparent},
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
-  return replaceFileAtomically(file, profile.text());
+  return !replaceFileAtomically(file, profile.text());
 }

@@ -1,12 +1,8 @@
 #include "engine/match_sgf.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "record/atomic_file.h"
 #include "record/start_position.h"
 
 namespace {
@@ -66,24 +62,8 @@ std::string matchGameSgf(const gameResult& result, const std::string& blackName,
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const bool written = done == text.size();
-  const int savedErrno = errno;
-  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(written ? errno : savedErrno);
-    ::unlink(temporary.c_str());
+  if (const std::error_code failure = replaceFileAtomically(path, text)) {
+    error = "cannot write " + path + ": " + std::strerror(failure.value());
     return false;
   }
   return true;

@@ -12,6 +12,5 @@
 std::string matchGameSgf(const gameResult& result, const std::string& blackName, const std::string& whiteName,
                          const std::string& application);
 
-// Writes text to path through a temporary file beside it and a rename, so
-// that a failed write leaves no half file; false with error set on failure.
+// replaceFileAtomically, with its failure as "cannot write PATH: REASON".
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);

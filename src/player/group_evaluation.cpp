@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "board/neighbours.h"
 #include "player/trace.h"
-
-namespace {
-constexpr int dx[4] = {1, 0, -1, 0};
-constexpr int dy[4] = {0, 1, 0, -1};
-}  // namespace
 
 evalgroup::~evalgroup() = default;
 
@@ -161,8 +157,8 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
     bool touchesOpponent = false;
     for (std::size_t i = 0; i < region.size(); ++i) {
       const stone p = region[i];
-      for (int d = 0; d < 4; ++d) {
-        const int nx = p.x + dx[d], ny = p.y + dy[d];
+      for (const auto [dx, dy] : neighbourOffsets) {
+        const int nx = p.x + dx, ny = p.y + dy;
         const std::uint8_t cell = b.at(nx, ny);
         if (cell == h) touchesOpponent = true;
         if (cell == empty && !seen[index(nx, ny)]) {
@@ -203,8 +199,8 @@ int groupMovability(const board& b, const influencetable& table, evalgroup& g, i
     if (table.at(lib.x, lib.y) * sign > 0) area.add(lib);
   for (int k = 0; k < area.count(); ++k) {
     const stone p = area[k];
-    for (int d = 0; d < 4; ++d) {
-      const int nx = p.x + dx[d], ny = p.y + dy[d];
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = p.x + dx, ny = p.y + dy;
       if (b.at(nx, ny) == empty && table.at(nx, ny) * sign > 0 && !area.contains(nx, ny))
         area.add(stone(empty, nx, ny));
     }
@@ -218,8 +214,8 @@ int groupMovability(const board& b, const influencetable& table, evalgroup& g, i
 stones emptyRing(const board& b, const stones& list) {
   stones ring;
   for (const stone& p : list)
-    for (int d = 0; d < 4; ++d) {
-      const int nx = p.x + dx[d], ny = p.y + dy[d];
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = p.x + dx, ny = p.y + dy;
       if (b.at(nx, ny) == empty && !list.contains(nx, ny)) ring.add(stone(empty, nx, ny));
     }
   return ring;

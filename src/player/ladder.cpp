@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/neighbours.h"
 #include "player/tactics.h"
 
 namespace {
@@ -48,11 +49,11 @@ int fill(const board& b, int start) {
   int liberties = 0;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const int p = members[i];
-    const int x = p / height, y = p % height;
-    const int next[4] = {x + 1 < width ? p + height : -1, y + 1 < height ? p + 1 : -1,
-                         x > 0 ? p - height : -1, y > 0 ? p - 1 : -1};
-    for (const int n : next) {
-      if (n < 0) continue;
+    const int x = p / height, y = p % height;  // from 0 here
+    for (const auto [dx, dy] : neighbourOffsets) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
+      const int n = nx * height + ny;
       if (cells[n] == colour) {
         if (scratch.seen[n] != id) {
           scratch.seen[n] = id;
@@ -101,10 +102,10 @@ libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
   const unsigned first = scratch.mark + 1;
   const std::uint8_t* cells = b.cells();
   const int p = (x - 1) * height + (y - 1);
-  const int next[4] = {x < width ? p + height : -1, y < height ? p + 1 : -1, x > 1 ? p - height : -1,
-                       y > 1 ? p - 1 : -1};
-  for (const int n : next) {
-    if (n < 0 || cells[n] == empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
+  for (const auto [dx, dy] : neighbourOffsets) {
+    if (!b.onBoard(x + dx, y + dy)) continue;
+    const int n = p + dx * height + dy;
+    if (cells[n] == empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
     fill(b, n);
     for (const int m : scratch.members) --table.entries()[entryOf(b, m)];
   }

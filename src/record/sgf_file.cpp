@@ -2,15 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <utility>
 
+#include "record/atomic_file.h"
 #include "record/sgf.h"
 
 namespace {
@@ -45,87 +43,19 @@ class Descriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // The result of close, which may be the first to report a failed write.
-  int release() { return ::close(std::exchange(fd_, -1)); }
 
  private:
   int fd_;
 };
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::atomic<unsigned> temporaryCounter{0};
-
 }  // namespace
 
 bool saveGameFile(const std::string& path, const game& g, std::string& error, const SgfWriteOptions& options) {
-  const std::string prefix = "Die Datei „" + displayName(path) + "“ kann nicht gespeichert werden: ";
-  if (path.empty()) {
-    error = prefix + reasonFor(ENOENT) + ".";
+  if (const std::error_code failure = replaceFileAtomically(path, writeSgf(g, options))) {
+    error = "Die Datei „" + displayName(path) + "“ kann nicht gespeichert werden: " +
+            reasonFor(failure.value()) + ".";
     return false;
   }
-  // Renaming over a symbolic link would replace the link, not the file it names.
-  std::string target = path;
-  struct stat info;
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      target = resolved;
-      std::free(resolved);
-    }
-  }
-  const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) {
-    error = prefix + reasonFor(EISDIR) + ".";
-    return false;
-  }
-
-  const std::filesystem::path targetPath(target);
-  const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
-  const std::string text = writeSgf(g, options);
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = (folder / ("." + targetPath.filename().string() + "." + std::to_string(::getpid()) + "." +
-                           std::to_string(temporaryCounter++) + ".tmp"))
-                    .string();
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    error = prefix + reasonFor(errno) + ".";
-    return false;
-  }
-  Descriptor file(fd);
-  // A saved game keeps the permissions of the file it replaces.
-  int code = 0;
-  const auto failed = [&code] {
-    code = errno;
-    return false;
-  };
-  bool ok = (!exists || ::fchmod(fd, info.st_mode & 07777) == 0 || failed()) &&
-            (writeAll(fd, text) || failed()) && (::fsync(fd) == 0 || failed());
-  if (file.release() != 0 && ok) ok = failed();
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) ok = failed();
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    error = prefix + reasonFor(code) + ".";
-    return false;
-  }
-  // The rename is durable only once the folder is on the disk; failing here
-  // loses nothing that was there before.
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
   return true;
 }
 

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "dib/dib_image.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "record/atomic_file.h"
 #include "view/kavanto_view.h"
 #include "shell/main_frame.h"
 #include "shell/resources.h"
@@ -262,11 +262,12 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
     reportFileError(path, QStringLiteral("gespeichert"), QString::fromUtf8(e.what()));
     return false;
   }
-  // Written aside and renamed, so a failed save leaves the old file whole.
-  QSaveFile file(path);
-  const std::string bytes = out.str();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+  // A write-protected game is left alone, though its folder would let the
+  // rename replace it.
+  const QFileInfo existing(path);
+  const bool writeProtected = existing.exists() && !existing.isWritable();
+  const bool saved = !writeProtected && !replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
+  if (!saved) {
     reportFileError(path, QStringLiteral("gespeichert"),
                     QStringLiteral("sie kann nicht geschrieben werden"));
     return false;

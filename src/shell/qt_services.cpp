@@ -6,10 +6,12 @@
 #include <cstdio>
 
 #include "base/fatal_error.h"
+#include "shell/post_quit.h"
 
 namespace {
 
 QtMessageBoxService* installedBoxes = nullptr;
+QtQuitService quitter;
 
 void fatalErrorBox(const char* message) {
   // Without a running application there is no way to show a box; standard
@@ -65,8 +67,11 @@ void QtCursorService::setCursor(CursorShape shape) {
   }
 }
 
+void QtQuitService::quit(int exitCode) { postQuit(exitCode); }
+
 void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs) {
   setCursorService(cursors);
+  setQuitService(&quitter);
   boxes->setDialogs(dialogs);
   setMessageBoxService(boxes);
   if (!dialogs) return;
@@ -76,6 +81,7 @@ void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, boo
 
 void uninstallQtServices() {
   setCursorService(nullptr);
+  setQuitService(nullptr);
   setMessageBoxService(nullptr);
   if (GetFatalErrorHook() == fatalErrorBox) SetFatalErrorHook(nullptr);
   installedBoxes = nullptr;

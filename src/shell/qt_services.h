@@ -5,8 +5,9 @@
 
 #include "document/services.h"
 
-// Message boxes and cursors on Qt, for the toolkit-free code: boxes are
-// modal, with one OK button, owned by the window the caller names.
+// Message boxes, cursors and the end of the program on Qt, for the
+// toolkit-free code: boxes are modal, with one OK button, owned by the
+// window the caller names.
 // Without dialogs (for scripts and tests that cannot answer a box) each
 // message goes to standard error as "caption: text" instead.
 class QtMessageBoxService : public MessageBoxService {
@@ -38,8 +39,16 @@ class QtCursorService : public CursorService {
   QPointer<QWidget> view_;
 };
 
-// Installs the services and, with dialogs, the fatal error box (without,
-// the report's own text on standard error is all there is).
+// Ends the program through postQuit, so that a box still open at the
+// request is answered first.
+class QtQuitService : public QuitService {
+ public:
+  void quit(int exitCode) override;
+};
+
+// Installs the services (the quit service is the module's own) and, with
+// dialogs, the fatal error box (without, the report's own text on standard
+// error is all there is).
 void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, bool dialogs);
 void uninstallQtServices();
 

@@ -24,7 +24,7 @@ enum { whiteStone, blackStone, whitePreview, blackPreview };
 void reportMissing(const char* fileName, dibStatus status) {
   std::fprintf(stderr, "kavanto: %s: %s\n", fileName, describe(status));
   showMessageBox(missingPicture, fileName, MessageOwner::mainWindow);
-  postQuit(1);
+  requestQuit(1);
 }
 
 // Copies a square of `work`'s size out of `from` at (left, top); pixels

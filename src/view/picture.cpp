@@ -1,9 +1,5 @@
 #include "view/picture.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
 QImage toImage(const CDibImage& picture) {
   if (!picture.loaded()) return {};
   QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
@@ -25,24 +21,4 @@ QImage stretchPicture(const CDibImage& picture, int side) {
   // would AND grey into the wood and leave a coloured fringe.
   return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
       .convertToFormat(QImage::Format_RGB32);
-}
-
-namespace {
-// One request at a time: several failed loads end the program once.
-bool quitPending = false;
-
-void quitWhenNoModal(int code) {
-  if (QApplication::activeModalWidget()) {
-    QTimer::singleShot(50, QCoreApplication::instance(), [code] { quitWhenNoModal(code); });
-    return;
-  }
-  quitPending = false;
-  QCoreApplication::exit(code);
-}
-}  // namespace
-
-void postQuit(int code) {
-  if (!QCoreApplication::instance() || quitPending) return;
-  quitPending = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), [code] { quitWhenNoModal(code); });
 }

@@ -212,31 +212,6 @@ TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
   EXPECT_TRUE(fs::is_directory(settings.file));
 }
 
-TEST_F(SettingsFile, ReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  writeFile(settings.file, "[Setup]\ngameType=2\n");
-  fs::permissions(settings.folder, fs::perms::owner_read | fs::perms::owner_exec);
-  KavantoSettings s;
-  s.gameType = 0;
-  EXPECT_FALSE(writeSettings(settings.file, s));
-  fs::permissions(settings.folder, fs::perms::owner_all);
-  EXPECT_EQ(readFile(settings.file), "[Setup]\ngameType=2\n");
-  // No temporary file left behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator(settings.folder), fs::directory_iterator()), 1);
-}
-
-TEST_F(SettingsFile, RewriteKeepsPermissionsAndFollowsALink) {
-  const fs::path real = settings.folder / "real.ini";
-  writeFile(real, "[Setup]\n");
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
-  fs::create_symlink(real, settings.file);
-  ASSERT_TRUE(writeSettings(settings.file, KavantoSettings{}));
-  EXPECT_TRUE(fs::is_symlink(settings.file));
-  EXPECT_EQ(readFile(real), freshFile);
-  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-}
-
 TEST_F(SettingsFile, MissingFolderIsCreated) {
   const fs::path nested = settings.folder / "a" / "b" / "kavanto.ini";
   ASSERT_TRUE(writeSettings(nested, KavantoSettings{}));

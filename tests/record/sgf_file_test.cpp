@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "record/sgf.h"
+#include "file_size_limit.h"
 #include "sgf_games.h"
 
 namespace fs = std::filesystem;
@@ -70,44 +69,19 @@ TEST_F(SgfFiles, SavedGameOpensAgain) {
   EXPECT_TRUE(strayFiles({"partie.sgf"}).empty());
 }
 
-TEST_F(SgfFiles, SaveReplacesAnOlderFileAndKeepsItsPermissions) {
-  write(path("alt.sgf"), "(;SZ[9])");
-  ASSERT_EQ(::chmod(path("alt.sgf").c_str(), 0640), 0);
-  std::string error;
-  ASSERT_TRUE(saveGameFile(path("alt.sgf"), *someGame().record, error)) << error;
-  struct stat info;
-  ASSERT_EQ(::stat(path("alt.sgf").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(read(path("alt.sgf")), writeSgf(*someGame().record));
-}
-
-TEST_F(SgfFiles, SaveThroughALinkWritesTheFileItNames) {
-  write(path("ziel.sgf"), "alt");
-  fs::create_symlink("ziel.sgf", dir_ / "link.sgf");
-  std::string error;
-  ASSERT_TRUE(saveGameFile(path("link.sgf"), *someGame().record, error)) << error;
-  EXPECT_TRUE(fs::is_symlink(dir_ / "link.sgf"));
-  EXPECT_EQ(read(path("ziel.sgf")), writeSgf(*someGame().record));
-}
-
-TEST_F(SgfFiles, FailedWriteLeavesTheOldFileAndNoLeftovers) {
+// The writer's own failures are tested with it; here only that they reach
+// the message.
+TEST_F(SgfFiles, FailedWriteNamesTheFileAndTheReason) {
   write(path("alt.sgf"), "(;SZ[9];B[aa])");
-  // A file size limit below the game's length makes the write itself fail,
-  // whoever runs the test.
-  struct rlimit old;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  const bool saved = saveGameFile(path("alt.sgf"), *someGame().record, error);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool saved;
+  {
+    const FileSizeLimit limit(16);
+    saved = saveGameFile(path("alt.sgf"), *someGame().record, error);
+  }
   EXPECT_FALSE(saved);
-  EXPECT_EQ(error.rfind("Die Datei „alt.sgf“ kann nicht gespeichert werden: ", 0), 0u) << error;
+  EXPECT_EQ(error, "Die Datei „alt.sgf“ kann nicht gespeichert werden: die Datei wird zu groß.");
   EXPECT_EQ(read(path("alt.sgf")), "(;SZ[9];B[aa])");
-  EXPECT_TRUE(strayFiles({"alt.sgf"}).empty());
 }
 
 TEST_F(SgfFiles, SaveRefusals) {

@@ -22,6 +22,7 @@
 #include "document/kavanto_doc.h"
 #include "shell/resources.h"
 #include "document/settings_file.h"
+#include "record/file_size_limit.h"
 #include "window_fixture.h"
 
 namespace {
@@ -537,6 +538,30 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(answers.boxes[0].text.contains("kann nicht gespeichert werden"));
     QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
+  }
+
+  // As on a full disk: the write itself fails, and the game saved before
+  // stays whole.
+  void aSaveThatFailsWhileWritingKeepsTheOldFile() {
+    const QString path = home_.filePath("alt.sgf");
+    QVERIFY(app_->SaveDocumentFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    BoxAnswerer answers;
+    bool saved;
+    {
+      const FileSizeLimit limit(16);
+      saved = app_->SaveDocumentFile(path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text,
+             QString("Die Datei „alt.sgf“ kann nicht gespeichert werden: sie kann nicht geschrieben werden."));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(home_.path()).entryList({"*alt.sgf*"}, QDir::Files | QDir::Hidden), QStringList{"alt.sgf"});
   }
 
   void exitDestroysTheDocumentSoTheSettingsAreWritten_data() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the view's QTest programs: a private folder with small pictures
-// of known colours and a private settings file, recorders for message boxes
-// and paint regions, and pixel helpers.
+// of known colours and a private settings file, recorders for message boxes,
+// quit requests and paint regions, and pixel helpers.
 
 #include <QEvent>
 #include <QImage>
@@ -118,6 +118,25 @@ class BoxRecorder : public MessageBoxService {
     shown.push_back({text, caption});
   }
   std::vector<ShownBox> shown;
+};
+
+// Each quit request with the number of boxes shown before it.
+class QuitRecorder : public QuitService {
+ public:
+  struct Request {
+    int exitCode;
+    std::size_t boxesBefore;
+    friend bool operator==(const Request&, const Request&) = default;
+  };
+  explicit QuitRecorder(const BoxRecorder& boxes) : boxes_(boxes) { setQuitService(this); }
+  ~QuitRecorder() override { setQuitService(nullptr); }
+  QuitRecorder(const QuitRecorder&) = delete;
+  QuitRecorder& operator=(const QuitRecorder&) = delete;
+  void quit(int exitCode) override { requests.push_back({exitCode, boxes_.shown.size()}); }
+  std::vector<Request> requests;
+
+ private:
+  const BoxRecorder& boxes_;
 };
 
 // The regions of the paint events a widget receives.

@@ -1,38 +1,25 @@
-#include <QApplication>
-#include <QDialog>
 #include <QTest>
-#include <QTimer>
 #include <memory>
+#include <vector>
 
-#include "view/picture.h"
 #include "view_fixture.h"
 
-namespace {
-
-// Runs the application's event loop until something ends it, or for
-// `timeoutMs` (then the result is -99).
-int runEventLoop(int timeoutMs) {
-  QTimer timeout;
-  timeout.setSingleShot(true);
-  QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
-  timeout.start(timeoutMs);
-  return QCoreApplication::exec();
-}
-
-}  // namespace
-
-// Missing and broken pictures: a box per file, and the program ends with
-// status 1 once its event loop runs.
+// Missing and broken pictures: a box per file, each followed by a request
+// to end the program with status 1.
 class ViewPictures : public QObject {
   Q_OBJECT
   std::unique_ptr<BoxRecorder> boxes;
+  std::unique_ptr<QuitRecorder> quits;
 
  private slots:
-  // The test's own dialog is its only window; closing it must not end the
-  // loop under test.
-  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-  void init() { boxes = std::make_unique<BoxRecorder>(); }
-  void cleanup() { boxes.reset(); }
+  void init() {
+    boxes = std::make_unique<BoxRecorder>();
+    quits = std::make_unique<QuitRecorder>(*boxes);
+  }
+  void cleanup() {
+    quits.reset();
+    boxes.reset();
+  }
 
   void badPicturesAtStart_data() {
     QTest::addColumn<QStringList>("missing");
@@ -65,15 +52,18 @@ class ViewPictures : public QObject {
     const bool drawn = at(image, 1, 0) == testpics::lightWood;
     // Without one of the five pictures the board needs, nothing is drawn.
     QCOMPARE(drawn, captions == QStringList{"bmtrans.bmp"});
-    QCOMPARE(runEventLoop(3000), 1);
+    std::vector<QuitRecorder::Request> afterEachBox;
+    for (int i = 1; i <= captions.size(); ++i) afterEachBox.push_back({1, std::size_t(i)});
+    QCOMPARE(quits->requests, afterEachBox);
   }
 
   void allPicturesPresentEndsNothing() {
     ViewWorld world;
     CKavantoDoc doc;
     CKavantoView view(doc);
+    QTest::qWait(300);
     QVERIFY(boxes->shown.empty());
-    QCOMPARE(runEventLoop(300), -99);
+    QVERIFY(quits->requests.empty());
   }
 
   // The dark wood is first needed at a drawing; its box comes after that
@@ -88,26 +78,13 @@ class ViewPictures : public QObject {
     QCOMPARE(at(image, 1, 0), 0xFF123456u);  // nothing drawn
     QVERIFY(!view.wood().loaded());
     QVERIFY(boxes->shown.empty());
-    QCOMPARE(runEventLoop(3000), 1);
+    QVERIFY(quits->requests.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(quits->requests.size(), std::size_t{1}, 3000);
+    QCOMPARE(quits->requests[0], (QuitRecorder::Request{1, 1}));
     QCOMPARE(boxes->shown.size(), std::size_t{1});
     QCOMPARE(boxes->shown[0].caption, std::string("holz.bmp"));
     doc.hellesHolz = 1;  // back to the light wood: drawn again
     QCOMPARE(at(render(view), 1, 0), testpics::lightWood);
-  }
-
-  // A box open when the quit request arrives stays open until it is
-  // answered; the program ends afterwards.
-  void quitWaitsForAnOpenBox() {
-    int answer = -1;
-    QTimer::singleShot(0, [&] {
-      QDialog box;
-      box.setModal(true);
-      QTimer::singleShot(400, &box, &QDialog::accept);
-      answer = box.exec();
-    });
-    postQuit(1);
-    QCOMPARE(runEventLoop(5000), 1);
-    QCOMPARE(answer, int(QDialog::Accepted));
   }
 };
 

@@ -1,0 +1,139 @@
+#include "record/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "file_size_limit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/kavanto-atomic-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  fs::path path(const std::string& name) const { return dir_ / name; }
+
+  static void write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static unsigned modeOf(const fs::path& file) {
+    struct stat info;
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+  }
+  // Names in the folder other than those given.
+  std::vector<std::string> strayFiles(std::initializer_list<std::string> expected) const {
+    std::vector<std::string> stray;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(expected.begin(), expected.end(), name) == expected.end()) stray.push_back(name);
+    }
+    return stray;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(AtomicFile, NewFileGetsTheTextAndTheModeTheUmaskLeaves) {
+  const mode_t mask = ::umask(027);
+  const std::error_code written = replaceFileAtomically(path("neu.txt"), "Inhalt\n");
+  ::umask(mask);
+  ASSERT_FALSE(written) << written.message();
+  EXPECT_EQ(read(path("neu.txt")), "Inhalt\n");
+  EXPECT_EQ(modeOf(path("neu.txt")), 0640u);
+  EXPECT_TRUE(strayFiles({"neu.txt"}).empty());
+}
+
+TEST_F(AtomicFile, ReplacesAnOlderFileWholeAndKeepsItsPermissions) {
+  write(path("alt.txt"), "alter Inhalt, länger als der neue");
+  ASSERT_EQ(::chmod(path("alt.txt").c_str(), 0604), 0);
+  // A reader that has the old file open keeps reading the old file: the new
+  // one is a different file renamed into place, not the old one rewritten.
+  std::ifstream reader(path("alt.txt"), std::ios::binary);
+  ASSERT_FALSE(replaceFileAtomically(path("alt.txt"), "neu"));
+  std::stringstream seen;
+  seen << reader.rdbuf();
+  EXPECT_EQ(seen.str(), "alter Inhalt, länger als der neue");
+  EXPECT_EQ(read(path("alt.txt")), "neu");
+  EXPECT_EQ(modeOf(path("alt.txt")), 0604u);
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+TEST_F(AtomicFile, ThroughALinkWritesTheFileItNames) {
+  write(path("ziel.txt"), "alt");
+  ASSERT_EQ(::chmod(path("ziel.txt").c_str(), 0600), 0);
+  fs::create_symlink("ziel.txt", path("link.txt"));
+  ASSERT_FALSE(replaceFileAtomically(path("link.txt"), "neu"));
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+  EXPECT_EQ(read(path("ziel.txt")), "neu");
+  EXPECT_EQ(modeOf(path("ziel.txt")), 0600u);
+  EXPECT_TRUE(strayFiles({"ziel.txt", "link.txt"}).empty());
+}
+
+TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  write(path("alt.txt"), "(;SZ[9];B[aa])");
+  std::error_code written;
+  {
+    const FileSizeLimit limit(16);
+    written = replaceFileAtomically(path("alt.txt"), std::string(100, 'x'));
+  }
+  EXPECT_EQ(written.value(), EFBIG);
+  EXPECT_EQ(read(path("alt.txt")), "(;SZ[9];B[aa])");
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+TEST_F(AtomicFile, RefusalsNameTheCauseAndTouchNothing) {
+  fs::create_directory(path("ordner"));
+  write(path("datei"), "alt");
+  struct Case {
+    fs::path target;
+    int error;
+  };
+  const Case cases[] = {
+      {"", ENOENT},
+      {path("fehlt/x.txt"), ENOENT},
+      {path("ordner"), EISDIR},
+      {path("datei/x.txt"), ENOTDIR},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replaceFileAtomically(c.target, "neu").value(), c.error) << c.target;
+  EXPECT_TRUE(fs::is_empty(path("ordner")));
+  EXPECT_EQ(read(path("datei")), "alt");
+  EXPECT_TRUE(strayFiles({"ordner", "datei"}).empty());
+}
+
+TEST_F(AtomicFile, ReadOnlyFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  write(path("alt.txt"), "alt");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(replaceFileAtomically(path("alt.txt"), "neu").value(), EACCES);
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(read(path("alt.txt")), "alt");
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+}  // namespace
