@@ -2,6 +2,7 @@
 #include <QTest>
 #include <memory>
 
+#include "document/command_ids.h"
 #include "player/trace.h"
 #include "turns/turn_driver.h"
 #include "view_fixture.h"
@@ -156,6 +157,34 @@ class ViewMouse : public QObject {
     QTest::mouseMove(view.get(), centre(5, 5));
     QCOMPARE(cursor(), Qt::ForbiddenCursor);
     QVERIFY(painted.regions.empty());
+  }
+
+  // "Zug einblenden" repaints the previewed cell at once, both ways, with
+  // no tick of the timer; what the cell shows then is the drawing's.
+  void zugEinblendenRepaintsThePreviewAtOnce() {
+    open(GameType::humanHuman, 1);
+    QTest::mouseMove(view.get(), centre(3, 3));
+    QCoreApplication::processEvents();
+    const QRect cell = view->cellRect(3, 3);
+    const QImage withPreview = view->grab(cell).toImage();
+    for (const bool on : {false, true}) {
+      PaintRecorder painted(view.get());
+      QVERIFY(doc->commands().execute(cmd::showPreview));
+      QCOMPARE(doc->showTransparent, on);
+      QCOMPARE(painted.regions.size(), std::size_t{1});  // painted before any event
+      QCOMPARE(painted.painted(), QRegion(cell));
+      QCOMPARE(view->grab(cell).toImage() == withPreview, on);
+    }
+  }
+
+  // Ending training from the menu takes the panel away without the timer.
+  void aHumanSideEndingTrainingRepaintsEverything() {
+    open(GameType::computerComputer, 1);
+    doc->training = true;
+    QCoreApplication::processEvents();
+    PaintRecorder painted(view.get());
+    QVERIFY(doc->commands().execute(cmd::humanVsHuman));
+    QTRY_COMPARE(painted.painted(), QRegion(view->rect()));
   }
 
   void clickPlaysForTheHuman_data() {
