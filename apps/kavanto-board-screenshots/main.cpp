@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 #include "view/kavanto_view.h"
 #include "document/settings_file.h"
@@ -44,9 +45,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     CKavantoDoc doc;
-    doc.gameType = 0;
+    doc.gameType = GameType::humanHuman;
     doc.startPos = 1;
-    doc.showTransparent = 1;
+    doc.showTransparent = true;
     doc.NewGame();
     for (const auto& m : moves) {
       doc.ApplyMove(stone(doc.HumanColor(), m[0], m[1]));
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
     }
     CKavantoView view(doc);
     view.resize(640, 480);
-    for (const int wood : {1, 0}) {
-      doc.hellesHolz = wood;
+    for (const bool wood : {true, false}) {
+      doc.commands().execute(wood ? cmd::lightWood : cmd::darkWood);
       render(view);  // lays the board out for the preview below
       const QRect cell = view.cellRect(7, 7);
       view.OnMouseMove(cell.center());
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
       }
     }
     // Training shows both coefficient sets; a wider window has room for them.
-    doc.training = 1;
-    doc.hellesHolz = 1;
+    doc.training = true;
+    doc.commands().execute(cmd::lightWood);
     view.resize(900, 520);
     const QString file = folder + "/board-training.png";
     if (!render(view).save(file)) {

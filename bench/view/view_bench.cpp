@@ -45,9 +45,9 @@ BENCHMARK(BM_StretchToCell)->Arg(29)->Arg(43)->Arg(79);
 // A game in progress, as in the screenshots.
 struct Position {
   Position() {
-    doc.gameType = 0;
+    doc.gameType = GameType::humanHuman;
     doc.startPos = 1;
-    doc.showTransparent = 1;
+    doc.showTransparent = true;
     doc.NewGame();
     const int moves[][2] = {{4, 6}, {6, 7}, {7, 5}, {4, 5}, {5, 4}, {6, 4}, {7, 6}, {3, 6}, {4, 7}};
     for (const auto& m : moves) doc.ApplyMove(stone(doc.HumanColor(), m[0], m[1]));

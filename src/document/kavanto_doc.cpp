@@ -14,6 +14,10 @@
 namespace {
 constexpr int setupStones = 4;
 
+// What the settings file gets for a flag: the number it held while that
+// still means the flag, else 0 or 1.
+int storedFlag(bool flag, int stored) { return (stored != 0) == flag ? stored : flag ? 1 : 0; }
+
 std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
   if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
   char text[80];
@@ -27,24 +31,26 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
 CKavantoDoc::CKavantoDoc() {
   const KavantoSettings s = readSettings(settingsPath());
   boardSize = s.boardSize;
-  gameType = s.gameType;
-  hellesHolz = s.hellesHolz;
+  gameType = static_cast<GameType>(s.gameType);
+  hellesHolz = s.hellesHolz != 0;
+  storedHellesHolz_ = s.hellesHolz;
   difLevel = s.difLevel;
   playAgressive = s.playAgressive;
   startPos = s.startPos;
-  showTransparent = s.showTransparent;
+  showTransparent = s.showTransparent != 0;
+  storedShowTransparent_ = s.showTransparent;
   registerCommands();
 }
 
 CKavantoDoc::~CKavantoDoc() {
   KavantoSettings s;
   s.boardSize = boardSize;
-  s.gameType = gameType;
-  s.hellesHolz = hellesHolz;
+  s.gameType = static_cast<int>(gameType);
+  s.hellesHolz = storedFlag(hellesHolz, storedHellesHolz_);
   s.difLevel = difLevel;
   s.playAgressive = playAgressive;
   s.startPos = startPos;
-  s.showTransparent = showTransparent;
+  s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
   // A settings file that cannot be written is not reported; the run's
   // changes are lost, the old file stays.
   try {
@@ -60,7 +66,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     SgfWriteOptions options;
     if (currentGame) {
-      options.outcome = SgfOutcome{running == 0, running == 0 ? winner : std::uint8_t(0)};
+      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0)};
       ar.out() << writeSgf(*currentGame, options);
     } else {
       ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
@@ -90,10 +96,10 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   winner = read.winner;
   if (noMoves) {
     currentGame.reset();
-    running = 0;
+    running = false;
   } else {
     currentGame = std::move(read.record);
-    running = read.over ? 0 : 1;
+    running = !read.over;
     if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
   }
   UpdateAllViews(nullptr, hintAll);
@@ -108,7 +114,7 @@ void CKavantoDoc::NewGame() {
   currentGame = std::make_unique<game>(boardSize, boardSize, pos.handicap);
   for (const stone& s : pos.setup) currentGame->play(s);
   // State first, so that a view painting at once shows no mark of the old game.
-  running = 1;
+  running = true;
   captured.clear();
   lastMove = stone(empty);
   previousMove = stone(empty);
@@ -121,9 +127,9 @@ std::uint8_t CKavantoDoc::HumanColor() const {
   if (!currentGame) return empty;
   const std::uint8_t toMove = currentGame->toMove();
   switch (gameType) {
-    case 0: return toMove;
-    case 1: return toMove == black ? black : empty;
-    case 2: return toMove == white ? white : empty;
+    case GameType::humanHuman: return toMove;
+    case GameType::humanComputer: return toMove == black ? black : empty;
+    case GameType::computerHuman: return toMove == white ? white : empty;
     default: return empty;
   }
 }
@@ -142,7 +148,7 @@ void CKavantoDoc::ApplyMove(stone move) {
   lastMove = move;
 
   const bool over = endsGame(outcome);
-  if (over) running = 0;
+  if (over) running = false;
   UpdateAllViews(nullptr, hintChanged);
   if (!over) return;
 
@@ -159,11 +165,11 @@ void CKavantoDoc::Pass() {
 void CKavantoDoc::Undo() {
   if (!currentGame || currentGame->nmoves() <= setupStones) return;
   previousBoard = currentGame->current();
-  const int n = currentGame->nmoves() == setupStones + 1 || gameType == 0 ? 1 : 2;
+  const int n = currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
   currentGame->undo(n);
   lastMove = currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(empty);
   previousMove = stone(empty);
-  running = 1;
+  running = true;
   captured.clear();
   UpdateAllViews(nullptr, hintChanged);
 }
@@ -178,28 +184,30 @@ void CKavantoDoc::registerCommands() {
           s.enabled = currentGame && currentGame->nmoves() > setupStones;
         });
 
-  // Choosing a side for a human ends training; computer against computer
-  // leaves it as it is.
-  const std::pair<int, int> types[] = {{cmd::computerVsComputer, 3},
-                                       {cmd::computerVsHuman, 2},
-                                       {cmd::humanVsComputer, 1},
-                                       {cmd::humanVsHuman, 0}};
+  // Choosing a side for a human ends training, and the training panel
+  // goes; computer against computer leaves it as it is.
+  const std::pair<int, GameType> types[] = {{cmd::computerVsComputer, GameType::computerComputer},
+                                            {cmd::computerVsHuman, GameType::computerHuman},
+                                            {cmd::humanVsComputer, GameType::humanComputer},
+                                            {cmd::humanVsHuman, GameType::humanHuman}};
   for (const auto& [id, value] : types)
     t.add(id,
           [this, type = value] {
             gameType = type;
-            if (type != 3) training = 0;
+            if (type == GameType::computerComputer || !training) return;
+            training = false;
+            UpdateAllViews(nullptr, hintAll);
           },
           [this, type = value](CommandState& s) { s.checked = gameType == type; });
 
   t.add(cmd::autoTraining,
         [this] {
-          training = training == 0 ? 1 : 0;
-          gameType = 3;
+          training = !training;
+          gameType = GameType::computerComputer;
           winner = empty;
           UpdateAllViews(nullptr, hintAll);
         },
-        [this](CommandState& s) { s.checked = training != 0; });
+        [this](CommandState& s) { s.checked = training; });
 
   const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
                                         {cmd::levelEasy, 1},
@@ -222,16 +230,23 @@ void CKavantoDoc::registerCommands() {
 
   t.add(cmd::lightWood,
         [this] {
-          hellesHolz = 1;
+          hellesHolz = true;
+          storedHellesHolz_ = 1;
           UpdateAllViews(nullptr, hintAll);
         },
-        [this](CommandState& s) { s.checked = hellesHolz != 0; });
+        [this](CommandState& s) { s.checked = hellesHolz; });
   t.add(cmd::darkWood,
         [this] {
-          hellesHolz = 0;
+          hellesHolz = false;
+          storedHellesHolz_ = 0;
           UpdateAllViews(nullptr, hintAll);
         },
-        [this](CommandState& s) { s.checked = hellesHolz == 0; });
-  t.add(cmd::showPreview, [this] { showTransparent = showTransparent == 0 ? 1 : 0; },
-        [this](CommandState& s) { s.checked = showTransparent != 0; });
+        [this](CommandState& s) { s.checked = !hellesHolz; });
+  t.add(cmd::showPreview,
+        [this] {
+          showTransparent = !showTransparent;
+          storedShowTransparent_ = showTransparent ? 1 : 0;
+          UpdateAllViews(nullptr, hintPreview);
+        },
+        [this](CommandState& s) { s.checked = showTransparent; });
 }

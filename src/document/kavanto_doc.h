@@ -10,14 +10,27 @@
 #include "board/stone.h"
 #include "board/stones.h"
 
+// Who plays which colour; the side named first plays black. The numbers are
+// those of the settings file. The type keeps any other number read from it
+// unchanged: such a type gives neither side to a human nor to the computer.
+enum class GameType : int {
+  humanHuman = 0,        // "Mensch gegen Mensch"
+  humanComputer = 1,     // "Mensch gegen Computer"
+  computerHuman = 2,     // "Computer gegen Mensch"
+  computerComputer = 3,  // "Computer gegen Computer"
+};
+
 // The single document: the game in progress, the settings that shape play
 // and display, and what the view needs to repaint only what changed. Every
 // move enters the game through ApplyMove. Construction reads the settings
 // file, destruction writes it (settings_file.h says where it lives).
 class CKavantoDoc : public CDocument {
  public:
-  // Repaint hints passed to UpdateAllViews.
-  enum : long { hintAll = 0, hintChanged = 1 };
+  // Hints passed to UpdateAllViews: hintAll when anything shown may have
+  // changed (a new game or board size, the wood, the training panel),
+  // hintChanged for the points of a move or an undo, hintPreview when the
+  // preview was switched on or off.
+  enum : long { hintAll = 0, hintChanged = 1, hintPreview = 2 };
 
   CKavantoDoc();
   ~CKavantoDoc() override;
@@ -32,12 +45,12 @@ class CKavantoDoc : public CDocument {
   // Lines per side; set to 9 or 10 by NewGame. Read from the settings
   // before that (at least 1).
   int boardSize;
-  int hellesHolz;       // non-zero: light wood
-  int gameType;         // 0 human-human, 1 human-computer, 2 computer-human, 3 computer-computer
-  int running = 0;      // 1 while a game is in progress
-  int startPos;         // 2 or 3: 9 x 9 positions; anything else the 10 x 10 cross-cut
-  int training = 0;     // automatic training on: no end-of-game box
-  int showTransparent;  // preview the human's next stone
+  bool hellesHolz;        // light wood, else dark
+  GameType gameType;
+  bool running = false;   // while a game is in progress
+  int startPos;           // 2 or 3: 9 x 9 positions; anything else the 10 x 10 cross-cut
+  bool training = false;  // automatic training on: no end-of-game box
+  bool showTransparent;   // preview the human's next stone
   // How the computer plays (the Level menu): 0 "Sehr einfach" .. 3 "Schwer",
   // and non-zero for "Agressiv". Kept as the settings file has them.
   int difLevel = 0;
@@ -73,4 +86,9 @@ class CKavantoDoc : public CDocument {
   void registerCommands();
 
   CommandTable commands_;
+  // hellesHolz and showTransparent as the settings file is to hold them. A
+  // number other than 0 or 1 read from the file goes back unchanged while the
+  // flag still means what it did and no command has set it.
+  int storedHellesHolz_ = 1;
+  int storedShowTransparent_ = 1;
 };

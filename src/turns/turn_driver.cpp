@@ -31,9 +31,10 @@ std::uint32_t RandomDraw() {
 }
 
 namespace {
-bool computerToMove(int gameType, std::uint8_t colour) {
-  return gameType == 3 || (gameType == 1 && colour == white) ||
-         (gameType == 2 && colour == black);
+bool computerToMove(GameType gameType, std::uint8_t colour) {
+  return gameType == GameType::computerComputer ||
+         (gameType == GameType::humanComputer && colour == white) ||
+         (gameType == GameType::computerHuman && colour == black);
 }
 
 // Keeps the flag and the cursor right however the move ends.

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cstdio>
@@ -94,7 +95,9 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   loadPicture(m_blackTrans, "btrans.bmp", false);
   loadPicture(m_blackTransMask, "bmtrans.bmp", false);
   woodImage_ = toImage(m_wood);
-  previewShown_ = doc_.showTransparent != 0;
+  // The light wood is always loaded first; a dark one chosen in the settings
+  // replaces it, and is reported once the event loop runs when missing.
+  if (m_woodShown != doc_.hellesHolz) reloadWood();
   doc_.AddView(this);
   m_timer.start(timerPeriodMs, this);
 }
@@ -122,6 +125,20 @@ void CKavantoView::reloadWood() {
   woodImage_ = toImage(m_wood);
 }
 
+void CKavantoView::layOut() {
+  const int w = width();
+  const int h = height();
+  // boardSize comes from the settings file unchecked.
+  const int n = doc_.boardSize;
+  const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
+  laidOutSize_ = size();
+  lines_ = n;
+  m_spacing = s;
+  m_originX = n >= 1 ? (w - (n - 1) * s) / 2 : w / 2;
+  m_originY = n >= 1 ? (h - (n - 1) * s) / 2 : h / 2;
+  if (s >= 1) prepareStones(s - 1);
+}
+
 void CKavantoView::prepareStones(int side) {
   if (side == stretchedSide_) return;
   stretchedSide_ = side;
@@ -137,7 +154,9 @@ QRect CKavantoView::cellRect(int x, int y) const {
 }
 
 void CKavantoView::OnDraw(QPainter& target) {
-  if (m_woodShown != doc_.hellesHolz) reloadWood();
+  // Qt tells a hidden widget of its new size only when it shows it; a
+  // drawing before that (into an image) must not use the old layout.
+  if (laidOutSize_ != size()) layOut();
   if (!m_wood.loaded() || !m_white.loaded() || !m_black.loaded() || !m_whiteMask.loaded() ||
       !m_blackMask.loaded() || woodImage_.isNull())
     return;
@@ -162,12 +181,8 @@ void CKavantoView::OnDraw(QPainter& target) {
     for (int y = 0; y < h; y += woodH)
       if (area.intersects(QRect(x, y, woodW, woodH))) p.drawImage(x, y, woodImage_);
 
-  // boardSize comes from the settings file unchecked.
-  const int n = doc_.boardSize;
-  const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
-  m_spacing = s;
-  m_originX = n >= 1 ? (w - (n - 1) * s) / 2 : w / 2;
-  m_originY = n >= 1 ? (h - (n - 1) * s) / 2 : h / 2;
+  const int n = lines_;
+  const int s = m_spacing;
 
   // Too small a window (or no lines) has no layout: only the wood.
   if (s >= 1) {
@@ -184,7 +199,6 @@ void CKavantoView::OnDraw(QPainter& target) {
     }
 
     const int side = s - 1;
-    prepareStones(side);
     QImage work(std::max(side, 1), std::max(side, 1), QImage::Format_RGB32);
     const game* g = doc_.currentGame.get();
     for (int x = 1; x <= n; ++x) {
@@ -254,9 +268,19 @@ void CKavantoView::paintEvent(QPaintEvent* event) {
 }
 
 void CKavantoView::OnUpdate(CView*, long hint) {
+  if (hint == CKavantoDoc::hintPreview) {
+    // A preview under the resting mouse appears or goes with the setting.
+    if (m_previewColour != 0 && m_previewX >= 0 && m_previewY >= 0) {
+      InvalidatePoint(m_previewX, m_previewY);
+      UpdateWindow();
+    }
+    return;
+  }
   dropStalePreview();
   const game* g = doc_.currentGame.get();
   if (hint != CKavantoDoc::hintChanged || !g) {
+    layOut();
+    if (m_woodShown != doc_.hellesHolz) reloadWood();
     update();
     return;
   }
@@ -306,7 +330,7 @@ int CKavantoView::PointFromPixel(int px, int py, int& x, int& y) const {
   y = oy / s + 1;
   const int rx = ox % s;
   const int ry = oy % s;
-  const int n = doc_.boardSize;
+  const int n = lines_;
   return x >= 1 && x <= n && y >= 1 && y <= n && rx >= 2 && rx <= s - 2 && ry >= 2 && ry <= s - 2;
 }
 
@@ -326,13 +350,11 @@ void CKavantoView::OnMouseMove(QPoint position) {
     setCursor(Qt::ForbiddenCursor);
   }
   if (x == m_previewX && y == m_previewY) return;
-  // A preview drawn before "Zug einblenden" went off is still on screen.
-  const bool shown = doc_.showTransparent || previewShown_;
-  previewShown_ = doc_.showTransparent != 0;
+  const bool shown = doc_.showTransparent;
   if (shown && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
   m_previewX = x;
   m_previewY = y;
-  if (doc_.showTransparent && x >= 0 && y >= 0) InvalidatePoint(x, y);
+  if (shown && x >= 0 && y >= 0) InvalidatePoint(x, y);
   if (shown) UpdateWindow();
 }
 
@@ -358,21 +380,13 @@ void CKavantoView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
 }
 
+void CKavantoView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOut();
+}
+
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != m_timer.timerId()) return;
   ::OnTimer(doc_);
-  // A game-type command ends training without a repaint: the panel must go.
-  if (trainingShown_ != (doc_.training != 0)) {
-    trainingShown_ = doc_.training != 0;
-    update();
-  }
-  // "Zug einblenden" does not repaint either: a preview on screen must follow it.
-  if (previewShown_ != (doc_.showTransparent != 0)) {
-    previewShown_ = doc_.showTransparent != 0;
-    if (m_previewColour != 0 && m_previewX >= 0 && m_previewY >= 0) {
-      InvalidatePoint(m_previewX, m_previewY);
-      UpdateWindow();
-    }
-  }
 }

@@ -36,11 +36,13 @@ class CKavantoView : public QWidget, public CView {
 
   // Draws the whole view, laid out for this widget's size, onto any target
   // (the window, an image, a printer). Only what lies in the painter's clip
-  // region, when it has one, is composed. Sets the geometry read by
-  // PointFromPixel and InvalidatePoint.
+  // region, when it has one, is composed.
   void OnDraw(QPainter& target);
-  // hint 1 with a game: repaints, at once, exactly the cells that changed and
-  // those of the last two moves. Anything else: a full repaint later.
+  // hintChanged with a game: repaints, at once, exactly the cells that
+  // changed and those of the last two moves. hintPreview: repaints, at once,
+  // the cell of a preview under the mouse. Anything else: lays the board out
+  // again, loads the wood chosen when it is not the one shown, and repaints
+  // everything later.
   void OnUpdate(CView* sender, long hint) override;
   // Marks the cell of (x, y) for repainting; UpdateWindow paints it now.
   void InvalidatePoint(int x, int y);
@@ -61,7 +63,7 @@ class CKavantoView : public QWidget, public CView {
   int spacing() const { return m_spacing; }
   int originX() const { return m_originX; }
   int originY() const { return m_originY; }
-  int woodShown() const { return m_woodShown; }
+  bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
   bool timerActive() const { return m_timer.isActive(); }
 
@@ -69,6 +71,7 @@ class CKavantoView : public QWidget, public CView {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
@@ -80,6 +83,11 @@ class CKavantoView : public QWidget, public CView {
 
   void loadPicture(CDibImage& image, const char* fileName, bool reportLater);
   void reloadWood();
+  // Spacing, origin and stretched stones for the widget's size and the
+  // document's boardSize; read by drawing, PointFromPixel and InvalidatePoint.
+  // Worked out on a resize and on hintAll, not at construction: until then
+  // no pixel lies on a point.
+  void layOut();
   void dropStalePreview();
   void prepareStones(int side);
   void drawPanel(QPainter& p, int left, int top, const char* heading,
@@ -94,7 +102,7 @@ class CKavantoView : public QWidget, public CView {
   int m_spacing = 0;
   int m_originX = 0;
   int m_originY = 0;
-  int m_woodShown = 1;
+  bool m_woodShown = true;
   CDibImage m_wood;
   CDibImage m_white;
   CDibImage m_black;
@@ -106,11 +114,11 @@ class CKavantoView : public QWidget, public CView {
   CDibImage m_blackTransMask;
 
   QImage woodImage_;  // m_wood as true colour, made once per load
+  QSize laidOutSize_;  // the widget's size at the last layOut
+  int lines_ = 0;      // boardSize at the last layOut
   int stretchedSide_ = 0;
   // white, black, white preview, black preview
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
-  bool trainingShown_ = false;  // training as the last tick saw it
-  bool previewShown_ = false;   // showTransparent as the last tick saw it
   QBasicTimer m_timer;
 };

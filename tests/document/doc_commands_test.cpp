@@ -20,7 +20,7 @@ class GameCommands : public testing::Test {
     play(black, 5, 7);
     play(white, 1, 1);
     play(black, 4, 6);
-    ASSERT_EQ(doc.running, 0);
+    ASSERT_FALSE(doc.running);
   }
 
   SettingsFolder settings;
@@ -45,7 +45,7 @@ TEST_F(GameCommands, CommandsWithoutHandlersAreGreyed) {
 
 // Enabling of "Passen" and "Zug zurücknehmen" in every state of play.
 TEST_F(GameCommands, PassAndUndoFollowTheGame) {
-  doc.gameType = 0;
+  doc.gameType = GameType::humanHuman;
   EXPECT_FALSE(state(cmd::pass).enabled);
   EXPECT_FALSE(state(cmd::undoMove).enabled);
   EXPECT_TRUE(state(cmd::newGame).enabled);
@@ -65,78 +65,77 @@ TEST_F(GameCommands, PassAndUndoFollowTheGame) {
   EXPECT_EQ(doc.currentGame->nmoves(), 7);
   EXPECT_TRUE(state(cmd::undoMove).enabled);
   EXPECT_TRUE(run(cmd::undoMove));
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
 
   // Drawn: passing stays possible for a human.
   ASSERT_TRUE(run(cmd::pass));
   ASSERT_TRUE(run(cmd::pass));
-  ASSERT_EQ(doc.running, 0);
+  ASSERT_FALSE(doc.running);
   EXPECT_TRUE(state(cmd::pass).enabled);
   EXPECT_TRUE(state(cmd::undoMove).enabled);
 
   // The computer to move: no pass for the human.
-  doc.gameType = 3;
+  doc.gameType = GameType::computerComputer;
   EXPECT_FALSE(state(cmd::pass).enabled);
   EXPECT_FALSE(run(cmd::pass));
 }
 
+// No new game, and no redraw but the one that takes the training panel away.
 TEST_F(GameCommands, GameTypes) {
   const struct {
     int id;
-    int gameType;
+    GameType gameType;
     bool endsTraining;
-  } cases[] = {{cmd::computerVsComputer, 3, false},
-               {cmd::computerVsHuman, 2, true},
-               {cmd::humanVsComputer, 1, true},
-               {cmd::humanVsHuman, 0, true}};
+  } cases[] = {{cmd::computerVsComputer, GameType::computerComputer, false},
+               {cmd::computerVsHuman, GameType::computerHuman, true},
+               {cmd::humanVsComputer, GameType::humanComputer, true},
+               {cmd::humanVsHuman, GameType::humanHuman, true}};
   doc.NewGame();
   const board before = doc.currentGame->current();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    doc.training = 1;
-    const std::size_t updates = view.hints.size();
-    ASSERT_TRUE(run(c.id));
-    EXPECT_EQ(doc.gameType, c.gameType);
-    EXPECT_EQ(doc.training, c.endsTraining ? 0 : 1);
-    EXPECT_EQ(view.hints.size(), updates);  // no redraw, no new game
-    for (const auto& other : cases) EXPECT_EQ(state(other.id).checked, other.id == c.id);
+  for (const bool training : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.id << (training ? " training" : ""));
+      doc.training = training;
+      view.hints.clear();
+      ASSERT_TRUE(run(c.id));
+      EXPECT_EQ(doc.gameType, c.gameType);
+      EXPECT_EQ(doc.training, training && !c.endsTraining);
+      EXPECT_EQ(view.hints, training && c.endsTraining ? std::vector<long>{CKavantoDoc::hintAll}
+                                                       : std::vector<long>{});
+      for (const auto& other : cases) EXPECT_EQ(state(other.id).checked, other.id == c.id);
+    }
   }
   EXPECT_EQ(doc.currentGame->current(), before);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
 }
 
 TEST_F(GameCommands, AutomaticTrainingToggles) {
-  doc.gameType = 0;
+  doc.gameType = GameType::humanHuman;
   doc.winner = black;
   EXPECT_FALSE(state(cmd::autoTraining).checked);
   ASSERT_TRUE(run(cmd::autoTraining));
-  EXPECT_EQ(doc.training, 1);
-  EXPECT_EQ(doc.gameType, 3);
+  EXPECT_TRUE(doc.training);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
   EXPECT_EQ(doc.winner, empty);
   EXPECT_EQ(view.hints.back(), CKavantoDoc::hintAll);
   EXPECT_TRUE(state(cmd::autoTraining).checked);
   EXPECT_EQ(doc.currentGame, nullptr);  // starts no game itself
 
-  doc.gameType = 1;
+  doc.gameType = GameType::humanComputer;
   doc.winner = white;
   ASSERT_TRUE(run(cmd::autoTraining));
-  EXPECT_EQ(doc.training, 0);
-  EXPECT_EQ(doc.gameType, 3);
+  EXPECT_FALSE(doc.training);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
   EXPECT_EQ(doc.winner, empty);
   EXPECT_FALSE(state(cmd::autoTraining).checked);
-
-  doc.training = 5;  // anything non-zero counts as on
-  EXPECT_TRUE(state(cmd::autoTraining).checked);
-  ASSERT_TRUE(run(cmd::autoTraining));
-  EXPECT_EQ(doc.training, 0);
 }
 
 TEST_F(GameCommands, HumanSideDuringTrainingEndsItAndTheGameGoesOn) {
   ASSERT_TRUE(run(cmd::autoTraining));
   doc.NewGame();
   ASSERT_TRUE(run(cmd::humanVsHuman));
-  EXPECT_EQ(doc.training, 0);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_FALSE(doc.training);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(doc.HumanColor(), black);
 }
 
@@ -188,24 +187,25 @@ TEST_F(GameCommands, StartPositionTakesEffectAtTheNextGame) {
 
 TEST_F(GameCommands, WoodRepaintsAndPreviewToggles) {
   ASSERT_TRUE(run(cmd::darkWood));
-  EXPECT_EQ(doc.hellesHolz, 0);
+  EXPECT_FALSE(doc.hellesHolz);
   EXPECT_EQ(view.hints, std::vector<long>{CKavantoDoc::hintAll});
   EXPECT_TRUE(state(cmd::darkWood).checked);
   EXPECT_FALSE(state(cmd::lightWood).checked);
   ASSERT_TRUE(run(cmd::lightWood));
-  EXPECT_EQ(doc.hellesHolz, 1);
+  EXPECT_TRUE(doc.hellesHolz);
   EXPECT_EQ(view.hints.size(), 2u);
   EXPECT_TRUE(state(cmd::lightWood).checked);
 
-  doc.showTransparent = 1;
+  doc.showTransparent = true;
   ASSERT_TRUE(run(cmd::showPreview));
-  EXPECT_EQ(doc.showTransparent, 0);
+  EXPECT_FALSE(doc.showTransparent);
   EXPECT_FALSE(state(cmd::showPreview).checked);
-  doc.showTransparent = 4;
-  EXPECT_TRUE(state(cmd::showPreview).checked);
   ASSERT_TRUE(run(cmd::showPreview));
-  EXPECT_EQ(doc.showTransparent, 0);
-  EXPECT_EQ(view.hints.size(), 2u);  // the preview asks for no repaint
+  EXPECT_TRUE(doc.showTransparent);
+  EXPECT_TRUE(state(cmd::showPreview).checked);
+  // Only the preview's cell, not the whole board.
+  EXPECT_EQ(view.hints, (std::vector<long>{CKavantoDoc::hintAll, CKavantoDoc::hintAll,
+                                           CKavantoDoc::hintPreview, CKavantoDoc::hintPreview}));
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "doc_recorders.h"
+#include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 #include "document/profile.h"
 #include "document/settings_file.h"
@@ -48,13 +50,13 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAndAllKeysWrittenAtExit) {
   {
     CKavantoDoc doc;
     EXPECT_EQ(doc.boardSize, 10);
-    EXPECT_EQ(doc.gameType, 1);
-    EXPECT_EQ(doc.hellesHolz, 1);
+    EXPECT_EQ(doc.gameType, GameType::humanComputer);
+    EXPECT_TRUE(doc.hellesHolz);
     EXPECT_EQ(doc.difLevel, 0);
     EXPECT_EQ(doc.playAgressive, 0);
     EXPECT_EQ(doc.startPos, 1);
-    EXPECT_EQ(doc.showTransparent, 1);
-    EXPECT_EQ(doc.training, 0);
+    EXPECT_TRUE(doc.showTransparent);
+    EXPECT_FALSE(doc.training);
     EXPECT_FALSE(fs::exists(settings.file));
   }
   EXPECT_EQ(readFile(settings.file), freshFile);
@@ -65,20 +67,20 @@ TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
     CKavantoDoc doc;
     doc.startPos = 2;
     doc.NewGame();  // boardSize 9
-    doc.gameType = 3;
-    doc.hellesHolz = 0;
-    doc.showTransparent = 0;
-    doc.training = 1;
+    doc.gameType = GameType::computerComputer;
+    doc.hellesHolz = false;
+    doc.showTransparent = false;
+    doc.training = true;
     doc.difLevel = 3;
     doc.playAgressive = 1;
   }
   CKavantoDoc next;
   EXPECT_EQ(next.boardSize, 9);
-  EXPECT_EQ(next.gameType, 3);
-  EXPECT_EQ(next.hellesHolz, 0);
+  EXPECT_EQ(next.gameType, GameType::computerComputer);
+  EXPECT_FALSE(next.hellesHolz);
   EXPECT_EQ(next.startPos, 2);
-  EXPECT_EQ(next.showTransparent, 0);
-  EXPECT_EQ(next.training, 0);
+  EXPECT_FALSE(next.showTransparent);
+  EXPECT_FALSE(next.training);
   EXPECT_EQ(next.difLevel, 3);
   EXPECT_EQ(next.playAgressive, 1);
   EXPECT_EQ(next.currentGame, nullptr);
@@ -183,12 +185,58 @@ TEST_F(SettingsFile, OutOfRangeValuesAreUsedAsRead) {
   writeFile(settings.file, "[Setup]\nstartPos=7\ngameType=9\ndifLevel=-4\nplayAgressive=5\n");
   CKavantoDoc doc;
   EXPECT_EQ(doc.startPos, 7);
-  EXPECT_EQ(doc.gameType, 9);
+  EXPECT_EQ(doc.gameType, GameType{9});
   EXPECT_EQ(doc.difLevel, -4);
   EXPECT_EQ(doc.playAgressive, 5);
   doc.NewGame();
   EXPECT_EQ(doc.boardSize, 10);
   EXPECT_EQ(doc.HumanColor(), empty);
+}
+
+// Any number but 0 switches a flag on. The number goes back into the file as
+// it was while the flag keeps its meaning and no command set it; otherwise
+// the file gets 0 or 1.
+TEST_F(SettingsFile, OddFlagValuesGoBackAsTheyWereUntilSet) {
+  const struct {
+    const char* name;
+    std::function<void(CKavantoDoc&)> change;
+    const char* written;
+  } cases[] = {
+      {"untouched", [](CKavantoDoc&) {}, "gameType=9\nhellesHolz=5\nshowTransparent=-2\n"},
+      {"light wood chosen", [](CKavantoDoc& d) { d.commands().execute(cmd::lightWood); },
+       "gameType=9\nhellesHolz=1\nshowTransparent=-2\n"},
+      {"dark wood chosen", [](CKavantoDoc& d) { d.commands().execute(cmd::darkWood); },
+       "gameType=9\nhellesHolz=0\nshowTransparent=-2\n"},
+      {"preview off", [](CKavantoDoc& d) { d.commands().execute(cmd::showPreview); },
+       "gameType=9\nhellesHolz=5\nshowTransparent=0\n"},
+      {"preview off and on",
+       [](CKavantoDoc& d) {
+         d.commands().execute(cmd::showPreview);
+         d.commands().execute(cmd::showPreview);
+       },
+       "gameType=9\nhellesHolz=5\nshowTransparent=1\n"},
+      {"flags set directly",
+       [](CKavantoDoc& d) {
+         d.hellesHolz = false;
+         d.showTransparent = true;
+       },
+       "gameType=9\nhellesHolz=0\nshowTransparent=-2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(settings.file, "[Setup]\ngameType=9\nhellesHolz=5\nshowTransparent=-2\n");
+    {
+      CKavantoDoc doc;
+      EXPECT_TRUE(doc.hellesHolz);
+      EXPECT_TRUE(doc.showTransparent);
+      EXPECT_TRUE(doc.commands().state(cmd::lightWood).checked);
+      EXPECT_TRUE(doc.commands().state(cmd::showPreview).checked);
+      c.change(doc);
+    }
+    EXPECT_EQ(readFile(settings.file),
+              std::string("[Setup]\n") + c.written +
+                  "boardSize=10\nstartPos=1\ndifLevel=0\nplayAgressive=0\n");
+  }
 }
 
 TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
@@ -199,7 +247,7 @@ TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
   setSettingsLocation(blocked / "kavanto.ini");
   {
     CKavantoDoc doc;
-    doc.gameType = 0;
+    doc.gameType = GameType::humanHuman;
   }
   EXPECT_EQ(readFile(blocked), "not a folder");
   EXPECT_FALSE(writeSettings(blocked / "kavanto.ini", KavantoSettings{}));

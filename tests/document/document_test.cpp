@@ -18,7 +18,7 @@ class Document : public testing::Test {
   Document() { doc.AddView(&view); }
   ~Document() override { doc.RemoveView(&view); }
 
-  void newGame(int startPos, int gameType = 0) {
+  void newGame(int startPos, GameType gameType = GameType::humanHuman) {
     doc.startPos = startPos;
     doc.gameType = gameType;
     doc.NewGame();
@@ -30,7 +30,7 @@ class Document : public testing::Test {
   void customGame(int size, int handicap, const std::vector<stone>& moves) {
     doc.currentGame = std::make_unique<game>(size, size, handicap);
     for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
-    doc.running = 1;
+    doc.running = true;
   }
   int nmoves() const { return doc.currentGame->nmoves(); }
   std::uint8_t toMove() const { return doc.currentGame->toMove(); }
@@ -43,8 +43,8 @@ class Document : public testing::Test {
 
 TEST_F(Document, NothingBeforeTheFirstGame) {
   EXPECT_EQ(doc.currentGame, nullptr);
-  EXPECT_EQ(doc.running, 0);
-  EXPECT_EQ(doc.training, 0);
+  EXPECT_FALSE(doc.running);
+  EXPECT_FALSE(doc.training);
   EXPECT_EQ(doc.HumanColor(), empty);
   EXPECT_EQ(doc.previousBoard.width(), 19);
   EXPECT_EQ(doc.previousBoard.height(), 19);
@@ -91,7 +91,7 @@ TEST_F(Document, StartPositions) {
     EXPECT_EQ(doc.currentGame->current().width(), c.size);
     EXPECT_EQ(doc.currentGame->moves(), c.setup);
     EXPECT_EQ(toMove(), c.toMove);
-    EXPECT_EQ(doc.running, 1);
+    EXPECT_TRUE(doc.running);
     EXPECT_EQ(doc.lastMove, stone(empty));
     EXPECT_EQ(doc.previousMove, stone(empty));
     EXPECT_TRUE(doc.captured.isEmpty());
@@ -110,17 +110,18 @@ TEST_F(Document, StartPositions) {
 
 TEST_F(Document, HumanColorByGameType) {
   const struct {
-    int gameType;
+    GameType gameType;
     std::uint8_t blackToMove, whiteToMove;
-  } cases[] = {{0, black, white}, {1, black, empty}, {2, empty, white},
-               {3, empty, empty}, {4, empty, empty}, {-1, empty, empty}};
+  } cases[] = {{GameType::humanHuman, black, white},       {GameType::humanComputer, black, empty},
+               {GameType::computerHuman, empty, white},    {GameType::computerComputer, empty, empty},
+               {GameType{4}, empty, empty},                {GameType{-1}, empty, empty}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.gameType);
+    SCOPED_TRACE(static_cast<int>(c.gameType));
     newGame(1, c.gameType);
     EXPECT_EQ(doc.HumanColor(), c.blackToMove);
     newGame(2, c.gameType);
     EXPECT_EQ(doc.HumanColor(), c.whiteToMove);
-    doc.running = 0;  // not consulted
+    doc.running = false;  // not consulted
     EXPECT_EQ(doc.HumanColor(), c.whiteToMove);
   }
 }
@@ -136,7 +137,7 @@ TEST_F(Document, MoveKeepsTheBoardBeforeAndTheLastTwoMoves) {
   EXPECT_EQ(doc.lastMove, stone(white, 2, 2));
   EXPECT_EQ(doc.previousMove, stone(black, 1, 1));
   EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -149,7 +150,7 @@ TEST_F(Document, RefusedMoveChangesNothingInTheGame) {
   EXPECT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->current(), before);
   EXPECT_TRUE(doc.captured.isEmpty());
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(toMove(), white);
 }
 
@@ -164,7 +165,7 @@ TEST_F(Document, RefusedRepetitionIsNoCapture) {
   doc.currentGame->addboard(taken);
   play(black, 1, 2);
   EXPECT_TRUE(doc.captured.isEmpty());
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 2);
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -195,7 +196,7 @@ TEST_F(Document, CaptureEndsTheGameInEveryStartPosition) {
     boxes.shown.clear();
     newGame(c.startPos);
     for (const stone& s : c.moves) doc.ApplyMove(s);
-    EXPECT_EQ(doc.running, 0);
+    EXPECT_FALSE(doc.running);
     EXPECT_EQ(doc.winner, c.winner);
     EXPECT_EQ(doc.captured.count(), 1);
     EXPECT_EQ(doc.lastMove, c.moves.back());
@@ -227,7 +228,7 @@ TEST_F(Document, CaptureByTheFirstMoveAfterTheSetupIsMoveOne) {
     boxes.shown.clear();
     customGame(9, c.handicap, c.setup);
     doc.ApplyMove(c.move);
-    EXPECT_EQ(doc.running, 0);
+    EXPECT_FALSE(doc.running);
     EXPECT_EQ(doc.winner, c.move.colour);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, c.text);
@@ -242,7 +243,7 @@ TEST_F(Document, SelfCaptureLosesTheGame) {
   play(black, 2, 1);
   ASSERT_EQ(doc.captured.count(), 2);
   EXPECT_EQ(doc.captured[0].colour, black);
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(doc.winner, white);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Weiß hat im 3. Zug gewonnen.");
@@ -251,13 +252,13 @@ TEST_F(Document, SelfCaptureLosesTheGame) {
 TEST_F(Document, TwoPassesInARowDraw) {
   newGame(1);
   pass();  // the first move of a game never follows a pass
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   play(white, 1, 1);
   pass();  // pass, stone, pass
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_TRUE(boxes.shown.empty());
   pass();
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(doc.winner, empty);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{drawText, "Spielende", MessageOwner::mainWindow}}));
@@ -270,7 +271,7 @@ TEST_F(Document, TwoPassesInARowDraw) {
   // A new game forgets the passes of the last one.
   newGame(1);
   pass();
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
@@ -280,14 +281,14 @@ TEST_F(Document, PassAfterUndoToTheSetupDoesNotFollowAPass) {
   doc.Undo();
   EXPECT_EQ(nmoves(), 4);
   pass();
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
 }
 
 TEST_F(Document, PassOnlyForAHumanToMove) {
-  newGame(1, 2);  // computer black is to move
+  newGame(1, GameType::computerHuman);  // computer black is to move
   doc.Pass();
   EXPECT_EQ(nmoves(), 4);
-  newGame(1, 1);
+  newGame(1, GameType::humanComputer);
   doc.Pass();
   EXPECT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
@@ -296,13 +297,15 @@ TEST_F(Document, PassOnlyForAHumanToMove) {
 
 TEST_F(Document, UndoTakesBackOneOrTwoMoves) {
   const struct {
-    int gameType;
+    GameType gameType;
     int movesAfterSetup;
     int left;
-  } cases[] = {{0, 3, 6}, {0, 1, 4}, {1, 3, 5}, {2, 2, 4}, {3, 1, 4}, {1, 1, 4}};
+  } cases[] = {{GameType::humanHuman, 3, 6},    {GameType::humanHuman, 1, 4},
+               {GameType::humanComputer, 3, 5}, {GameType::computerHuman, 2, 4},
+               {GameType::computerComputer, 1, 4}, {GameType::humanComputer, 1, 4}};
   const stone moves[] = {stone(black, 1, 1), stone(white, 2, 2), stone(black, 3, 3)};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.gameType << " " << c.movesAfterSetup);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.gameType) << " " << c.movesAfterSetup);
     newGame(1, c.gameType);
     for (int i = 0; i < c.movesAfterSetup; ++i) doc.ApplyMove(moves[i]);
     const board before = doc.currentGame->current();
@@ -324,34 +327,34 @@ TEST_F(Document, UndoAtTheSetupDoesNothing) {
 }
 
 TEST_F(Document, UndoAfterAWinReopensTheGame) {
-  newGame(1, 0);
+  newGame(1, GameType::humanHuman);
   play(black, 5, 7);
   play(white, 1, 1);
   play(black, 4, 6);
-  ASSERT_EQ(doc.running, 0);
+  ASSERT_FALSE(doc.running);
   doc.Undo();
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(doc.currentGame->current().at(4, 6), empty);
   EXPECT_EQ(doc.currentGame->current().at(5, 6), white);
   EXPECT_EQ(doc.lastMove, stone(white, 1, 1));
   play(black, 9, 9);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 7);
 }
 
 TEST_F(Document, TrainingEndsGamesSilently) {
   newGame(1);
-  doc.training = 1;
+  doc.training = true;
   pass();
   pass();
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(doc.winner, empty);
   newGame(1);
   play(black, 5, 7);
   play(white, 1, 1);
   play(black, 4, 6);
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(doc.winner, black);
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -367,7 +370,7 @@ TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(doc.lastMove, stone(empty));
   EXPECT_EQ(doc.previousMove, stone(empty));
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
 }
 
 TEST_F(Document, NeverReportsItselfModified) {
@@ -407,7 +410,7 @@ TEST_F(Document, OpeningAnEmptyBoardMarksNoMove) {
   CArchive load(in);
   doc.Serialize(load);
   EXPECT_EQ(doc.currentGame, nullptr);
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(doc.lastMove, stone(empty));
   EXPECT_EQ(doc.previousMove, stone(empty));
 }

@@ -32,7 +32,7 @@ class SgfDocument : public testing::Test {
  protected:
   void newGame(CKavantoDoc& d, int startPos) {
     d.startPos = startPos;
-    d.gameType = 0;
+    d.gameType = GameType::humanHuman;
     d.NewGame();
   }
 
@@ -98,16 +98,16 @@ TEST_F(SgfDocument, UndoAfterOpeningTakesBackAsOnTheBoard) {
   for (const stone& m : {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(empty),
                          stone(black, 6, 5)})
     doc.ApplyMove(m);
-  ASSERT_EQ(doc.running, 0);
+  ASSERT_FALSE(doc.running);
   ASSERT_EQ(doc.winner, black);
   open(other, save(doc));
-  other.gameType = 0;  // a setting, not part of the file
+  other.gameType = GameType::humanHuman;  // a setting, not part of the file
   for (int i = 0; i < 3; ++i) {
     doc.Undo();
     other.Undo();
     expectSameDocument(doc, other);
   }
-  EXPECT_EQ(other.running, 1);
+  EXPECT_TRUE(other.running);
 }
 
 TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
@@ -134,7 +134,7 @@ TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
     }
     EXPECT_EQ(doc.currentGame.get(), before);
     EXPECT_EQ(doc.currentGame->nmoves(), 5);
-    EXPECT_EQ(doc.running, 1);
+    EXPECT_TRUE(doc.running);
     EXPECT_EQ(doc.boardSize, 9);
     EXPECT_TRUE(doc.lastMove == stone(white, 1, 1));
     EXPECT_FALSE(doc.IsModified());

@@ -164,7 +164,7 @@ class MainWindowTest : public QObject, WindowFixture {
     if (state == "drawn") {
       key(Qt::Key_P);
       key(Qt::Key_P);
-      QCOMPARE(doc().running, 0);
+      QVERIFY(!doc().running);
     }
     if (state == "training") menuCommand(cmd::autoTraining);
 
@@ -234,7 +234,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(answers.boxes[0].text, QString("Schwarz hat im 3. Zug gewonnen."));
     QCOMPARE(answers.boxes[0].buttons, 1);
     QCOMPARE(answers.boxes[0].owner, frame());
-    QCOMPARE(doc().running, 0);
+    QVERIFY(!doc().running);
     // Passing is over once a capture has ended the game, from every source,
     // even when the toolbar has not caught up yet.
     frame()->toolbarAction(cmd::pass)->setEnabled(true);
@@ -244,7 +244,7 @@ class MainWindowTest : public QObject, WindowFixture {
     // Taking back reopens the game.
     key(Qt::Key_Z);
     QCOMPARE(doc().currentGame->nmoves(), 6);
-    QCOMPARE(doc().running, 1);
+    QVERIFY(doc().running);
     key(Qt::Key_P);
     QCOMPARE(doc().currentGame->nmoves(), 7);
     QCOMPARE(doc().currentGame->moves().back().x, 0);
@@ -278,14 +278,14 @@ class MainWindowTest : public QObject, WindowFixture {
     QTest::qWait(20);
     QCOMPARE(doc().currentGame->nmoves(), 5);
     QVERIFY(doc().currentGame->current() == before);
-    QCOMPARE(doc().running, 1);
+    QVERIFY(doc().running);
     QVERIFY(frame()->isVisible());
     QCOMPARE(answers.boxes.size(), 0);
   }
 
   void humanClickThenComputerReplyOnALaterTick() {
     BoxAnswerer answers;
-    QCOMPARE(doc().gameType, 1);
+    QCOMPARE(doc().gameType, GameType::humanComputer);
     // Through the toolbar's own button.
     QTest::mouseClick(frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::newGame)),
                       Qt::LeftButton);
@@ -490,7 +490,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(app_->OpenDocumentFile(path));
     QCOMPARE(doc().currentGame->moves(), played);
     QCOMPARE(doc().boardSize, 10);
-    QCOMPARE(doc().running, 1);
+    QVERIFY(doc().running);
     QCOMPARE(doc().lastMove, stone(white, 1, 1));
     QCOMPARE(frame()->windowTitle(), QString("offen.sgf - kavanto"));
     // Play goes on from the position read.
@@ -526,7 +526,7 @@ class MainWindowTest : public QObject, WindowFixture {
              qPrintable(answers.boxes[0].text));
     QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
     QCOMPARE(doc().currentGame->moves(), played);
-    QCOMPARE(doc().running, 1);
+    QVERIFY(doc().running);
     QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }

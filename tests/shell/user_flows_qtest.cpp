@@ -107,7 +107,7 @@ class UserFlowsTest : public QObject, WindowFixture {
     QFETCH(std::function<void()>, before);
     QFETCH(Qt::Key, command);
     menuCommand(cmd::humanVsHuman);
-    doc().showTransparent = 1;
+    doc().showTransparent = true;
     key(Qt::Key_N);
     before();
     const std::uint8_t mover = doc().HumanColor();
@@ -143,7 +143,7 @@ class UserFlowsTest : public QObject, WindowFixture {
     const QImage withPanel = onScreen(panel);
 
     menuCommand(cmd::humanVsHuman);
-    QCOMPARE(doc().training, 0);
+    QVERIFY(!doc().training);
     QVERIFY(rendered(panel) != withPanel);
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(panel), rendered(panel), slow);
   }
@@ -166,7 +166,7 @@ class UserFlowsTest : public QObject, WindowFixture {
     QTRY_VERIFY_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)) != empty, slow);
 
     menuCommand(cmd::showPreview);
-    QCOMPARE(doc().showTransparent, 0);
+    QVERIFY(!doc().showTransparent);
     if (mouseMovesOn) hover(7, 7);
     QCOMPARE(cell(3, 3), empty);
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)), empty, slow);

@@ -71,7 +71,7 @@ class TurnDriver : public testing::Test {
     setTraceEnabled(true);
   }
 
-  void newGame(int startPos, int gameType) {
+  void newGame(int startPos, GameType gameType) {
     doc.startPos = startPos;
     doc.gameType = gameType;
     doc.NewGame();
@@ -79,7 +79,7 @@ class TurnDriver : public testing::Test {
   void customGame(int size, int handicap, const std::vector<stone>& moves) {
     doc.currentGame = std::make_unique<game>(size, size, handicap);
     for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
-    doc.running = 1;
+    doc.running = true;
   }
   int nmoves() const { return doc.currentGame->nmoves(); }
   // Passes alone leave a 2 x 2 board where the computer finds no move.
@@ -95,12 +95,13 @@ class TurnDriver : public testing::Test {
 
 TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
   const struct {
-    int gameType;
+    GameType gameType;
     bool movesForBlack, movesForWhite;
-  } cases[] = {{0, false, false}, {1, false, true}, {2, true, false},
-               {3, true, true},   {4, false, false}, {-1, false, false}};
+  } cases[] = {{GameType::humanHuman, false, false},   {GameType::humanComputer, false, true},
+               {GameType::computerHuman, true, false}, {GameType::computerComputer, true, true},
+               {GameType{4}, false, false},            {GameType{-1}, false, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.gameType);
+    SCOPED_TRACE(static_cast<int>(c.gameType));
     newGame(1, c.gameType);  // black to move
     cursors.shapes.clear();
     OnTimer(doc);
@@ -122,9 +123,10 @@ TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
 // Whole games: the human side plays the first free legal point (column by
 // column), the tick plays the computer's side, and only that side.
 TEST_F(TurnDriver, WholeGamesInEveryGameType) {
-  for (int gameType = 0; gameType <= 3; ++gameType)
+  for (const GameType gameType : {GameType::humanHuman, GameType::humanComputer,
+                                  GameType::computerHuman, GameType::computerComputer})
     for (int startPos = 1; startPos <= 3; ++startPos) {
-      SCOPED_TRACE(testing::Message() << "type " << gameType << " start " << startPos);
+      SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(gameType) << " start " << startPos);
       boxes.shown.clear();
       newGame(startPos, gameType);
       int humanMoves = 0, computerMoves = 0;
@@ -144,16 +146,16 @@ TEST_F(TurnDriver, WholeGamesInEveryGameType) {
         }
         ASSERT_EQ(nmoves(), before + 1);
       }
-      EXPECT_EQ(doc.running, 0);
-      EXPECT_EQ(humanMoves > 0, gameType != 3);
-      EXPECT_EQ(computerMoves > 0, gameType != 0);
+      EXPECT_FALSE(doc.running);
+      EXPECT_EQ(humanMoves > 0, gameType != GameType::computerComputer);
+      EXPECT_EQ(computerMoves > 0, gameType != GameType::humanHuman);
       ASSERT_FALSE(boxes.shown.empty());
       EXPECT_EQ(boxes.shown.back().caption, "Spielende");
     }
 }
 
 TEST_F(TurnDriver, OneMovePerTick) {
-  newGame(3, 3);
+  newGame(3, GameType::computerComputer);
   for (int tick = 1; tick <= 3 && doc.running; ++tick) {
     OnTimer(doc);
     EXPECT_EQ(nmoves(), 4 + tick);
@@ -163,8 +165,8 @@ TEST_F(TurnDriver, OneMovePerTick) {
 TEST_F(TurnDriver, IdleWithoutARunningGame) {
   OnTimer(doc);  // no game, no training
   EXPECT_EQ(doc.currentGame, nullptr);
-  newGame(1, 3);
-  doc.running = 0;
+  newGame(1, GameType::computerComputer);
+  doc.running = false;
   OnTimer(doc);
   EXPECT_EQ(nmoves(), 4);
   EXPECT_TRUE(cursors.shapes.empty());
@@ -175,13 +177,13 @@ TEST_F(TurnDriver, IdleWithoutARunningGame) {
 
 TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
   passOnlyGame();
-  doc.gameType = 3;
+  doc.gameType = GameType::computerComputer;
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
   OnTimer(doc);
-  EXPECT_EQ(doc.running, 0);
+  EXPECT_FALSE(doc.running);
   EXPECT_EQ(boxes.shown,
             (std::vector<ShownBox>{
                 {"Computer passt.", "Schwarz", MessageOwner::view},
@@ -192,7 +194,7 @@ TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
 
 TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
   passOnlyGame();
-  doc.gameType = 3;
+  doc.gameType = GameType::computerComputer;
   int inside = -1;
   int movingInside = -1;
   bool nested = false;
@@ -219,20 +221,20 @@ TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
   taken -= stone(white, 1, 1);
   taken += stone(black, 1, 2);
   doc.currentGame->addboard(taken);
-  doc.gameType = 2;  // computer black
+  doc.gameType = GameType::computerHuman;  // computer black
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
   EXPECT_EQ(doc.currentGame->toMove(), white);
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
 }
 
 // Ticks keep arriving while the result box is open: the game must already be
 // over then, or the computer would answer the human's winning move.
 TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
   customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
-  doc.gameType = 1;  // the computer plays white, which is to move next
+  doc.gameType = GameType::humanComputer;  // the computer plays white, which is to move next
   view.hints.clear();
   int running = -1, winner = -1, movesInside = -1;
   std::vector<long> hints;
@@ -254,14 +256,14 @@ TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
 }
 
 TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
-  doc.training = 1;
+  doc.training = true;
   passOnlyGame();
-  doc.gameType = 3;
+  doc.gameType = GameType::computerComputer;
   OnTimer(doc);
   OnTimer(doc);  // second pass ends the game; the same tick starts the next
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(doc.winner, empty);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(doc.currentGame->current().width(), 10);
   EXPECT_EQ(nmoves(), 4);
 }
@@ -271,7 +273,7 @@ TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {
   random.time = 0;  // draw 0xB26CD12B: k 7, bit 15 set
   OnTimer(doc);
   ASSERT_NE(doc.currentGame, nullptr);
-  EXPECT_EQ(doc.running, 1);
+  EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 4);
   EXPECT_EQ(g_whiteCoefficients, whiteCoefficientsAtStart);
   std::array<double, 12> expected = blackCoefficientsAtStart;
@@ -302,24 +304,24 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
     SCOPED_TRACE(int{c.winner});
     g_blackCoefficients = c.black;
     g_whiteCoefficients = c.white;
-    newGame(1, 3);
-    doc.training = 1;
-    doc.running = 0;
+    newGame(1, GameType::computerComputer);
+    doc.training = true;
+    doc.running = false;
     doc.winner = c.winner;
     random.time = c.clock;
     OnTimer(doc);
     c.blackAfter[c.k] *= c.factor;
     EXPECT_EQ(g_blackCoefficients, c.blackAfter);
     EXPECT_EQ(g_whiteCoefficients, c.whiteAfter);
-    EXPECT_EQ(doc.running, 1);
+    EXPECT_TRUE(doc.running);
   }
 }
 
 TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
   // Black takes the white corner stone at once.
   customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
-  doc.gameType = 3;
-  doc.training = 1;
+  doc.gameType = GameType::computerComputer;
+  doc.training = true;
   random.time = 0;
   view.hints.clear();
   OnTimer(doc);

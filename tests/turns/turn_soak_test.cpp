@@ -29,7 +29,7 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
   CursorRecorder cursors;
   setTraceEnabled(false);
   CKavantoDoc doc;
-  doc.gameType = 3;
+  doc.gameType = GameType::computerComputer;
 
   constexpr int gamesPerSetting = 9;
   int games = 0, captures = 0, draws = 0, longest = 0;
@@ -54,7 +54,7 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
           ++games;
           const int played = doc.currentGame->nmoves() - 4;
           longest = std::max(longest, played);
-          ASSERT_EQ(doc.running, 0) << "no end after " << played << " moves";
+          ASSERT_FALSE(doc.running) << "no end after " << played << " moves";
           ASSERT_LE(played, bound);
           EXPECT_EQ(ticks, played);  // one move per tick, none refused silently
 

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <memory>
 
+#include "document/command_ids.h"
 #include "player/trace.h"
 #include "turns/turn_driver.h"
 #include "view_fixture.h"
@@ -31,11 +32,11 @@ class ViewMouse : public QObject {
   std::unique_ptr<TickBlocker> ticks;
 
   // A shown 640 x 480 view of a new game; s = 44, origin (122, 42).
-  void open(int gameType, int startPos, bool blockTicks = true) {
+  void open(GameType gameType, int startPos, bool blockTicks = true) {
     doc = std::make_unique<CKavantoDoc>();
     doc->gameType = gameType;
     doc->startPos = startPos;
-    doc->showTransparent = 1;
+    doc->showTransparent = true;
     doc->NewGame();
     view = std::make_unique<CKavantoView>(*doc);
     if (blockTicks) ticks = std::make_unique<TickBlocker>(view.get());
@@ -89,7 +90,7 @@ class ViewMouse : public QObject {
   void pointFromPixel() {
     QFETCH(QPoint, pixel);
     QFETCH(QPoint, point);
-    open(0, 1);
+    open(GameType::humanHuman, 1);
     int x = 0;
     int y = 0;
     const int found = view->PointFromPixel(pixel.x(), pixel.y(), x, y);
@@ -117,7 +118,7 @@ class ViewMouse : public QObject {
   void cursorAndPreviewFollowLegality() {
     QFETCH(QPoint, pixel);
     QFETCH(bool, legal);
-    open(0, 1);
+    open(GameType::humanHuman, 1);
     QTest::mouseMove(view.get(), pixel);
     QCOMPARE(cursor(), legal ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     QCOMPARE(int(view->previewColour()), legal ? int(black) : 0);
@@ -132,7 +133,7 @@ class ViewMouse : public QObject {
   }
 
   void previewMoveRepaintsTheTwoCells() {
-    open(0, 1);
+    open(GameType::humanHuman, 1);
     QTest::mouseMove(view.get(), centre(1, 1));
     QCoreApplication::processEvents();
     PaintRecorder painted(view.get());
@@ -146,8 +147,8 @@ class ViewMouse : public QObject {
   }
 
   void noPreviewRepaintWhenPreviewIsOff() {
-    open(0, 1);
-    doc->showTransparent = 0;
+    open(GameType::humanHuman, 1);
+    doc->showTransparent = false;
     QTest::mouseMove(view.get(), centre(1, 1));
     QCoreApplication::processEvents();
     PaintRecorder painted(view.get());
@@ -158,17 +159,45 @@ class ViewMouse : public QObject {
     QVERIFY(painted.regions.empty());
   }
 
+  // "Zug einblenden" repaints the previewed cell at once, both ways, with
+  // no tick of the timer; what the cell shows then is the drawing's.
+  void zugEinblendenRepaintsThePreviewAtOnce() {
+    open(GameType::humanHuman, 1);
+    QTest::mouseMove(view.get(), centre(3, 3));
+    QCoreApplication::processEvents();
+    const QRect cell = view->cellRect(3, 3);
+    const QImage withPreview = view->grab(cell).toImage();
+    for (const bool on : {false, true}) {
+      PaintRecorder painted(view.get());
+      QVERIFY(doc->commands().execute(cmd::showPreview));
+      QCOMPARE(doc->showTransparent, on);
+      QCOMPARE(painted.regions.size(), std::size_t{1});  // painted before any event
+      QCOMPARE(painted.painted(), QRegion(cell));
+      QCOMPARE(view->grab(cell).toImage() == withPreview, on);
+    }
+  }
+
+  // Ending training from the menu takes the panel away without the timer.
+  void aHumanSideEndingTrainingRepaintsEverything() {
+    open(GameType::computerComputer, 1);
+    doc->training = true;
+    QCoreApplication::processEvents();
+    PaintRecorder painted(view.get());
+    QVERIFY(doc->commands().execute(cmd::humanVsHuman));
+    QTRY_COMPARE(painted.painted(), QRegion(view->rect()));
+  }
+
   void clickPlaysForTheHuman_data() {
-    QTest::addColumn<int>("gameType");
+    QTest::addColumn<GameType>("gameType");
     QTest::addColumn<int>("startPos");
     QTest::addColumn<int>("colour");
-    QTest::newRow("two humans, black to move") << 0 << 1 << int(black);
-    QTest::newRow("two humans, white to move") << 0 << 2 << int(white);
-    QTest::newRow("human black") << 1 << 1 << int(black);
-    QTest::newRow("human white") << 2 << 2 << int(white);
+    QTest::newRow("two humans, black to move") << GameType::humanHuman << 1 << int(black);
+    QTest::newRow("two humans, white to move") << GameType::humanHuman << 2 << int(white);
+    QTest::newRow("human black") << GameType::humanComputer << 1 << int(black);
+    QTest::newRow("human white") << GameType::computerHuman << 2 << int(white);
   }
   void clickPlaysForTheHuman() {
-    QFETCH(int, gameType);
+    QFETCH(GameType, gameType);
     QFETCH(int, startPos);
     QFETCH(int, colour);
     open(gameType, startPos);
@@ -192,14 +221,14 @@ class ViewMouse : public QObject {
   void clicksThatDoNothing() {
     QFETCH(QPoint, pixel);
     QFETCH(int, button);
-    open(0, 1);
+    open(GameType::humanHuman, 1);
     QTest::mouseClick(view.get(), Qt::MouseButton(button), Qt::NoModifier, pixel);
     QCOMPARE(doc->currentGame->nmoves(), 4);
     QVERIFY(boxes->shown.empty());
   }
 
   void computersTurnRefusesEverything() {
-    open(1, 2);  // the computer plays white, and white is to move
+    open(GameType::humanComputer, 2);  // the computer plays white, and white is to move
     QCOMPARE(int(doc->HumanColor()), 0);
     for (const QPoint p : {centre(2, 2), centre(10, 10), centre(5, 5), QPoint(144, 42)}) {
       QTest::mouseMove(view.get(), p);
@@ -211,10 +240,10 @@ class ViewMouse : public QObject {
   }
 
   void finishedGameTakesNoClicks() {
-    open(0, 1);
+    open(GameType::humanHuman, 1);
     for (const QPoint m : {QPoint(4, 6), QPoint(1, 1), QPoint(5, 7)})
       QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(m.x(), m.y()));
-    QCOMPARE(doc->running, 0);
+    QVERIFY(!doc->running);
     QCOMPARE(boxes->shown.size(), std::size_t{1});
     QCOMPARE(boxes->shown[0].caption, std::string("Spielende"));
     const int moves = doc->currentGame->nmoves();
@@ -227,8 +256,8 @@ class ViewMouse : public QObject {
   // The timer runs while the view exists and makes the computer move.
   void timerPlaysTheComputerUntilTheViewGoes() {
     setTraceEnabled(false);
-    open(3, 1, false);
-    doc->training = 1;  // no box on a pass; a finished game starts anew
+    open(GameType::computerComputer, 1, false);
+    doc->training = true;  // no box on a pass; a finished game starts anew
     QVERIFY(view->timerActive());
     QTRY_VERIFY_WITH_TIMEOUT(doc->currentGame->nmoves() >= 6, 10000);
     view.reset();

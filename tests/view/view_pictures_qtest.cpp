@@ -1,7 +1,11 @@
 #include <QTest>
+#include <QTimer>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "document/command_ids.h"
+#include "view/picture.h"
 #include "view_fixture.h"
 
 // Missing and broken pictures: a box per file, each followed by a request
@@ -66,14 +70,22 @@ class ViewPictures : public QObject {
     QVERIFY(quits->requests.empty());
   }
 
-  // The dark wood is first needed at a drawing; its box comes after that
-  // drawing, not inside it.
+  // The dark wood is first needed when it is chosen, from the menu or in the
+  // settings; its box comes once the event loop runs, after a drawing in
+  // between, not inside the command or the drawing.
+  void missingDarkWoodIsReportedAfterTheDrawing_data() {
+    QTest::addColumn<bool>("fromSettings");
+    QTest::newRow("Dunkles Holz chosen") << false;
+    QTest::newRow("dark wood in the settings") << true;
+  }
   void missingDarkWoodIsReportedAfterTheDrawing() {
+    QFETCH(bool, fromSettings);
     ViewWorld world({"holz.bmp"});
+    if (fromSettings) std::ofstream(world.folder() / "kavanto.ini") << "[Setup]\nhellesHolz=0\n";
     CKavantoDoc doc;
     CKavantoView view(doc);
     view.resize(640, 480);
-    doc.hellesHolz = 0;
+    if (!fromSettings) QVERIFY(doc.commands().execute(cmd::darkWood));
     const QImage image = render(view);
     QCOMPARE(at(image, 1, 0), 0xFF123456u);  // nothing drawn
     QVERIFY(!view.wood().loaded());
@@ -83,7 +95,8 @@ class ViewPictures : public QObject {
     QCOMPARE(quits->requests[0], (QuitRecorder::Request{1, 1}));
     QCOMPARE(boxes->shown.size(), std::size_t{1});
     QCOMPARE(boxes->shown[0].caption, std::string("holz.bmp"));
-    doc.hellesHolz = 1;  // back to the light wood: drawn again
+    // Back to the light wood: drawn again.
+    QVERIFY(doc.commands().execute(cmd::lightWood));
     QCOMPARE(at(render(view), 1, 0), testpics::lightWood);
   }
 };

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QTest>
 #include <clocale>
+#include <fstream>
 #include <limits>
 #include <memory>
 
+#include "document/command_ids.h"
 #include "turns/turn_driver.h"
 #include "view_fixture.h"
 
@@ -15,9 +17,9 @@ namespace {
 // for the computer.
 struct Table {
   explicit Table(int w = 640, int h = 480) : view(doc) {
-    doc.gameType = 0;
-    doc.showTransparent = 1;
-    doc.hellesHolz = 1;
+    doc.gameType = GameType::humanHuman;
+    doc.showTransparent = true;
+    doc.hellesHolz = true;
     view.resize(w, h);
   }
   // Plays the moves (x, y), alternately for the side to move; 0, 0 passes.
@@ -77,6 +79,7 @@ class ViewRender : public QObject {
     QFETCH(int, oy);
     Table t(w, h);
     t.doc.boardSize = n;
+    t.doc.UpdateAllViews(nullptr, CKavantoDoc::hintAll);
     const QImage image = render(t.view);
     QCOMPARE(t.view.spacing(), s);
     QCOMPARE(t.view.originX(), ox);
@@ -99,6 +102,35 @@ class ViewRender : public QObject {
     QVERIFY(isWood(at(image, ox + end + 3, oy + end + 3)));
   }
 
+  // A drawing after a resize is what a fresh view of the new size draws,
+  // whether the old layout was bigger, smaller or none at all.
+  void resizeBetweenTwoDrawings_data() {
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("to a tall window") << QSize(640, 480) << QSize(300, 500);
+    QTest::newRow("larger stones") << QSize(300, 500) << QSize(900, 700);
+    QTest::newRow("too small for the board") << QSize(640, 480) << QSize(45, 45);
+    QTest::newRow("from too small") << QSize(45, 45) << QSize(640, 480);
+  }
+  void resizeBetweenTwoDrawings() {
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    auto setUp = [](Table& t) {
+      t.doc.NewGame();
+      t.play({{3, 3}, {4, 6}, {1, 1}, {5, 7}});  // stones, a ring and a capture
+    };
+    Table t(from.width(), from.height());
+    setUp(t);
+    const QImage before = render(t.view);
+    t.view.resize(to);
+    const QImage after = render(t.view);
+    Table fresh(to.width(), to.height());
+    setUp(fresh);
+    QCOMPARE(after, render(fresh.view));
+    QCOMPARE(t.view.spacing(), fresh.view.spacing());
+    QVERIFY(after.size() != before.size());
+  }
+
   void woodIsTiledAtItsOwnSize() {
     Table t;
     const QImage image = render(t.view);
@@ -112,14 +144,30 @@ class ViewRender : public QObject {
 
   void woodFollowsTheSetting() {
     Table t;
-    t.doc.hellesHolz = 0;
+    QVERIFY(t.doc.commands().execute(cmd::darkWood));
+    QVERIFY(!t.view.woodShown());
     QCOMPARE(at(render(t.view), 1, 0), darkWood);
-    QCOMPARE(t.view.woodShown(), 0);
-    t.doc.hellesHolz = 1;
+    QVERIFY(t.doc.commands().execute(cmd::lightWood));
+    QVERIFY(t.view.woodShown());
     QCOMPARE(at(render(t.view), 1, 0), lightWood);
-    t.doc.hellesHolz = 5;  // any non-zero value is the light wood
-    QCOMPARE(at(render(t.view), 1, 0), lightWood);
-    QCOMPARE(t.view.woodShown(), 5);
+    QVERIFY(boxes->shown.empty());
+  }
+
+  void woodFromTheSettingsFile_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QRgb>("wood");
+    QTest::newRow("0") << "0" << darkWood;
+    QTest::newRow("5") << "5" << lightWood;  // any number but 0 is the light wood
+    QTest::newRow("-1") << "-1" << lightWood;
+  }
+  void woodFromTheSettingsFile() {
+    QFETCH(QString, value);
+    QFETCH(QRgb, wood);
+    std::ofstream(world->folder() / "kavanto.ini") << "[Setup]\nhellesHolz=" << value.toStdString() << "\n";
+    CKavantoDoc doc;
+    CKavantoView view(doc);
+    view.resize(640, 480);
+    QCOMPARE(at(render(view), 1, 0), wood);
     QVERIFY(boxes->shown.empty());
   }
 
@@ -217,7 +265,7 @@ class ViewRender : public QObject {
     Table t;
     t.doc.NewGame();
     for (const QPoint& m : moves) t.play({{m.x(), m.y()}});
-    QCOMPARE(t.doc.running, 0);
+    QVERIFY(!t.doc.running);
     QCOMPARE(t.doc.captured.count(), 1);
     QCOMPARE(boxes->shown.size(), std::size_t{1});
     const QImage image = render(t.view);
@@ -238,9 +286,9 @@ class ViewRender : public QObject {
   void panelOnlyWhileTraining() {
     Table t;
     const QImage plain = render(t.view);
-    t.doc.training = 1;
+    t.doc.training = true;
     const QImage panel = render(t.view);
-    t.doc.training = 0;
+    t.doc.training = false;
     QCOMPARE(render(t.view), plain);
     // Where the text went: black's panel right of the board from x = 542,
     // white's from x = -50, headings from y = 72, last row from y = 312.
@@ -328,6 +376,7 @@ class ViewRender : public QObject {
     t.doc.boardSize = n;
     t.doc.NewGame();
     t.doc.boardSize = n;  // as a settings file could have left it
+    t.doc.UpdateAllViews(nullptr, CKavantoDoc::hintAll);
     const QImage image = render(t.view);
     bool onlyWood = true;
     for (int y = 0; y < image.height(); ++y)

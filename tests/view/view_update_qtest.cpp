@@ -27,7 +27,7 @@ class ViewUpdate : public QObject {
     world = std::make_unique<ViewWorld>();
     boxes = std::make_unique<BoxRecorder>();
     doc = std::make_unique<CKavantoDoc>();
-    doc->gameType = 0;
+    doc->gameType = GameType::humanHuman;
     doc->startPos = 1;
     doc->NewGame();
     view = std::make_unique<CKavantoView>(*doc);
@@ -105,6 +105,23 @@ class ViewUpdate : public QObject {
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(640, 480));
     QCOMPARE(shown, render(*view));
+  }
+
+  // The mouse and the repaint of single points need the layout before the
+  // next drawing: a resize or a new game with another size works it out.
+  void layoutFollowsTheWindowAndTheBoardAtOnce() {
+    view->resize(300, 500);
+    QCOMPARE(view->spacing(), 26);
+    QCOMPARE(QPoint(view->originX(), view->originY()), QPoint(33, 133));
+    doc->startPos = 2;
+    doc->NewGame();  // 9 lines
+    QCOMPARE(view->spacing(), 28);
+    QCOMPARE(QPoint(view->originX(), view->originY()), QPoint(38, 138));
+    int x = 0;
+    int y = 0;
+    QCOMPARE(view->PointFromPixel(38 + 8 * 28, 138, x, y), 1);
+    QCOMPARE(QPoint(x, y), QPoint(9, 1));
+    QTRY_COMPARE(view->grab().toImage().convertToFormat(QImage::Format_RGB32), render(*view));
   }
 
   void otherHintsRepaintEverythingLater() {
