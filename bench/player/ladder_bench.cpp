@@ -124,7 +124,7 @@ int twoLibertyGroups(const board& b) {
   int count = 0;
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y)
-      if (scan.at(x, y) == white && table.at(x, y) == 2) {
+      if (scan.at(x, y) == colour::white && table.at(x, y) == 2) {
         ++count;
         scan.clear(scan.group(x, y));
       }
@@ -135,7 +135,7 @@ void ladder(benchmark::State& state, const Position& p, int full, LadderMemo mem
   board b = boardOf(p);
   LadderResult result;
   for (auto _ : state) {
-    result = findLadderCapture(b, black, full, memo);
+    result = findLadderCapture(b, colour::black, full, memo);
     benchmark::DoNotOptimize(result);
   }
   state.counters["twoLibertyGroups"] = twoLibertyGroups(b);
@@ -145,24 +145,27 @@ void ladder(benchmark::State& state, const Position& p, int full, LadderMemo mem
 
 void capture(benchmark::State& state, const Position& p) {
   const board b = boardOf(p);
-  for (auto _ : state) benchmark::DoNotOptimize(findCapture(b, black));
+  for (auto _ : state) benchmark::DoNotOptimize(findCapture(b, colour::black));
 }
 
 void escape(benchmark::State& state, const Position& p) {
   const board b = boardOf(p);
   const libtable table = b.libboard();
-  for (auto _ : state) benchmark::DoNotOptimize(findEscape(b, table, black));
+  for (auto _ : state) benchmark::DoNotOptimize(findEscape(b, table, colour::black));
 }
 
 const bool registered = [] {
   for (const Position& p : positions) {
     const std::string name = p.name;
-    benchmark::RegisterBenchmark(("findLadderCapture/first/" + name).c_str(), ladder, p, 0, LadderMemo::on)
+    benchmark::RegisterBenchmark(("findLadderCapture/first/" + name).c_str(), ladder, p, 0,
+                                 LadderMemo::on)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("findLadderCapture/full/" + name).c_str(), ladder, p, 1, LadderMemo::on)
+    benchmark::RegisterBenchmark(("findLadderCapture/full/" + name).c_str(), ladder, p, 1,
+                                 LadderMemo::on)
         ->Unit(benchmark::kMicrosecond);
     if (!p.slowWithoutMemo)
-      benchmark::RegisterBenchmark(("findLadderCapture/full-nomemo/" + name).c_str(), ladder, p, 1, LadderMemo::off)
+      benchmark::RegisterBenchmark(("findLadderCapture/full-nomemo/" + name).c_str(), ladder, p, 1,
+                                   LadderMemo::off)
           ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("findCapture/" + name).c_str(), capture, p);
     benchmark::RegisterBenchmark(("findEscape/" + name).c_str(), escape, p);

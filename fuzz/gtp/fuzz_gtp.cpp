@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // real choices per input keeps the fuzzer on the command reader.
   int choices = 0;
   GtpEngine engine([&](board& b, std::uint8_t colour, const PlayerSettings& settings) {
-    if (++choices > 16) return stone(empty);
+    if (++choices > 16) return stone(colour::empty);
     return chooseMove(b, colour, settings);
   });
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine.run(in, out);
   // Every response must end with the empty line that closes it.
   const std::string text = out.str();
-  if (!text.empty() && (text.size() < 2 || text.compare(text.size() - 2, 2, "\n\n") != 0)) __builtin_trap();
+  if (!text.empty() && (text.size() < 2 || text.compare(text.size() - 2, 2, "\n\n") != 0))
+    __builtin_trap();
   setRandomSource(nullptr);
   return 0;
 }

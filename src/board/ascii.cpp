@@ -6,10 +6,10 @@
 namespace {
 bool cellOf(char ch, std::uint8_t& colour) {
   switch (ch) {
-    case '.': colour = empty; return true;
-    case 'X': colour = black; return true;
-    case 'O': colour = white; return true;
-    case '#': colour = edge; return true;
+    case '.': colour = colour::empty; return true;
+    case 'X': colour = colour::black; return true;
+    case 'O': colour = colour::white; return true;
+    case '#': colour = colour::edge; return true;
     default: return false;
   }
 }
@@ -54,10 +54,10 @@ std::string toAscii(const board& b) {
   for (int y = 1; y <= b.height(); ++y) {
     for (int x = 1; x <= b.width(); ++x) {
       switch (b.at(x, y)) {
-        case empty: text += '.'; break;
-        case black: text += 'X'; break;
-        case white: text += 'O'; break;
-        case edge: text += '#'; break;
+        case colour::empty: text += '.'; break;
+        case colour::black: text += 'X'; break;
+        case colour::white: text += 'O'; break;
+        case colour::edge: text += '#'; break;
         default: text += '?'; break;
       }
     }

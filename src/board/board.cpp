@@ -6,10 +6,11 @@
 
 #include "base/allocation.h"
 
-thread_local std::uint8_t edgecell = edge;
+thread_local std::uint8_t edgecell = colour::edge;
 
 void board::allocate(const char* failureMessage) {
-  cells_ = static_cast<std::uint8_t*>(checkedAllocate(static_cast<std::size_t>(width_) * height_, failureMessage));
+  cells_ = static_cast<std::uint8_t*>(
+      checkedAllocate(static_cast<std::size_t>(width_) * height_, failureMessage));
 }
 
 board::board() : board(19, 19) {}
@@ -19,7 +20,7 @@ board::board(int width, int height)
   if (width_ < 0) width_ = 0;
   if (height_ < 0) height_ = 0;
   allocate("memory allocation error (constructor)");
-  std::memset(cells_, empty, static_cast<std::size_t>(width_) * height_);
+  std::memset(cells_, colour::empty, static_cast<std::size_t>(width_) * height_);
 }
 
 board::board(const board& other) : width_(other.width_), height_(other.height_) {
@@ -79,7 +80,7 @@ board& board::operator+=(const stone& s) {
 }
 
 board& board::operator-=(const stone& s) {
-  (*this)[s.x][s.y] = empty;
+  (*this)[s.x][s.y] = colour::empty;
   return *this;
 }
 
@@ -89,7 +90,7 @@ board& board::operator+=(const stones& list) {
 }
 
 void board::clear(const stones& list) {
-  for (const stone& s : list) (*this)[s.x][s.y] = empty;
+  for (const stone& s : list) (*this)[s.x][s.y] = colour::empty;
 }
 
 libtable::libtable(int width, int height)
@@ -101,6 +102,8 @@ libtable::libtable(int width, int height)
 }
 
 libtable::libtable(libtable&& other) noexcept
-    : width_(other.width_), height_(other.height_), entries_(std::exchange(other.entries_, nullptr)) {}
+    : width_(other.width_),
+      height_(other.height_),
+      entries_(std::exchange(other.entries_, nullptr)) {}
 
 libtable::~libtable() { checkedRelease(entries_); }

@@ -17,7 +17,7 @@ struct column {
 
   std::uint8_t& operator[](int y) const {
     if (y < 1 || y > length) {
-      edgecell = edge;
+      edgecell = colour::edge;
       return edgecell;
     }
     return cells[y - 1];

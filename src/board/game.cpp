@@ -25,7 +25,7 @@ MoveOutcome game::passOutcome() const {
 }
 
 MoveOutcome game::stoneOutcome(const stone& move, board& after, stones* removed) const {
-  if (current_.at(move.x, move.y) != empty) return MoveOutcome::occupied;
+  if (current_.at(move.x, move.y) != colour::empty) return MoveOutcome::occupied;
   stones own;
   stones& list = removed ? *removed : own;
   after = current_.place(move, &list);
@@ -66,7 +66,9 @@ MoveOutcome game::apply(const stone& move, stones* removed) {
   return result;
 }
 
-int game::play(const stone& move, stones* captured) { return isRefused(apply(move, captured)) ? 0 : 1; }
+int game::play(const stone& move, stones* captured) {
+  return isRefused(apply(move, captured)) ? 0 : 1;
+}
 
 void game::record(const stone& move) {
   try {
@@ -82,7 +84,8 @@ MoveOutcome game::lastMoveOutcome() const {
   const int n = nmoves();
   if (n == 0) return MoveOutcome::none;
   const stone& last = moves_[n - 1];
-  if (isPass(last)) return n >= 2 && isPass(moves_[n - 2]) ? MoveOutcome::secondPass : MoveOutcome::none;
+  if (isPass(last))
+    return n >= 2 && isPass(moves_[n - 2]) ? MoveOutcome::secondPass : MoveOutcome::none;
   // The history holds the board before the last move, or it was the first.
   const board before = n >= 2 ? boards_[n - 2] : board(current_.width(), current_.height());
   stones removed;

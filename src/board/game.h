@@ -23,11 +23,11 @@ class game {
   int nboards() const { return static_cast<int>(boards_.size()); }
   // Black is to move while this is above 0.
   int blackmoves() const { return blackmoves_; }
-  std::uint8_t toMove() const { return blackmoves_ > 0 ? black : white; }
+  std::uint8_t toMove() const { return blackmoves_ > 0 ? colour::black : colour::white; }
   // Hands the turn to `colour` for one move, for protocols in which either
   // side may move next; a colour already to move keeps its count.
   void setToMove(std::uint8_t colour) {
-    if (colour != toMove()) blackmoves_ = colour == black ? 1 : 0;
+    if (colour != toMove()) blackmoves_ = colour == colour::black ? 1 : 0;
   }
 
   // 1 when the move is legal (free point, side to move, no earlier board

@@ -21,7 +21,7 @@ stones board::liberties(const stones& list) const {
   for (const stone& s : list)
     for (const auto [dx, dy] : neighbourOffsets) {
       const int nx = s.x + dx, ny = s.y + dy;
-      if (at(nx, ny) == empty) result.add(stone(liberty, nx, ny));
+      if (at(nx, ny) == colour::empty) result.add(stone(colour::liberty, nx, ny));
     }
   return result;
 }
@@ -40,7 +40,7 @@ libtable board::libboard() const {
   libtable table(width_, height_);
   for (int x = 1; x <= width_; ++x)
     for (int y = 1; y <= height_; ++y) {
-      if (at(x, y) == empty || table.at(x, y) != 0) continue;
+      if (at(x, y) == colour::empty || table.at(x, y) != 0) continue;
       const stones g = group(x, y);
       const auto n = static_cast<std::int16_t>(liberties(g).count());
       for (const stone& s : g) table.at(s.x, s.y) = n;
@@ -50,7 +50,7 @@ libtable board::libboard() const {
 
 board board::place(const stone& s, stones* captured) const {
   if (captured) captured->clear();
-  if (at(s.x, s.y) != empty) return *this;
+  if (at(s.x, s.y) != colour::empty) return *this;
 
   board t = *this + s;
   const std::uint8_t enemy = opponent(s.colour);

@@ -31,5 +31,5 @@ constexpr bool endsGame(MoveOutcome outcome) {
 constexpr std::uint8_t winnerOf(MoveOutcome outcome, std::uint8_t mover) {
   if (outcome == MoveOutcome::capture) return mover;
   if (outcome == MoveOutcome::selfCapture) return opponent(mover);
-  return empty;
+  return colour::empty;
 }

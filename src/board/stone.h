@@ -3,6 +3,7 @@
 #include <cstdint>
 
 // Colour values as held in board cells and in stone records.
+namespace colour {
 enum : std::uint8_t {
   empty = 0,
   black = 1,
@@ -10,10 +11,11 @@ enum : std::uint8_t {
   edge = 4,      // any point outside a board
   liberty = 32,  // the records that liberties() returns
 };
+}  // namespace colour
 
 // black for white, white for every other value (empty included).
 constexpr std::uint8_t opponent(std::uint8_t colour) {
-  return colour == white ? black : white;
+  return colour == colour::white ? colour::black : colour::white;
 }
 
 // A stone, a point, a move or a liberty. The all-zero record means "no move";

@@ -22,7 +22,7 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
   if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
   char text[80];
   std::snprintf(text, sizeof text, "%s hat im %d. Zug gewonnen.",
-                winner == white ? "Weiß" : "Schwarz", nmoves - setupStones);
+                winner == colour::white ? "Weiß" : "Schwarz", nmoves - setupStones);
   return text;
 }
 
@@ -90,8 +90,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     throw std::runtime_error("die Partie beginnt mit keiner der drei Startstellungen");
   boardSize = b.width();
   previousBoard = b;
-  lastMove = stone(empty);
-  previousMove = stone(empty);
+  lastMove = stone(colour::empty);
+  previousMove = stone(colour::empty);
   captured = read.captured;
   winner = read.winner;
   if (noMoves) {
@@ -116,21 +116,21 @@ void CKavantoDoc::NewGame() {
   // State first, so that a view painting at once shows no mark of the old game.
   running = true;
   captured.clear();
-  lastMove = stone(empty);
-  previousMove = stone(empty);
+  lastMove = stone(colour::empty);
+  previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
   SetPathName({});
   UpdateAllViews(nullptr, hintAll);
 }
 
 std::uint8_t CKavantoDoc::HumanColor() const {
-  if (!currentGame) return empty;
+  if (!currentGame) return colour::empty;
   const std::uint8_t toMove = currentGame->toMove();
   switch (gameType) {
     case GameType::humanHuman: return toMove;
-    case GameType::humanComputer: return toMove == black ? black : empty;
-    case GameType::computerHuman: return toMove == white ? white : empty;
-    default: return empty;
+    case GameType::humanComputer: return toMove == colour::black ? colour::black : colour::empty;
+    case GameType::computerHuman: return toMove == colour::white ? colour::white : colour::empty;
+    default: return colour::empty;
   }
 }
 
@@ -159,16 +159,18 @@ void CKavantoDoc::ApplyMove(stone move) {
 }
 
 void CKavantoDoc::Pass() {
-  if (HumanColor() != empty) ApplyMove(stone(empty));
+  if (HumanColor() != colour::empty) ApplyMove(stone(colour::empty));
 }
 
 void CKavantoDoc::Undo() {
   if (!currentGame || currentGame->nmoves() <= setupStones) return;
   previousBoard = currentGame->current();
-  const int n = currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
+  const int n =
+      currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
   currentGame->undo(n);
-  lastMove = currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(empty);
-  previousMove = stone(empty);
+  lastMove =
+      currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
+  previousMove = stone(colour::empty);
   running = true;
   captured.clear();
   UpdateAllViews(nullptr, hintChanged);
@@ -177,8 +179,9 @@ void CKavantoDoc::Undo() {
 void CKavantoDoc::registerCommands() {
   CommandTable& t = commands_;
   t.add(cmd::newGame, [this] { NewGame(); });
-  t.add(cmd::pass, [this] { Pass(); },
-        [this](CommandState& s) { s.enabled = HumanColor() != empty && captured.isEmpty(); });
+  t.add(
+      cmd::pass, [this] { Pass(); },
+      [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });
   t.add(cmd::undoMove, [this] { Undo(); },
         [this](CommandState& s) {
           s.enabled = currentGame && currentGame->nmoves() > setupStones;
@@ -204,7 +207,7 @@ void CKavantoDoc::registerCommands() {
         [this] {
           training = !training;
           gameType = GameType::computerComputer;
-          winner = empty;
+          winner = colour::empty;
           UpdateAllViews(nullptr, hintAll);
         },
         [this](CommandState& s) { s.checked = training; });

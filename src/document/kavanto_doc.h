@@ -57,12 +57,12 @@ class CKavantoDoc : public CDocument {
   int playAgressive = 0;
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
-  std::uint8_t winner = empty;
+  std::uint8_t winner = colour::empty;
   std::unique_ptr<game> currentGame;  // null until the first NewGame
   board previousBoard;                // current board before the last move or undo
-  stone lastMove{empty};              // all zero: none
-  stone previousMove{empty};          // the move before lastMove; all zero: none
-  stones captured;                    // removed by the last move; non-empty only when it ended the game
+  stone lastMove{colour::empty};              // all zero: none
+  stone previousMove{colour::empty};          // the move before lastMove; all zero: none
+  stones captured;  // removed by the last move; non-empty only when it ended the game
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();

@@ -56,7 +56,7 @@ std::string formatResponse(std::string_view id, const GtpReply& reply) {
   return response;
 }
 
-const char* colourName(std::uint8_t colour) { return colour == black ? "black" : "white"; }
+const char* colourName(std::uint8_t colour) { return colour == colour::black ? "black" : "white"; }
 
 std::string refusal(verdict v) {
   switch (v) {
@@ -73,8 +73,9 @@ std::string refusal(verdict v) {
 GtpEngine::GtpEngine(MoveChooser choose, options settings)
     : choose_(std::move(choose)),
       settings_(std::move(settings)),
-      referee_(settings_.startPos == 0 ? Referee::emptyBoard(std::clamp(settings_.boardSize, minimumSize, maximumSize))
-                                       : Referee::fromStart(settings_.startPos)),
+      referee_(settings_.startPos == 0
+                   ? Referee::emptyBoard(std::clamp(settings_.boardSize, minimumSize, maximumSize))
+                   : Referee::fromStart(settings_.startPos)),
       level_(std::clamp(settings_.level, 0, 3)),
       aggressive_(settings_.aggressive) {
   registerStandardCommands();
@@ -97,16 +98,21 @@ bool GtpEngine::knows(std::string_view name) const {
 void GtpEngine::registerStandardCommands() {
   auto noArguments = [](const char* name, auto body) {
     return [name, body](const arguments& args) {
-      if (!args.empty()) return GtpReply::failure(std::string("syntax error: ") + name + " takes no arguments");
+      if (!args.empty())
+        return GtpReply::failure(std::string("syntax error: ") + name + " takes no arguments");
       return body();
     };
   };
 
-  registerCommand("protocol_version", noArguments("protocol_version", [] { return GtpReply::success("2"); }));
-  registerCommand("name", noArguments("name", [this] { return GtpReply::success(settings_.name); }));
-  registerCommand("version", noArguments("version", [this] { return GtpReply::success(settings_.version); }));
+  registerCommand("protocol_version",
+                  noArguments("protocol_version", [] { return GtpReply::success("2"); }));
+  registerCommand("name",
+                  noArguments("name", [this] { return GtpReply::success(settings_.name); }));
+  registerCommand("version",
+                  noArguments("version", [this] { return GtpReply::success(settings_.version); }));
   registerCommand("known_command", [this](const arguments& args) {
-    if (args.size() != 1) return GtpReply::failure("syntax error: known_command takes a command name");
+    if (args.size() != 1)
+      return GtpReply::failure("syntax error: known_command takes a command name");
     return GtpReply::success(knows(args[0]) ? "true" : "false");
   });
   registerCommand("list_commands", noArguments("list_commands", [this] {
@@ -135,11 +141,13 @@ void GtpEngine::registerStandardCommands() {
   }));
   registerCommand("komi", [](const arguments& args) {
     // First capture has no score to offset; the value is only checked.
-    if (args.size() != 1 || !isNumber(args[0])) return GtpReply::failure("syntax error: komi takes one number");
+    if (args.size() != 1 || !isNumber(args[0]))
+      return GtpReply::failure("syntax error: komi takes one number");
     return GtpReply::success();
   });
   registerCommand("play", [this](const arguments& args) {
-    if (args.size() != 2) return GtpReply::failure("syntax error: play takes a colour and a vertex");
+    if (args.size() != 2)
+      return GtpReply::failure("syntax error: play takes a colour and a vertex");
     const std::optional<std::uint8_t> colour = parseColour(args[0]);
     if (!colour) return GtpReply::failure("syntax error: invalid colour");
     const std::optional<vertex> point = parseVertex(args[1]);
@@ -158,12 +166,13 @@ void GtpEngine::registerStandardCommands() {
     if (!referee_.undo()) return GtpReply::failure("cannot undo");
     return GtpReply::success();
   }));
-  registerCommand("showboard", noArguments("showboard", [this] { return GtpReply::success(boardPicture()); }));
+  registerCommand("showboard",
+                  noArguments("showboard", [this] { return GtpReply::success(boardPicture()); }));
   registerCommand("final_score", noArguments("final_score", [this] {
     if (!referee_.over()) return GtpReply::failure("cannot score");
     if (referee_.winner() == 0) return GtpReply::success("0");
     // The winner, by the number of stones the ending move removed.
-    return GtpReply::success(std::string(referee_.winner() == black ? "B+" : "W+") +
+    return GtpReply::success(std::string(referee_.winner() == colour::black ? "B+" : "W+") +
                              std::to_string(referee_.captured().count()));
   }));
 
@@ -178,7 +187,8 @@ void GtpEngine::registerStandardCommands() {
   registerCommand("kavanto-level", [this](const arguments& args) {
     if (args.empty()) return GtpReply::success(std::to_string(level_));
     const std::optional<int> level = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
-    if (!level || *level < 0 || *level > 3) return GtpReply::failure("syntax error: kavanto-level takes 0 to 3");
+    if (!level || *level < 0 || *level > 3)
+      return GtpReply::failure("syntax error: kavanto-level takes 0 to 3");
     level_ = *level;
     return GtpReply::success();
   });
@@ -201,7 +211,8 @@ GtpReply GtpEngine::genmove(std::uint8_t colour) {
     return GtpReply::success("pass");
   }
   const auto allowed = [this](const stone& move) { return referee_.check(move) == verdict::ok; };
-  const stone move = computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
+  const stone move =
+      computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
   referee_.play(move);
   return GtpReply::success(vertexName(move, referee_.size()));
 }
@@ -221,7 +232,7 @@ std::string GtpEngine::boardPicture() const {
     picture += std::string(3 - row.size(), ' ') + row;
     for (int x = 1; x <= size; ++x) {
       const std::uint8_t cell = b.at(x, y);
-      picture += cell == black ? " X" : cell == white ? " O" : " .";
+      picture += cell == colour::black ? " X" : cell == colour::white ? " O" : " .";
     }
     picture += ' ' + row + '\n';
   }
@@ -257,7 +268,8 @@ void GtpEngine::run(std::istream& in, std::ostream& out) {
     if (r == GtpReader::end) break;
     std::string response;
     if (r == GtpReader::tooLong)
-      response = formatResponse(leadingId(preprocessGtpLine(line)), GtpReply::failure("line too long"));
+      response =
+          formatResponse(leadingId(preprocessGtpLine(line)), GtpReply::failure("line too long"));
     else
       response = execute(line);
     if (response.empty()) continue;

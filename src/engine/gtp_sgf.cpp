@@ -36,21 +36,25 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
   std::string error;
   if (!loadSgfRecord(path, record, error)) return GtpReply::failure(error);
   if (record.width != record.height || record.width < minimumSize || record.width > maximumSize)
-    return GtpReply::failure(openError(path, "die Brettgröße " + std::to_string(record.width) + "×" +
-                                                 std::to_string(record.height) + " wird hier nicht unterstützt"));
+    return GtpReply::failure(openError(path, "die Brettgröße " + std::to_string(record.width) +
+                                                 "×" + std::to_string(record.height) +
+                                                 " wird hier nicht unterstützt"));
   // Built aside, so that a refused file leaves the engine's game as it was.
-  Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos) : Referee::emptyBoard(record.width);
-  const std::size_t count = until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
+  Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
+                                      : Referee::emptyBoard(record.width);
+  const std::size_t count =
+      until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The window lets a player go on passing after a draw; those passes change nothing.
     if (game.over() && game.winner() == 0 && record.moves[i].x < 1) continue;
     const verdict v = game.play(record.moves[i]);
     if (v != verdict::ok)
-      return GtpReply::failure(openError(path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));
+      return GtpReply::failure(openError(
+          path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));
   }
   const std::uint8_t next = game.toMove();
   engine.setReferee(std::move(game));
-  return GtpReply::success(next == black ? "black" : "white");
+  return GtpReply::success(next == colour::black ? "black" : "white");
 }
 
 GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args) {
@@ -61,13 +65,16 @@ GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args) {
   options.outcome = SgfOutcome{game.over(), game.winner()};
   if (args.empty()) return GtpReply::success(writeSgf(game.record(), options));
   std::string error;
-  if (!saveGameFile(std::string(args[0]), game.record(), error, options)) return GtpReply::failure(error);
+  if (!saveGameFile(std::string(args[0]), game.record(), error, options))
+    return GtpReply::failure(error);
   return GtpReply::success();
 }
 
 }  // namespace
 
 void registerSgfCommands(GtpEngine& engine) {
-  engine.registerCommand("loadsgf", [&engine](const GtpEngine::arguments& args) { return loadsgf(engine, args); });
-  engine.registerCommand("printsgf", [&engine](const GtpEngine::arguments& args) { return printsgf(engine, args); });
+  engine.registerCommand(
+      "loadsgf", [&engine](const GtpEngine::arguments& args) { return loadsgf(engine, args); });
+  engine.registerCommand(
+      "printsgf", [&engine](const GtpEngine::arguments& args) { return printsgf(engine, args); });
 }

@@ -75,7 +75,7 @@ gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
     result.winnerColour = opponent(colour);
   };
 
-  for (std::uint8_t colour : {black, white}) {
+  for (std::uint8_t colour : {colour::black, colour::white}) {
     const moveAnswer ready = players[colour]->newGame(referee);
     if (ready.failure != fault::none) {
       lose(colour, ready);
@@ -93,11 +93,12 @@ gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
       lose(colour, answer);
       break;
     }
-    const stone move = answer.move.x < 1 ? stone(colour) : stone(colour, answer.move.x, answer.move.y);
+    const stone move =
+        answer.move.x < 1 ? stone(colour) : stone(colour, answer.move.x, answer.move.y);
     const verdict v = referee.play(move);
     if (v != verdict::ok) {
       answer.failure = fault::illegal;
-      answer.detail = std::string(colour == black ? "black" : "white") + " played " +
+      answer.detail = std::string(colour == colour::black ? "black" : "white") + " played " +
                       vertexName(move, referee.size()) + ": " + verdictText(v);
       lose(colour, answer);
       break;
@@ -139,7 +140,8 @@ std::vector<gameResult> runMatch(const matchSettings& settings, const playerFact
       result.index = i;
       result.blackSide = blackSide;
       if (blackSide == 1) std::swap(result.seconds[0], result.seconds[1]);
-      if (result.winnerColour != 0) result.winnerSide = result.winnerColour == black ? blackSide : 1 - blackSide;
+      if (result.winnerColour != 0)
+        result.winnerSide = result.winnerColour == colour::black ? blackSide : 1 - blackSide;
       std::lock_guard lock(reporting);
       results[static_cast<std::size_t>(i)] = std::move(result);
       if (finished) finished(results[static_cast<std::size_t>(i)]);

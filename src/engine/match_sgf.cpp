@@ -22,7 +22,7 @@ std::string point(const stone& s) {
 
 std::string resultText(const gameResult& result) {
   if (result.winnerColour == 0) return "0";
-  std::string text = result.winnerColour == black ? "B+" : "W+";
+  std::string text = result.winnerColour == colour::black ? "B+" : "W+";
   switch (result.failure) {
     case fault::timeout: return text + "T";
     case fault::resign: return text + "R";
@@ -35,21 +35,25 @@ std::string resultText(const gameResult& result) {
 }
 }  // namespace
 
-std::string matchGameSgf(const gameResult& result, const std::string& blackName, const std::string& whiteName,
-                         const std::string& application) {
+std::string matchGameSgf(const gameResult& result, const std::string& blackName,
+                         const std::string& whiteName, const std::string& application) {
   const startPosition start = startPositionFor(result.startPos);
   const Referee opening = Referee::fromStart(result.startPos);
-  std::string sgf = "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(start.size) + "]AP[" + escaped(application) +
-                    "]RU[First capture: the first move that captures wins; two passes in a row draw]PB[" +
-                    escaped(blackName) + "]PW[" + escaped(whiteName) + "]RE[" + resultText(result) + "]";
+  std::string sgf =
+      "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(start.size) + "]AP[" + escaped(application) +
+      "]RU[First capture: the first move that captures wins; two passes in a row draw]PB[" +
+      escaped(blackName) + "]PW[" + escaped(whiteName) + "]RE[" + resultText(result) + "]";
   std::string blacks, whites;
-  for (const stone& s : start.setup) (s.colour == black ? blacks : whites) += "[" + point(s) + "]";
-  sgf += "AB" + blacks + "AW" + whites + "PL[" + (opening.toMove() == black ? "B" : "W") + "]";
+  for (const stone& s : start.setup)
+    (s.colour == colour::black ? blacks : whites) += "[" + point(s) + "]";
+  sgf +=
+      "AB" + blacks + "AW" + whites + "PL[" + (opening.toMove() == colour::black ? "B" : "W") + "]";
   if (!result.detail.empty()) sgf += "C[" + escaped(result.detail) + "]";
   sgf += "\n";
   int column = 0;
   for (const stone& s : result.moves) {
-    const std::string node = std::string(";") + (s.colour == black ? "B" : "W") + "[" + point(s) + "]";
+    const std::string node =
+        std::string(";") + (s.colour == colour::black ? "B" : "W") + "[" + point(s) + "]";
     if (column + node.size() > 72) {
       sgf += "\n";
       column = 0;

@@ -6,7 +6,7 @@
 #include "engine/vertex.h"
 
 namespace {
-const char* gtpColour(std::uint8_t colour) { return colour == black ? "b" : "w"; }
+const char* gtpColour(std::uint8_t colour) { return colour == colour::black ? "b" : "w"; }
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -23,16 +23,20 @@ BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
     : level_(level), aggressive_(aggressive), choose_(std::move(choose)) {}
 
 moveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
-  const auto allowed = [&position](const stone& move) { return position.check(move) == verdict::ok; };
+  const auto allowed = [&position](const stone& move) {
+    return position.check(move) == verdict::ok;
+  };
   moveAnswer answer;
   answer.move = computerMove(position.position(), colour, {level_, aggressive_}, choose_, allowed);
   return answer;
 }
 
-GtpPlayer::GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds moveLimit, bool keepStderr)
+GtpPlayer::GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds moveLimit,
+                     bool keepStderr)
     : argv_(std::move(argv)), moveLimit_(moveLimit), keepStderr_(keepStderr) {}
 
-moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit) {
+moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
+                              std::chrono::milliseconds limit) {
   moveAnswer result;
   if (!engine_) {
     result.failure = fault::crash;
@@ -67,10 +71,11 @@ moveAnswer GtpPlayer::newGame(const Referee& position) {
   engine_.reset();
   std::string error;
   engine_ = GtpClient::start(argv_, keepStderr_, error);
-  if (!engine_) return {fault::crash, stone(empty), error};
+  if (!engine_) return {fault::crash, stone(colour::empty), error};
   const auto limit = setupLimit(moveLimit_);
   const int size = position.size();
-  for (const std::string& setup : {"boardsize " + std::to_string(size), std::string("clear_board")}) {
+  for (const std::string& setup :
+       {"boardsize " + std::to_string(size), std::string("clear_board")}) {
     moveAnswer result = command(setup, nullptr, limit);
     if (result.failure != fault::none) return result;
   }
@@ -91,20 +96,23 @@ moveAnswer GtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
   moveAnswer result = command(std::string("genmove ") + gtpColour(colour), &reply, moveLimit_);
   if (result.failure != fault::none) return result;
   const std::string text = lower(reply.text);
-  if (text == "resign") return {fault::resign, stone(empty), "resigned"};
+  if (text == "resign") return {fault::resign, stone(colour::empty), "resigned"};
   const std::optional<vertex> point = parseVertex(text);
-  if (!point) return {fault::badAnswer, stone(empty), "genmove answered '" + reply.text.substr(0, 80) + "'"};
+  if (!point)
+    return {fault::badAnswer, stone(colour::empty),
+            "genmove answered '" + reply.text.substr(0, 80) + "'"};
   result.move = moveAt(*point, colour, position.size());
   return result;
 }
 
 moveAnswer GtpPlayer::tell(const Referee& position, const stone& move) {
-  return command(std::string("play ") + gtpColour(move.colour) + " " + vertexName(move, position.size()), nullptr,
-                 moveLimit_);
+  return command(
+      std::string("play ") + gtpColour(move.colour) + " " + vertexName(move, position.size()),
+      nullptr, moveLimit_);
 }
 
-bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::milliseconds limit, bool keepStderr,
-                      std::string& name, std::string& error) {
+bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
+                      bool keepStderr, std::string& name, std::string& error) {
   std::unique_ptr<GtpClient> engine = GtpClient::start(argv, keepStderr, error);
   if (!engine) return false;
   const GtpAnswer reply = engine->send("name", limit);

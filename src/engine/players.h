@@ -17,7 +17,7 @@ enum class fault { none, illegal, timeout, crash, badAnswer, resign };
 // A player's answer to "your move".
 struct moveAnswer {
   fault failure = fault::none;  // none: `move` holds the move or the pass
-  stone move = stone(empty);
+  stone move = stone(colour::empty);
   std::string detail;           // what went wrong, for the report
 };
 

@@ -19,7 +19,7 @@ Referee Referee::fromStart(int startPos) {
 }
 
 verdict Referee::check(const stone& move) const {
-  assert(move.colour == black || move.colour == white);
+  assert(move.colour == colour::black || move.colour == colour::white);
   if (over()) return verdict::over;
   if (move.x < 1) return verdict::ok;
   if (!game_->current().onBoard(move.x, move.y)) return verdict::offBoard;

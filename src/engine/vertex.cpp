@@ -45,7 +45,7 @@ std::string vertexName(const stone& move, int height) {
 }
 
 std::optional<std::uint8_t> parseColour(std::string_view text) {
-  if (equalsIgnoringCase(text, "b") || equalsIgnoringCase(text, "black")) return black;
-  if (equalsIgnoringCase(text, "w") || equalsIgnoringCase(text, "white")) return white;
+  if (equalsIgnoringCase(text, "b") || equalsIgnoringCase(text, "black")) return colour::black;
+  if (equalsIgnoringCase(text, "w") || equalsIgnoringCase(text, "white")) return colour::white;
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace {
 bool hasEmptyPoint(const board& b) {
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y)
-      if (b.at(x, y) == empty) return true;
+      if (b.at(x, y) == colour::empty) return true;
   return false;
 }
 
@@ -18,7 +18,7 @@ bool hasEmptyPoint(const board& b) {
 // has more than three liberties. A full board would make the draw loop
 // forever, so it passes at once.
 stone randomMove(const board& b, std::uint8_t c) {
-  if (!hasEmptyPoint(b)) return stone(empty);
+  if (!hasEmptyPoint(b)) return stone(colour::empty);
   for (int tries = 0; tries < 100; ++tries) {
     int x, y;
     do {
@@ -26,12 +26,12 @@ stone randomMove(const board& b, std::uint8_t c) {
       const int columnDraw = playerRand();
       y = rowDraw % b.height() + 1;
       x = columnDraw % b.width() + 1;
-    } while (b.at(x, y) != empty);
+    } while (b.at(x, y) != colour::empty);
     board trial = b;
     trial += stone(c, x, y);
     if (trial.liberties(trial.group(x, y)).count() > 3) return stone(c, x, y);
   }
-  return stone(empty);
+  return stone(colour::empty);
 }
 }  // namespace
 

@@ -49,8 +49,8 @@ void rankCandidates(const board& b, const influencetable& table, std::uint8_t c,
   candidates = sorted;
 
   if (!candidates.isEmpty())
-    trace("optimal eval is ", candidates[0], ", eval = ", table.at(candidates[0].x, candidates[0].y),
-          "\n");
+    trace("optimal eval is ", candidates[0],
+          ", eval = ", table.at(candidates[0].x, candidates[0].y), "\n");
   else
     trace("no moves available\n");
 }
@@ -105,7 +105,7 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
   // ladder; failing that, the one whose refuting ladder was shortest. A
   // candidate refused before its ladder is read is measured by the latest
   // reading made, which may be an earlier candidate's or the threat's.
-  stone fallback = stone(empty);
+  stone fallback = stone(colour::empty);
   int fallbackDepth = noLadder;
   int latestDepth = threatReading.depth;
   for (const stone& p : candidates) {
@@ -124,5 +124,5 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
     }
   }
   if (!candidates.isEmpty() && fallbackDepth < noLadder) return fallback;
-  return stone(empty);
+  return stone(colour::empty);
 }

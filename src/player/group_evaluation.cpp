@@ -147,12 +147,14 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
   // the region is most of the board and list scans made this quadratic.
   const int width = b.width();
   std::vector<char> seen(static_cast<std::size_t>(width) * b.height(), 0);
-  auto index = [width](int x, int y) { return static_cast<std::size_t>((y - 1) * width + (x - 1)); };
+  auto index = [width](int x, int y) {
+    return static_cast<std::size_t>((y - 1) * width + (x - 1));
+  };
   std::vector<stone> region;
   stones territory;
   for (const stone& lib : g.libs) {
     if (!b.onBoard(lib.x, lib.y) || seen[index(lib.x, lib.y)]) continue;
-    region.assign(1, stone(empty, lib.x, lib.y));
+    region.assign(1, stone(colour::empty, lib.x, lib.y));
     seen[index(lib.x, lib.y)] = 1;
     bool touchesOpponent = false;
     for (std::size_t i = 0; i < region.size(); ++i) {
@@ -161,9 +163,9 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
         const int nx = p.x + dx, ny = p.y + dy;
         const std::uint8_t cell = b.at(nx, ny);
         if (cell == h) touchesOpponent = true;
-        if (cell == empty && !seen[index(nx, ny)]) {
+        if (cell == colour::empty && !seen[index(nx, ny)]) {
           seen[index(nx, ny)] = 1;
-          region.push_back(stone(empty, nx, ny));
+          region.push_back(stone(colour::empty, nx, ny));
         }
       }
     }
@@ -201,8 +203,8 @@ int groupMovability(const board& b, const influencetable& table, evalgroup& g, i
     const stone p = area[k];
     for (const auto [dx, dy] : neighbourOffsets) {
       const int nx = p.x + dx, ny = p.y + dy;
-      if (b.at(nx, ny) == empty && table.at(nx, ny) * sign > 0 && !area.contains(nx, ny))
-        area.add(stone(empty, nx, ny));
+      if (b.at(nx, ny) == colour::empty && table.at(nx, ny) * sign > 0 && !area.contains(nx, ny))
+        area.add(stone(colour::empty, nx, ny));
     }
   }
 
@@ -216,7 +218,8 @@ stones emptyRing(const board& b, const stones& list) {
   for (const stone& p : list)
     for (const auto [dx, dy] : neighbourOffsets) {
       const int nx = p.x + dx, ny = p.y + dy;
-      if (b.at(nx, ny) == empty && !list.contains(nx, ny)) ring.add(stone(empty, nx, ny));
+      if (b.at(nx, ny) == colour::empty && !list.contains(nx, ny))
+        ring.add(stone(colour::empty, nx, ny));
     }
   return ring;
 }

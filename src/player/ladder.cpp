@@ -59,7 +59,7 @@ int fill(const board& b, int start) {
           scratch.seen[n] = id;
           members.push_back(n);
         }
-      } else if (cells[n] == empty && scratch.counted[n] != id) {
+      } else if (cells[n] == colour::empty && scratch.counted[n] != id) {
         scratch.counted[n] = id;
         ++liberties;
       }
@@ -77,7 +77,7 @@ libtable libertyTable(const board& b) {
   scratch.prepare(points);
   const unsigned first = scratch.mark + 1;
   for (int start = 0; start < points; ++start) {
-    if (b.cells()[start] == empty || scratch.seen[start] >= first) continue;
+    if (b.cells()[start] == colour::empty || scratch.seen[start] >= first) continue;
     const auto liberties = static_cast<std::int16_t>(fill(b, start));
     for (const int p : scratch.members) table.entries()[entryOf(b, p)] = liberties;
   }
@@ -105,7 +105,7 @@ libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
   for (const auto [dx, dy] : neighbourOffsets) {
     if (!b.onBoard(x + dx, y + dy)) continue;
     const int n = p + dx * height + dy;
-    if (cells[n] == empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
+    if (cells[n] == colour::empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
     fill(b, n);
     for (const int m : scratch.members) --table.entries()[entryOf(b, m)];
   }
@@ -128,15 +128,17 @@ constexpr std::size_t failureCapacity = 1 << 18;  // some 40 MB on 10 x 10
 
 std::string failureKey(const board& b, std::uint8_t c) {
   std::string k{static_cast<char>(b.width()), static_cast<char>(c)};
-  k.append(reinterpret_cast<const char*>(b.cells()), static_cast<std::size_t>(b.width()) * b.height());
+  k.append(reinterpret_cast<const char*>(b.cells()),
+           static_cast<std::size_t>(b.width()) * b.height());
   return k;
 }
 
 }  // namespace
 
-stone readLadder(board& b, const libtable& table, std::uint8_t c, int full, LadderReading& reading) {
+stone readLadder(board& b, const libtable& table, std::uint8_t c, int full,
+                 LadderReading& reading) {
   const std::uint8_t o = opponent(c);
-  stone result(empty);
+  stone result(colour::empty);
   const int d = ++reading.depth;
   // Reading levels this call may open, itself included; below 1 it still
   // reads its own level, just as with 1.

@@ -14,7 +14,8 @@
 inline constexpr int noLadder = 999;
 
 struct LadderResult {
-  stone move = stone(empty);  // the attacker's first atari of a successful chase, or stone(empty)
+  stone move =
+      stone(colour::empty);   // the attacker's first atari of a successful chase, or stone(empty)
   int depth = noLadder;       // depth of the shortest successful chase, or noLadder
 
   friend constexpr bool operator==(const LadderResult&, const LadderResult&) = default;
@@ -37,7 +38,8 @@ struct LadderReading {
 };
 
 // full == 0 stops at the first success; otherwise both liberties are tried.
-LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo = LadderMemo::on);
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full,
+                               LadderMemo memo = LadderMemo::on);
 // One level of the reading; `table` must be b's current libboard(). The
 // attacker's first atari of a successful chase, or stone(empty).
 stone readLadder(board& b, const libtable& table, std::uint8_t c, int full, LadderReading& reading);

@@ -10,7 +10,7 @@ stone findCapture(const board& b, const libtable& table, std::uint8_t c) {
       if (libs.isEmpty()) continue;
       return stone(c, libs[0].x, libs[0].y);
     }
-  return stone(empty);
+  return stone(colour::empty);
 }
 
 stone findCapture(const board& b, std::uint8_t c) {
@@ -31,5 +31,5 @@ stone findEscape(const board& b, const libtable& table, std::uint8_t c) {
       extended[exit.x][exit.y] = c;
       if (extended.liberties(extended.group(x, y)).count() > 1) return stone(c, exit.x, exit.y);
     }
-  return stone(empty);
+  return stone(colour::empty);
 }

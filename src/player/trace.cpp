@@ -26,10 +26,10 @@ void writeToStandardError(std::string_view message) {
 
 const char* colourWord(std::uint8_t colour) {
   switch (colour) {
-    case black: return "black";
-    case white: return "white";
-    case empty: return "empty";
-    case edge: return "edge";
+    case colour::black: return "black";
+    case colour::white: return "white";
+    case colour::empty: return "empty";
+    case colour::edge: return "edge";
     default: return "any";
   }
 }

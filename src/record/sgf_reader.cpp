@@ -26,7 +26,7 @@ struct Node {
   }
 };
 
-std::string colourName(std::uint8_t colour) { return colour == white ? "Weiß" : "Schwarz"; }
+std::string colourName(std::uint8_t colour) { return colour == colour::white ? "Weiß" : "Schwarz"; }
 
 std::optional<int> number(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -53,7 +53,9 @@ class Collector {
         error = "die Stellung wird mitten in der Partie verändert (" + std::string(id) + ")";
         return false;
       }
-      const std::uint8_t colour = id[1] == 'B' ? black : id[1] == 'W' ? white : empty;
+      const std::uint8_t colour = id[1] == 'B'   ? colour::black
+                                  : id[1] == 'W' ? colour::white
+                                                 : colour::empty;
       if (!addSetup(*p, colour, error)) return false;
     }
     // Later PLs only repeat what the moves' colours say.
@@ -62,7 +64,7 @@ class Collector {
         error = "ungültige Angabe des Spielers am Zug (PL)";
         return false;
       }
-      record_.toMove = pl->values[0] == "B" ? black : white;
+      record_.toMove = pl->values[0] == "B" ? colour::black : colour::white;
     }
     const Property* b = n.find("B");
     const Property* w = n.find("W");
@@ -73,7 +75,7 @@ class Collector {
     }
     if (!b && !w) return true;
     const Property& p = b ? *b : *w;
-    const std::uint8_t colour = b ? black : white;
+    const std::uint8_t colour = b ? colour::black : colour::white;
     if (!setupDone_ && !endSetup(colour, error)) return false;
     if (number > maxSgfMoves) {
       error = "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
@@ -91,7 +93,8 @@ class Collector {
     }
     int x, y;
     if (!point(value, x, y)) {
-      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) + "]) liegt nicht auf dem Brett";
+      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) +
+              "]) liegt nicht auf dem Brett";
       return false;
     }
     record_.moves.push_back(stone(colour, x, y));
@@ -103,7 +106,7 @@ class Collector {
       error = "keine SGF-Datei";
       return false;
     }
-    if (!setupDone_ && !endSetup(empty, error)) return false;
+    if (!setupDone_ && !endSetup(colour::empty, error)) return false;
     out = std::move(record_);
     return true;
   }
@@ -111,16 +114,20 @@ class Collector {
  private:
   bool root(const Node& n, std::string& error) {
     if (const Property* gm = n.find("GM")) {
-      const std::optional<int> value = gm->values.size() == 1 ? number(gm->values[0]) : std::nullopt;
+      const std::optional<int> value =
+          gm->values.size() == 1 ? number(gm->values[0]) : std::nullopt;
       if (value != 1) {
-        error = "die Datei enthält kein Go-Spiel (GM[" + std::string(gm->values.empty() ? "" : gm->values[0]) + "])";
+        error = "die Datei enthält kein Go-Spiel (GM[" +
+                std::string(gm->values.empty() ? "" : gm->values[0]) + "])";
         return false;
       }
     }
     if (const Property* ff = n.find("FF")) {
-      const std::optional<int> value = ff->values.size() == 1 ? number(ff->values[0]) : std::nullopt;
+      const std::optional<int> value =
+          ff->values.size() == 1 ? number(ff->values[0]) : std::nullopt;
       if (!value || *value < 1 || *value > 4) {
-        error = "unbekannte SGF-Fassung (FF[" + std::string(ff->values.empty() ? "" : ff->values[0]) + "])";
+        error = "unbekannte SGF-Fassung (FF[" +
+                std::string(ff->values.empty() ? "" : ff->values[0]) + "])";
         return false;
       }
     }
@@ -128,7 +135,8 @@ class Collector {
       std::string_view text = sz->values.size() == 1 ? sz->values[0] : std::string_view();
       const std::size_t colon = text.find(':');
       const std::optional<int> w = number(text.substr(0, colon));
-      const std::optional<int> h = colon == std::string_view::npos ? w : number(text.substr(colon + 1));
+      const std::optional<int> h =
+          colon == std::string_view::npos ? w : number(text.substr(colon + 1));
       if (!w || !h) {
         error = "ungültige Brettgröße (SZ[" + std::string(text) + "])";
         return false;
@@ -188,8 +196,8 @@ class Collector {
       for (const stone& s : start.setup) picture += s;
       if (!(picture == setup_)) continue;
       // Positions 2 and 3 share their picture and differ in who moves next.
-      const std::uint8_t next = record_.toMove != empty ? record_.toMove : firstColour;
-      record_.startPos = pos == 1 ? 1 : next == white ? 2 : 3;
+      const std::uint8_t next = record_.toMove != colour::empty ? record_.toMove : firstColour;
+      record_.startPos = pos == 1 ? 1 : next == colour::white ? 2 : 3;
       return true;
     }
     error = "die Aufstellung ist keine der drei Startstellungen";
@@ -255,8 +263,9 @@ class Parser {
   char at() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
   void skipBlanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
-                                   text_[pos_] == '\r' || text_[pos_] == '\f' || text_[pos_] == '\v'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
+            text_[pos_] == '\r' || text_[pos_] == '\f' || text_[pos_] == '\v'))
       ++pos_;
   }
 
@@ -276,7 +285,8 @@ class Parser {
       }
       if (p.id.empty()) return syntax(error);
       skipBlanks();
-      if (at() != '[') return pos_ >= text_.size() ? fail(error, "die Datei ist unvollständig") : syntax(error);
+      if (at() != '[')
+        return pos_ >= text_.size() ? fail(error, "die Datei ist unvollständig") : syntax(error);
       while (at() == '[') {
         const std::size_t start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != ']') pos_ += text_[pos_] == '\\' ? 2 : 1;
@@ -331,23 +341,25 @@ bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
   return parser.run(collector, error) && collector.finish(out, error);
 }
 
-bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error,
+                 const SgfReadOptions& options) {
   const StartSetup start = startSetup(r.startPos);
   auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
   if (r.startPos != 0)
     for (const stone& s : start.setup) g->play(s);
-  if (r.toMove != empty && r.toMove != g->toMove()) {
-    error = "die Angabe PL[" + std::string(r.toMove == black ? "B" : "W") + "] passt nicht zur Aufstellung";
+  if (r.toMove != colour::empty && r.toMove != g->toMove()) {
+    error = "die Angabe PL[" + std::string(r.toMove == colour::black ? "B" : "W") +
+            "] passt nicht zur Aufstellung";
     return false;
   }
   bool over = false;
-  std::uint8_t winner = empty;
+  std::uint8_t winner = colour::empty;
   stones captured;
   for (std::size_t i = 0; i < r.moves.size(); ++i) {
     const stone& m = r.moves[i];
     const std::string name = sgfMoveName(static_cast<int>(i) + 1, m);
     const bool pass = m.x < 1;
-    if (over && (winner != empty || !pass)) {
+    if (over && (winner != colour::empty || !pass)) {
       error = name + " folgt auf das Spielende";
       return false;
     }
@@ -356,7 +368,7 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const Sgf
       return false;
     }
     stones removed;
-    const stone played = pass && !options.colouredPasses ? stone(empty) : m;
+    const stone played = pass && !options.colouredPasses ? stone(colour::empty) : m;
     const MoveOutcome outcome = g->apply(played, &removed);
     if (outcome == MoveOutcome::occupied) {
       error = name + " ist nicht erlaubt, der Punkt ist besetzt";
@@ -380,7 +392,8 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error, const Sgf
   return true;
 }
 
-bool readSgf(std::string_view text, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+bool readSgf(std::string_view text, SgfGame& out, std::string& error,
+             const SgfReadOptions& options) {
   SgfRecord record;
   return parseSgf(text, record, error) && restoreGame(record, out, error, options);
 }

@@ -53,24 +53,27 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   int startPos = options.startPos < 0 ? recognizeStartPosition(g) : options.startPos;
   if (startPos != 0 && !opensWith(g, startPos)) startPos = 0;
   int first = 0;
-  std::uint8_t toMove = black;
+  std::uint8_t toMove = colour::black;
   if (startPos != 0) {
     const StartSetup start = startSetup(startPos);
-    for (std::uint8_t colour : {black, white}) {
-      out += colour == black ? "AB" : "AW";
+    for (std::uint8_t colour : {colour::black, colour::white}) {
+      out += colour == colour::black ? "AB" : "AW";
       for (const stone& s : start.setup)
         if (s.colour == colour) appendPoint(out, s.x, s.y);
     }
     first = 4;
-    toMove = startPos == 2 ? white : black;
-    out += toMove == black ? "PL[B]" : "PL[W]";
+    toMove = startPos == 2 ? colour::white : colour::black;
+    out += toMove == colour::black ? "PL[B]" : "PL[W]";
   }
 
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
   // the margin left open, "0" its draw; suffixes such as "R" would claim a
   // resignation that never happened.
   const SgfOutcome outcome = options.outcome ? *options.outcome : gameOutcome(g);
-  if (outcome.over) out += outcome.winner == black ? "RE[B+]" : outcome.winner == white ? "RE[W+]" : "RE[0]";
+  if (outcome.over)
+    out += outcome.winner == colour::black   ? "RE[B+]"
+           : outcome.winner == colour::white ? "RE[W+]"
+                                             : "RE[0]";
   if (out.back() != '\n') out += '\n';
 
   // Stones carry their colour; the document's passes carry none, and every
@@ -79,8 +82,9 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   int onLine = 0;
   for (int i = first; i < g.nmoves(); ++i) {
     const stone& m = g.moves()[i];
-    std::uint8_t colour = m.colour == black || m.colour == white ? m.colour : toMove;
-    out += colour == black ? ";B" : ";W";
+    std::uint8_t colour =
+        m.colour == colour::black || m.colour == colour::white ? m.colour : toMove;
+    out += colour == colour::black ? ";B" : ";W";
     if (m.x < 1)
       out += "[]";
     else

@@ -3,17 +3,23 @@
 startPosition startPositionFor(int startPos) {
   if (startPos == 3) {
     const int h = 9 / 2;
-    return {9, 3, {stone(black, h, h), stone(black, h + 2, h), stone(black, h + 1, h + 2),
-                   stone(white, h + 1, h + 1)}};
+    return {9,
+            3,
+            {stone(colour::black, h, h), stone(colour::black, h + 2, h),
+             stone(colour::black, h + 1, h + 2), stone(colour::white, h + 1, h + 1)}};
   }
   if (startPos == 2) {
     const int h = 9 / 2;
-    return {9, 2, {stone(black, h, h), stone(black, h + 2, h), stone(white, h + 1, h + 1),
-                   stone(black, h + 1, h + 2)}};
+    return {9,
+            2,
+            {stone(colour::black, h, h), stone(colour::black, h + 2, h),
+             stone(colour::white, h + 1, h + 1), stone(colour::black, h + 1, h + 2)}};
   }
   const int h = 10 / 2;
-  return {10, 0, {stone(black, h, h), stone(white, h, h + 1), stone(black, h + 1, h + 1),
-                  stone(white, h + 1, h)}};
+  return {10,
+          0,
+          {stone(colour::black, h, h), stone(colour::white, h, h + 1),
+           stone(colour::black, h + 1, h + 1), stone(colour::white, h + 1, h)}};
 }
 
 std::unique_ptr<game> newStartGame(int startPos) {

@@ -33,8 +33,8 @@ std::uint32_t RandomDraw() {
 namespace {
 bool computerToMove(GameType gameType, std::uint8_t colour) {
   return gameType == GameType::computerComputer ||
-         (gameType == GameType::humanComputer && colour == white) ||
-         (gameType == GameType::computerHuman && colour == black);
+         (gameType == GameType::humanComputer && colour == colour::white) ||
+         (gameType == GameType::computerHuman && colour == colour::black);
 }
 
 // Keeps the flag and the cursor right however the move ends.
@@ -60,18 +60,19 @@ void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
   const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
   stone move = computerMove(doc.currentGame->current(), colour, settings, chooseMove, allowed);
   if (move.x < 1) {
-    move = stone(empty);  // the document's pass
+    move = stone(colour::empty);  // the document's pass
     if (!doc.training)
-      showMessageBox("Computer passt.", colour == white ? "Weiß" : "Schwarz", MessageOwner::view);
+      showMessageBox("Computer passt.", colour == colour::white ? "Weiß" : "Schwarz",
+                     MessageOwner::view);
   }
   doc.ApplyMove(move);
 }
 }  // namespace
 
 void TrainingStep(CKavantoDoc& doc) {
-  if (doc.winner == white)
+  if (doc.winner == colour::white)
     g_blackCoefficients = g_whiteCoefficients;
-  else if (doc.winner == black)
+  else if (doc.winner == colour::black)
     g_whiteCoefficients = g_blackCoefficients;
   RandomSeed(static_cast<std::uint32_t>(playerTime()));
   const std::uint32_t r = RandomDraw();

@@ -144,8 +144,10 @@ void CKavantoView::prepareStones(int side) {
   stretchedSide_ = side;
   stretched_[whiteStone] = {stretchPicture(m_whiteMask, side), stretchPicture(m_white, side)};
   stretched_[blackStone] = {stretchPicture(m_blackMask, side), stretchPicture(m_black, side)};
-  stretched_[whitePreview] = {stretchPicture(m_whiteTransMask, side), stretchPicture(m_whiteTrans, side)};
-  stretched_[blackPreview] = {stretchPicture(m_blackTransMask, side), stretchPicture(m_blackTrans, side)};
+  stretched_[whitePreview] = {stretchPicture(m_whiteTransMask, side),
+                              stretchPicture(m_whiteTrans, side)};
+  stretched_[blackPreview] = {stretchPicture(m_blackTransMask, side),
+                              stretchPicture(m_blackTrans, side)};
 }
 
 QRect CKavantoView::cellRect(int x, int y) const {
@@ -194,8 +196,10 @@ void CKavantoView::OnDraw(QPainter& target) {
 
     if (doc_.training) {
       p.setPen(target.pen().color());
-      drawPanel(p, m_originX + n * s - 20, m_originY + 30, "Koeffizienten Schwarz:", g_blackCoefficients);
-      drawPanel(p, m_originX - s / 2 - 150, m_originY + 30, "Koeffizienten Weiß:", g_whiteCoefficients);
+      drawPanel(p, m_originX + n * s - 20, m_originY + 30,
+                "Koeffizienten Schwarz:", g_blackCoefficients);
+      drawPanel(p, m_originX - s / 2 - 150, m_originY + 30,
+                "Koeffizienten Weiß:", g_whiteCoefficients);
     }
 
     const int side = s - 1;
@@ -209,7 +213,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         const int top = cell.top();
 
         if (doc_.captured.contains(x, y)) {
-          p.setPen(widePen(doc_.captured[0].colour == black ? Qt::black : Qt::white));
+          p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white));
           p.drawLine(left + s / 4, top + s / 4, left + (3 * s) / 4, top + (3 * s) / 4);
           p.drawLine(left + (3 * s) / 4, top + s / 4, left + s / 4, top + (3 * s) / 4);
         }
@@ -217,14 +221,15 @@ void CKavantoView::OnDraw(QPainter& target) {
 
         std::uint8_t c = g->current()[x][y];
         bool preview = false;
-        if (c == empty) {
+        if (c == colour::empty) {
           if (!doc_.showTransparent || m_previewColour == 0 || m_previewX != x || m_previewY != y)
             continue;
           c = m_previewColour;
           preview = true;
         }
         const stretched& pair =
-            stretched_[c == white ? (preview ? whitePreview : whiteStone) : (preview ? blackPreview : blackStone)];
+            stretched_[c == colour::white ? (preview ? whitePreview : whiteStone)
+                                          : (preview ? blackPreview : blackStone)];
         if (pair.mask.isNull() || pair.image.isNull()) continue;  // preview pictures missing
 
         copyOut(canvas, left - area.left(), top - area.top(), work);
@@ -232,7 +237,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
           QPainter ring(&work);
           ring.setRenderHint(QPainter::Antialiasing);
-          ring.setPen(widePen(doc_.lastMove.colour == white ? Qt::black : Qt::white));
+          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white));
           ring.setBrush(Qt::NoBrush);
           // Through the centres of the box's edge pixels, so that the pen
           // covers three pixels each side as an aliased pen would.
@@ -300,7 +305,8 @@ void CKavantoView::dropStalePreview() {
   if (doc_.currentGame && doc_.running && doc_.HumanColor() == m_previewColour &&
       doc_.currentGame->isLegal(stone(m_previewColour, m_previewX, m_previewY)))
     return;
-  if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0) InvalidatePoint(m_previewX, m_previewY);
+  if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0)
+    InvalidatePoint(m_previewX, m_previewY);
   m_previewColour = 0;
   m_previewX = -1;
   m_previewY = -1;
@@ -361,7 +367,8 @@ void CKavantoView::OnMouseMove(QPoint position) {
 void CKavantoView::OnLButtonDown(QPoint position) {
   int x = 0;
   int y = 0;
-  if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running) return;
+  if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running)
+    return;
   const std::uint8_t colour = doc_.HumanColor();
   if (!doc_.currentGame->isLegal(stone(colour, x, y))) return;
   doc_.ApplyMove(stone(colour, x, y));

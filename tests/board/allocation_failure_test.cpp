@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [] {
                          stones list;
                          failAllocationAfter(0);
-                         list.add(stone(black, 1, 1));
+                         list.add(stone(colour::black, 1, 1));
                        }},
         AllocationCase{"libboard: memory allocation error", [] {
                          const board b(9, 9);

@@ -17,13 +17,13 @@ TEST(BoardTest, DefaultIsEmpty19x19) {
   board b;
   EXPECT_EQ(b.width(), 19);
   EXPECT_EQ(b.height(), 19);
-  EXPECT_EQ(countColour(b, empty), 361);
+  EXPECT_EQ(countColour(b, colour::empty), 361);
 }
 
 TEST(BoardTest, CellsAreStoredColumnAfterColumn) {
   board b(3, 4);
-  b[2][3] = black;
-  EXPECT_EQ(b.cells()[(2 - 1) * 4 + (3 - 1)], black);
+  b[2][3] = colour::black;
+  EXPECT_EQ(b.cells()[(2 - 1) * 4 + (3 - 1)], colour::black);
 }
 
 TEST(BoardTest, OutsidePointsReadEdgeAndAbsorbWrites) {
@@ -31,10 +31,10 @@ TEST(BoardTest, OutsidePointsReadEdgeAndAbsorbWrites) {
   const int outside[][2] = {{0, 5}, {11, 1}, {3, 0}, {3, 11}, {-1, -1}, {127, 127}};
   for (const auto& p : outside) {
     SCOPED_TRACE(testing::Message() << p[0] << "," << p[1]);
-    EXPECT_EQ(b[p[0]][p[1]], edge);
-    b[p[0]][p[1]] = black;
-    EXPECT_EQ(countColour(b, empty), 100);
-    EXPECT_EQ(b.at(p[0], p[1]), edge);
+    EXPECT_EQ(b[p[0]][p[1]], colour::edge);
+    b[p[0]][p[1]] = colour::black;
+    EXPECT_EQ(countColour(b, colour::empty), 100);
+    EXPECT_EQ(b.at(p[0], p[1]), colour::edge);
   }
 }
 
@@ -57,28 +57,28 @@ TEST(BoardTest, PlusStoneBeyondTheBoardGrowsIt) {
     .........
     .........
     ........O)");
-  const board grown = b + stone(black, 11, 3);
+  const board grown = b + stone(colour::black, 11, 3);
   EXPECT_EQ(grown.width(), 11);
   EXPECT_EQ(grown.height(), 9);
-  EXPECT_EQ(grown.at(1, 1), black);
-  EXPECT_EQ(grown.at(9, 9), white);
-  EXPECT_EQ(grown.at(11, 3), black);
-  EXPECT_EQ(countColour(grown, black), 2);
-  EXPECT_EQ(countColour(grown, empty), 11 * 9 - 3);
+  EXPECT_EQ(grown.at(1, 1), colour::black);
+  EXPECT_EQ(grown.at(9, 9), colour::white);
+  EXPECT_EQ(grown.at(11, 3), colour::black);
+  EXPECT_EQ(countColour(grown, colour::black), 2);
+  EXPECT_EQ(countColour(grown, colour::empty), 11 * 9 - 3);
   EXPECT_EQ(b.width(), 9) << "operator+ must not change its operand";
 
-  b += stone(white, 3, 12);
+  b += stone(colour::white, 3, 12);
   EXPECT_EQ(b.width(), 9);
   EXPECT_EQ(b.height(), 12);
-  EXPECT_EQ(b.at(3, 12), white);
+  EXPECT_EQ(b.at(3, 12), colour::white);
 }
 
 TEST(BoardTest, PlusRecordOffTheBoardIsAPlainCopy) {
   board b(9, 9);
-  b[4][4] = black;
-  EXPECT_EQ(b + stone(white, 0, 0), b);
-  EXPECT_EQ(b + stone(white, 3, 0), b);
-  EXPECT_EQ(b + stone(white, -2, 5), b);
+  b[4][4] = colour::black;
+  EXPECT_EQ(b + stone(colour::white, 0, 0), b);
+  EXPECT_EQ(b + stone(colour::white, 3, 0), b);
+  EXPECT_EQ(b + stone(colour::white, -2, 5), b);
 }
 
 TEST(BoardTest, EqualityNeedsSameSizeAndCells) {
@@ -86,18 +86,18 @@ TEST(BoardTest, EqualityNeedsSameSizeAndCells) {
   EXPECT_FALSE(board(9, 10) == board(10, 9));
   board a(9, 9), c(9, 9);
   EXPECT_TRUE(a == c);
-  c[9][9] = white;
+  c[9][9] = colour::white;
   EXPECT_FALSE(a == c);
 }
 
 TEST(BoardTest, AssignmentTakesTheSourceSize) {
   board big;
   board small(10, 10);
-  small[10][10] = black;
+  small[10][10] = colour::black;
   big = small;
   EXPECT_EQ(big, small);
-  small[1][1] = white;
-  EXPECT_EQ(big.at(1, 1), empty) << "copies never share cells";
+  small[1][1] = colour::white;
+  EXPECT_EQ(big.at(1, 1), colour::empty) << "copies never share cells";
 
   board same(10, 10);
   same = big;
@@ -108,24 +108,24 @@ TEST(BoardTest, AssignmentTakesTheSourceSize) {
 
 TEST(BoardTest, MinusEmptiesWhateverThePointHolds) {
   board b(5, 5);
-  b[2][2] = black;
-  b -= stone(white, 2, 2);
-  EXPECT_EQ(b.at(2, 2), empty);
-  b -= stone(white, 6, 6);
+  b[2][2] = colour::black;
+  b -= stone(colour::white, 2, 2);
+  EXPECT_EQ(b.at(2, 2), colour::empty);
+  b -= stone(colour::white, 6, 6);
   EXPECT_EQ(b.width(), 5);
 }
 
 TEST(BoardTest, AddListAndClearList) {
   board b(5, 5);
   stones list;
-  list.add(stone(black, 1, 1));
-  list.add(stone(white, 5, 5));
-  list.add(stone(black, 7, 2));
+  list.add(stone(colour::black, 1, 1));
+  list.add(stone(colour::white, 5, 5));
+  list.add(stone(colour::black, 7, 2));
   b += list;
   EXPECT_EQ(b.width(), 7);
-  EXPECT_EQ(b.at(5, 5), white);
+  EXPECT_EQ(b.at(5, 5), colour::white);
   b.clear(list);
-  EXPECT_EQ(countColour(b, empty), 35);
+  EXPECT_EQ(countColour(b, colour::empty), 35);
 }
 
 TEST(BoardTest, AsciiRoundTrip) {
@@ -133,7 +133,7 @@ TEST(BoardTest, AsciiRoundTrip) {
   const board b = fromAscii(picture);
   EXPECT_EQ(b.width(), 3);
   EXPECT_EQ(b.height(), 4);
-  EXPECT_EQ(b.at(3, 1), white);
+  EXPECT_EQ(b.at(3, 1), colour::white);
   EXPECT_EQ(toAscii(b), picture);
 
   board out(1, 1);

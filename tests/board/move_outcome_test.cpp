@@ -20,7 +20,7 @@ std::unique_ptr<game> gameAt(const char* diagram) {
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y) {
       const std::uint8_t colour = b.at(x, y);
-      if (colour == empty) continue;
+      if (colour == colour::empty) continue;
       g->setToMove(colour);
       if (!g->play(stone(colour, x, y))) ADD_FAILURE() << "setup stone " << x << "," << y;
     }
@@ -41,41 +41,41 @@ struct OutcomeCase {
 
 // Every move of `before` hands the turn on, as any recorded move does.
 const OutcomeCase cases[] = {
-    {"plain stone", ".X.\n.O.\n...", {}, stone(black, 3, 3), MoveOutcome::none, MoveOutcome::none, true,
-     empty, 0},
-    {"capture", ".X..\nXO..\n.X.O", {}, stone(black, 3, 2), MoveOutcome::capture,
-     MoveOutcome::capture, true, black, 1},
+    {"plain stone", ".X.\n.O.\n...", {}, stone(colour::black, 3, 3), MoveOutcome::none, MoveOutcome::none, true,
+     colour::empty, 0},
+    {"capture", ".X..\nXO..\n.X.O", {}, stone(colour::black, 3, 2), MoveOutcome::capture,
+     MoveOutcome::capture, true, colour::black, 1},
     // Black (1,1) has no liberty of its own until the white stone beside it goes.
-    {"capture into a point without liberties", ".OX\nOX.\n...", {stone(white, 3, 3)}, stone(black, 1, 1),
-     MoveOutcome::capture, MoveOutcome::capture, true, black, 1},
-    {"self-capture of two stones", ".O.\nXO.\nO..", {}, stone(black, 1, 1), MoveOutcome::selfCapture,
-     MoveOutcome::selfCapture, true, white, 2},
+    {"capture into a point without liberties", ".OX\nOX.\n...", {stone(colour::white, 3, 3)}, stone(colour::black, 1, 1),
+     MoveOutcome::capture, MoveOutcome::capture, true, colour::black, 1},
+    {"self-capture of two stones", ".O.\nXO.\nO..", {}, stone(colour::black, 1, 1), MoveOutcome::selfCapture,
+     MoveOutcome::selfCapture, true, colour::white, 2},
     // A lone stone that removes itself leaves the board as it was.
-    {"single-stone suicide repeats the board", ".O\nO.", {}, stone(black, 1, 1), MoveOutcome::repetition,
-     MoveOutcome::repetition, false, empty, 0},
+    {"single-stone suicide repeats the board", ".O\nO.", {}, stone(colour::black, 1, 1), MoveOutcome::repetition,
+     MoveOutcome::repetition, false, colour::empty, 0},
     // With nothing in the history even one stone may remove itself.
-    {"single-stone suicide as the first move", ".", {}, stone(black, 1, 1), MoveOutcome::selfCapture,
-     MoveOutcome::selfCapture, true, white, 1},
+    {"single-stone suicide as the first move", ".", {}, stone(colour::black, 1, 1), MoveOutcome::selfCapture,
+     MoveOutcome::selfCapture, true, colour::white, 1},
     // White takes a ko; retaking it at once recreates the board before.
-    {"ko retake repeats an earlier board", ".XO.\nX.XO\n.XO.", {stone(black), stone(white, 2, 2)},
-     stone(black, 3, 2), MoveOutcome::repetition, MoveOutcome::repetition, false, empty, 0},
-    {"occupied point", ".X.\n.O.\n...", {}, stone(black, 2, 2), MoveOutcome::occupied, MoveOutcome::occupied,
-     false, empty, 0},
-    {"off the board", ".X.\n.O.\n...", {}, stone(black, 4, 1), MoveOutcome::occupied, MoveOutcome::occupied,
-     false, empty, 0},
-    {"no row", ".X.\n.O.\n...", {}, stone(black, 1, 0), MoveOutcome::occupied, MoveOutcome::occupied, false,
-     empty, 0},
-    {"wrong colour", ".X.\n.O.\n...", {}, stone(white, 3, 3), MoveOutcome::notToMove, MoveOutcome::none,
-     false, empty, 0},
-    {"wrong colour that would capture", ".O.\nOX.\n.O.", {}, stone(white, 3, 2), MoveOutcome::notToMove,
-     MoveOutcome::capture, false, empty, 0},
-    {"pass", ".X.\n.O.\n...", {}, stone(black), MoveOutcome::none, MoveOutcome::none, true, empty, 0},
-    {"second pass", ".X.\n.O.\n...", {stone(black)}, stone(white), MoveOutcome::secondPass,
-     MoveOutcome::secondPass, true, empty, 0},
-    {"colourless second pass", ".X.\n.O.\n...", {stone(empty)}, stone(empty), MoveOutcome::secondPass,
-     MoveOutcome::secondPass, true, empty, 0},
-    {"pass after a stone after a pass", ".X.\n.O.\n...", {stone(black), stone(white, 3, 3)}, stone(black),
-     MoveOutcome::none, MoveOutcome::none, true, empty, 0},
+    {"ko retake repeats an earlier board", ".XO.\nX.XO\n.XO.", {stone(colour::black), stone(colour::white, 2, 2)},
+     stone(colour::black, 3, 2), MoveOutcome::repetition, MoveOutcome::repetition, false, colour::empty, 0},
+    {"occupied point", ".X.\n.O.\n...", {}, stone(colour::black, 2, 2), MoveOutcome::occupied, MoveOutcome::occupied,
+     false, colour::empty, 0},
+    {"off the board", ".X.\n.O.\n...", {}, stone(colour::black, 4, 1), MoveOutcome::occupied, MoveOutcome::occupied,
+     false, colour::empty, 0},
+    {"no row", ".X.\n.O.\n...", {}, stone(colour::black, 1, 0), MoveOutcome::occupied, MoveOutcome::occupied, false,
+     colour::empty, 0},
+    {"wrong colour", ".X.\n.O.\n...", {}, stone(colour::white, 3, 3), MoveOutcome::notToMove, MoveOutcome::none,
+     false, colour::empty, 0},
+    {"wrong colour that would capture", ".O.\nOX.\n.O.", {}, stone(colour::white, 3, 2), MoveOutcome::notToMove,
+     MoveOutcome::capture, false, colour::empty, 0},
+    {"pass", ".X.\n.O.\n...", {}, stone(colour::black), MoveOutcome::none, MoveOutcome::none, true, colour::empty, 0},
+    {"second pass", ".X.\n.O.\n...", {stone(colour::black)}, stone(colour::white), MoveOutcome::secondPass,
+     MoveOutcome::secondPass, true, colour::empty, 0},
+    {"colourless second pass", ".X.\n.O.\n...", {stone(colour::empty)}, stone(colour::empty), MoveOutcome::secondPass,
+     MoveOutcome::secondPass, true, colour::empty, 0},
+    {"pass after a stone after a pass", ".X.\n.O.\n...", {stone(colour::black), stone(colour::white, 3, 3)}, stone(colour::black),
+     MoveOutcome::none, MoveOutcome::none, true, colour::empty, 0},
 };
 
 class MoveOutcomeTest : public testing::TestWithParam<OutcomeCase> {};
@@ -99,7 +99,7 @@ TEST_P(MoveOutcomeTest, OneRuleForLegalityOutcomeAndWinner) {
   EXPECT_EQ(applied, c.applied);
   EXPECT_EQ(isRefused(applied), !c.legal);
   EXPECT_EQ(winnerOf(applied, c.move.colour), c.winner);
-  EXPECT_EQ(endsGame(applied), c.winner != empty || applied == MoveOutcome::secondPass);
+  EXPECT_EQ(endsGame(applied), c.winner != colour::empty || applied == MoveOutcome::secondPass);
   if (isRefused(applied)) {
     EXPECT_EQ(g->nmoves(), nmoves);
     EXPECT_EQ(g->current(), before);

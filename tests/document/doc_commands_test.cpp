@@ -17,9 +17,9 @@ class GameCommands : public testing::Test {
   CommandState state(int id) const { return doc.commands().state(id); }
   void play(std::uint8_t colour, int x, int y) { doc.ApplyMove(stone(colour, x, y)); }
   void winByBlack() {
-    play(black, 5, 7);
-    play(white, 1, 1);
-    play(black, 4, 6);
+    play(colour::black, 5, 7);
+    play(colour::white, 1, 1);
+    play(colour::black, 4, 6);
     ASSERT_FALSE(doc.running);
   }
 
@@ -111,22 +111,22 @@ TEST_F(GameCommands, GameTypes) {
 
 TEST_F(GameCommands, AutomaticTrainingToggles) {
   doc.gameType = GameType::humanHuman;
-  doc.winner = black;
+  doc.winner = colour::black;
   EXPECT_FALSE(state(cmd::autoTraining).checked);
   ASSERT_TRUE(run(cmd::autoTraining));
   EXPECT_TRUE(doc.training);
   EXPECT_EQ(doc.gameType, GameType::computerComputer);
-  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.winner, colour::empty);
   EXPECT_EQ(view.hints.back(), CKavantoDoc::hintAll);
   EXPECT_TRUE(state(cmd::autoTraining).checked);
   EXPECT_EQ(doc.currentGame, nullptr);  // starts no game itself
 
   doc.gameType = GameType::humanComputer;
-  doc.winner = white;
+  doc.winner = colour::white;
   ASSERT_TRUE(run(cmd::autoTraining));
   EXPECT_FALSE(doc.training);
   EXPECT_EQ(doc.gameType, GameType::computerComputer);
-  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.winner, colour::empty);
   EXPECT_FALSE(state(cmd::autoTraining).checked);
 }
 
@@ -136,7 +136,7 @@ TEST_F(GameCommands, HumanSideDuringTrainingEndsItAndTheGameGoesOn) {
   ASSERT_TRUE(run(cmd::humanVsHuman));
   EXPECT_FALSE(doc.training);
   EXPECT_TRUE(doc.running);
-  EXPECT_EQ(doc.HumanColor(), black);
+  EXPECT_EQ(doc.HumanColor(), colour::black);
 }
 
 TEST_F(GameCommands, LevelsAndStyles) {
@@ -178,7 +178,7 @@ TEST_F(GameCommands, StartPositionTakesEffectAtTheNextGame) {
   EXPECT_EQ(doc.boardSize, 10);
   ASSERT_TRUE(run(cmd::newGame));
   EXPECT_EQ(doc.boardSize, 9);
-  EXPECT_EQ(doc.currentGame->toMove(), white);
+  EXPECT_EQ(doc.currentGame->toMove(), colour::white);
   ASSERT_TRUE(run(cmd::startPosition3));
   EXPECT_TRUE(state(cmd::startPosition3).checked);
   ASSERT_TRUE(run(cmd::startPosition1));

@@ -190,7 +190,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreUsedAsRead) {
   EXPECT_EQ(doc.playAgressive, 5);
   doc.NewGame();
   EXPECT_EQ(doc.boardSize, 10);
-  EXPECT_EQ(doc.HumanColor(), empty);
+  EXPECT_EQ(doc.HumanColor(), colour::empty);
 }
 
 // Any number but 0 switches a flag on. The number goes back into the file as
@@ -324,9 +324,9 @@ TEST(Profile, LinesWithoutKeysAndAByteOrderMark) {
   p.set("Setup", "startPos", "2");
   p.set("Setup", "gameType", "0");
   EXPECT_EQ(p.text(), "\xEF\xBB\xBF[Setup]\nnot a key line\n=novalue\nstartPos=2\ngameType=0\n");
-  ProfileText empty("");
-  empty.set("Setup", "k", "v");
-  EXPECT_EQ(empty.text(), "[Setup]\nk=v\n");
+  ProfileText blank("");
+  blank.set("Setup", "k", "v");
+  EXPECT_EQ(blank.text(), "[Setup]\nk=v\n");
 }
 
 TEST(Profile, MixedLineEndsComeBackAsTheyWere) {

@@ -24,7 +24,7 @@ class Document : public testing::Test {
     doc.NewGame();
   }
   void play(std::uint8_t colour, int x, int y) { doc.ApplyMove(stone(colour, x, y)); }
-  void pass() { doc.ApplyMove(stone(empty)); }
+  void pass() { doc.ApplyMove(stone(colour::empty)); }
   // Replaces the game with one on a small board after the given moves, as if
   // they were the setup.
   void customGame(int size, int handicap, const std::vector<stone>& moves) {
@@ -45,10 +45,10 @@ TEST_F(Document, NothingBeforeTheFirstGame) {
   EXPECT_EQ(doc.currentGame, nullptr);
   EXPECT_FALSE(doc.running);
   EXPECT_FALSE(doc.training);
-  EXPECT_EQ(doc.HumanColor(), empty);
+  EXPECT_EQ(doc.HumanColor(), colour::empty);
   EXPECT_EQ(doc.previousBoard.width(), 19);
   EXPECT_EQ(doc.previousBoard.height(), 19);
-  doc.ApplyMove(stone(black, 3, 3));
+  doc.ApplyMove(stone(colour::black, 3, 3));
   doc.Pass();
   doc.Undo();
   EXPECT_EQ(doc.currentGame, nullptr);
@@ -75,14 +75,14 @@ TEST_F(Document, StartPositions) {
        ".........."
        ".........."
        "..........",
-       black,
-       {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
-      {2, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", white,
-       {stone(black, 4, 4), stone(black, 6, 4), stone(white, 5, 5), stone(black, 5, 6)}},
-      {3, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", black,
-       {stone(black, 4, 4), stone(black, 6, 4), stone(black, 5, 6), stone(white, 5, 5)}},
-      {0, 10, nullptr, black, {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
-      {7, 10, nullptr, black, {stone(black, 5, 5), stone(white, 5, 6), stone(black, 6, 6), stone(white, 6, 5)}},
+       colour::black,
+       {stone(colour::black, 5, 5), stone(colour::white, 5, 6), stone(colour::black, 6, 6), stone(colour::white, 6, 5)}},
+      {2, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", colour::white,
+       {stone(colour::black, 4, 4), stone(colour::black, 6, 4), stone(colour::white, 5, 5), stone(colour::black, 5, 6)}},
+      {3, 9, "........." "........." "........." "...X.X..." "....O...." "....X...." "........." "........." ".........", colour::black,
+       {stone(colour::black, 4, 4), stone(colour::black, 6, 4), stone(colour::black, 5, 6), stone(colour::white, 5, 5)}},
+      {0, 10, nullptr, colour::black, {stone(colour::black, 5, 5), stone(colour::white, 5, 6), stone(colour::black, 6, 6), stone(colour::white, 6, 5)}},
+      {7, 10, nullptr, colour::black, {stone(colour::black, 5, 5), stone(colour::white, 5, 6), stone(colour::black, 6, 6), stone(colour::white, 6, 5)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.startPos);
@@ -92,8 +92,8 @@ TEST_F(Document, StartPositions) {
     EXPECT_EQ(doc.currentGame->moves(), c.setup);
     EXPECT_EQ(toMove(), c.toMove);
     EXPECT_TRUE(doc.running);
-    EXPECT_EQ(doc.lastMove, stone(empty));
-    EXPECT_EQ(doc.previousMove, stone(empty));
+    EXPECT_EQ(doc.lastMove, stone(colour::empty));
+    EXPECT_EQ(doc.previousMove, stone(colour::empty));
     EXPECT_TRUE(doc.captured.isEmpty());
     EXPECT_EQ(view.hints.back(), CKavantoDoc::hintAll);
     if (c.picture) {
@@ -105,16 +105,16 @@ TEST_F(Document, StartPositions) {
   }
   // Setup order: start position 2 plays its white stone third.
   newGame(2);
-  EXPECT_EQ(doc.currentGame->moves()[2], stone(white, 5, 5));
+  EXPECT_EQ(doc.currentGame->moves()[2], stone(colour::white, 5, 5));
 }
 
 TEST_F(Document, HumanColorByGameType) {
   const struct {
     GameType gameType;
     std::uint8_t blackToMove, whiteToMove;
-  } cases[] = {{GameType::humanHuman, black, white},       {GameType::humanComputer, black, empty},
-               {GameType::computerHuman, empty, white},    {GameType::computerComputer, empty, empty},
-               {GameType{4}, empty, empty},                {GameType{-1}, empty, empty}};
+  } cases[] = {{GameType::humanHuman, colour::black, colour::white},       {GameType::humanComputer, colour::black, colour::empty},
+               {GameType::computerHuman, colour::empty, colour::white},    {GameType::computerComputer, colour::empty, colour::empty},
+               {GameType{4}, colour::empty, colour::empty},                {GameType{-1}, colour::empty, colour::empty}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.gameType));
     newGame(1, c.gameType);
@@ -129,13 +129,13 @@ TEST_F(Document, HumanColorByGameType) {
 TEST_F(Document, MoveKeepsTheBoardBeforeAndTheLastTwoMoves) {
   newGame(1);
   const board setup = doc.currentGame->current();
-  play(black, 1, 1);
+  play(colour::black, 1, 1);
   EXPECT_EQ(doc.previousBoard, setup);
-  EXPECT_EQ(doc.lastMove, stone(black, 1, 1));
-  EXPECT_EQ(doc.previousMove, stone(empty));
-  play(white, 2, 2);
-  EXPECT_EQ(doc.lastMove, stone(white, 2, 2));
-  EXPECT_EQ(doc.previousMove, stone(black, 1, 1));
+  EXPECT_EQ(doc.lastMove, stone(colour::black, 1, 1));
+  EXPECT_EQ(doc.previousMove, stone(colour::empty));
+  play(colour::white, 2, 2);
+  EXPECT_EQ(doc.lastMove, stone(colour::white, 2, 2));
+  EXPECT_EQ(doc.previousMove, stone(colour::black, 1, 1));
   EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
   EXPECT_TRUE(doc.running);
   EXPECT_TRUE(boxes.shown.empty());
@@ -143,27 +143,27 @@ TEST_F(Document, MoveKeepsTheBoardBeforeAndTheLastTwoMoves) {
 
 TEST_F(Document, RefusedMoveChangesNothingInTheGame) {
   newGame(1);
-  play(black, 1, 1);
+  play(colour::black, 1, 1);
   const board before = doc.currentGame->current();
-  play(white, 1, 1);  // occupied
-  play(black, 3, 3);  // not black's turn
+  play(colour::white, 1, 1);  // occupied
+  play(colour::black, 3, 3);  // not black's turn
   EXPECT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->current(), before);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_TRUE(doc.running);
-  EXPECT_EQ(toMove(), white);
+  EXPECT_EQ(toMove(), colour::white);
 }
 
 // The game record fills `captured` with place's result when it refuses a
 // repetition; the document must not take that for a capture.
 TEST_F(Document, RefusedRepetitionIsNoCapture) {
-  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1)});
+  customGame(9, 0, {stone(colour::black, 2, 1), stone(colour::white, 1, 1)});
   // As if black had once taken the corner: the capture would recreate it.
   board taken = doc.currentGame->current();
-  taken -= stone(white, 1, 1);
-  taken += stone(black, 1, 2);
+  taken -= stone(colour::white, 1, 1);
+  taken += stone(colour::black, 1, 2);
   doc.currentGame->addboard(taken);
-  play(black, 1, 2);
+  play(colour::black, 1, 2);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 2);
@@ -178,17 +178,17 @@ TEST_F(Document, CaptureEndsTheGameInEveryStartPosition) {
     const char* text;
   } cases[] = {
       {1,
-       {stone(black, 5, 7), stone(white, 1, 1), stone(black, 4, 6)},
-       black,
+       {stone(colour::black, 5, 7), stone(colour::white, 1, 1), stone(colour::black, 4, 6)},
+       colour::black,
        "Schwarz hat im 3. Zug gewonnen."},
       {2,
-       {stone(white, 2, 1), stone(black, 1, 1), stone(white, 1, 2)},
-       white,
+       {stone(colour::white, 2, 1), stone(colour::black, 1, 1), stone(colour::white, 1, 2)},
+       colour::white,
        "Weiß hat im 3. Zug gewonnen."},
       {3,
-       {stone(black, 6, 5), stone(white, 1, 1), stone(black, 4, 5), stone(white, 9, 9),
-        stone(black, 5, 4)},
-       black,
+       {stone(colour::black, 6, 5), stone(colour::white, 1, 1), stone(colour::black, 4, 5), stone(colour::white, 9, 9),
+        stone(colour::black, 5, 4)},
+       colour::black,
        "Schwarz hat im 5. Zug gewonnen."},
   };
   for (const auto& c : cases) {
@@ -215,12 +215,12 @@ TEST_F(Document, CaptureByTheFirstMoveAfterTheSetupIsMoveOne) {
     const char* text;
   } cases[] = {
       {0,
-       {stone(black, 1, 2), stone(white, 1, 1), stone(black, 5, 5), stone(white, 7, 7)},
-       stone(black, 2, 1),
+       {stone(colour::black, 1, 2), stone(colour::white, 1, 1), stone(colour::black, 5, 5), stone(colour::white, 7, 7)},
+       stone(colour::black, 2, 1),
        "Schwarz hat im 1. Zug gewonnen."},
       {2,
-       {stone(black, 1, 1), stone(black, 5, 5), stone(white, 1, 2), stone(black, 7, 7)},
-       stone(white, 2, 1),
+       {stone(colour::black, 1, 1), stone(colour::black, 5, 5), stone(colour::white, 1, 2), stone(colour::black, 7, 7)},
+       stone(colour::white, 2, 1),
        "Weiß hat im 1. Zug gewonnen."},
   };
   for (const auto& c : cases) {
@@ -238,13 +238,13 @@ TEST_F(Document, CaptureByTheFirstMoveAfterTheSetupIsMoveOne) {
 TEST_F(Document, SelfCaptureLosesTheGame) {
   // Black (2,1) leaves itself and (1,1) without liberties and takes nothing.
   customGame(5, 0,
-             {stone(black, 1, 1), stone(white, 1, 2), stone(black, 5, 5), stone(white, 2, 2),
-              stone(black, 5, 4), stone(white, 3, 1)});
-  play(black, 2, 1);
+             {stone(colour::black, 1, 1), stone(colour::white, 1, 2), stone(colour::black, 5, 5), stone(colour::white, 2, 2),
+              stone(colour::black, 5, 4), stone(colour::white, 3, 1)});
+  play(colour::black, 2, 1);
   ASSERT_EQ(doc.captured.count(), 2);
-  EXPECT_EQ(doc.captured[0].colour, black);
+  EXPECT_EQ(doc.captured[0].colour, colour::black);
   EXPECT_FALSE(doc.running);
-  EXPECT_EQ(doc.winner, white);
+  EXPECT_EQ(doc.winner, colour::white);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Weiß hat im 3. Zug gewonnen.");
 }
@@ -253,13 +253,13 @@ TEST_F(Document, TwoPassesInARowDraw) {
   newGame(1);
   pass();  // the first move of a game never follows a pass
   EXPECT_TRUE(doc.running);
-  play(white, 1, 1);
+  play(colour::white, 1, 1);
   pass();  // pass, stone, pass
   EXPECT_TRUE(doc.running);
   EXPECT_TRUE(boxes.shown.empty());
   pass();
   EXPECT_FALSE(doc.running);
-  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.winner, colour::empty);
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{drawText, "Spielende", MessageOwner::mainWindow}}));
 
@@ -291,8 +291,8 @@ TEST_F(Document, PassOnlyForAHumanToMove) {
   newGame(1, GameType::humanComputer);
   doc.Pass();
   EXPECT_EQ(nmoves(), 5);
-  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
-  EXPECT_EQ(doc.lastMove, stone(empty));
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
+  EXPECT_EQ(doc.lastMove, stone(colour::empty));
 }
 
 TEST_F(Document, UndoTakesBackOneOrTwoMoves) {
@@ -303,7 +303,7 @@ TEST_F(Document, UndoTakesBackOneOrTwoMoves) {
   } cases[] = {{GameType::humanHuman, 3, 6},    {GameType::humanHuman, 1, 4},
                {GameType::humanComputer, 3, 5}, {GameType::computerHuman, 2, 4},
                {GameType::computerComputer, 1, 4}, {GameType::humanComputer, 1, 4}};
-  const stone moves[] = {stone(black, 1, 1), stone(white, 2, 2), stone(black, 3, 3)};
+  const stone moves[] = {stone(colour::black, 1, 1), stone(colour::white, 2, 2), stone(colour::black, 3, 3)};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.gameType) << " " << c.movesAfterSetup);
     newGame(1, c.gameType);
@@ -312,8 +312,8 @@ TEST_F(Document, UndoTakesBackOneOrTwoMoves) {
     doc.Undo();
     EXPECT_EQ(nmoves(), c.left);
     EXPECT_EQ(doc.previousBoard, before);
-    EXPECT_EQ(doc.lastMove, c.left > 4 ? moves[c.left - 5] : stone(empty));
-    EXPECT_EQ(doc.previousMove, stone(empty));
+    EXPECT_EQ(doc.lastMove, c.left > 4 ? moves[c.left - 5] : stone(colour::empty));
+    EXPECT_EQ(doc.previousMove, stone(colour::empty));
     EXPECT_EQ(view.hints.back(), CKavantoDoc::hintChanged);
   }
 }
@@ -328,17 +328,17 @@ TEST_F(Document, UndoAtTheSetupDoesNothing) {
 
 TEST_F(Document, UndoAfterAWinReopensTheGame) {
   newGame(1, GameType::humanHuman);
-  play(black, 5, 7);
-  play(white, 1, 1);
-  play(black, 4, 6);
+  play(colour::black, 5, 7);
+  play(colour::white, 1, 1);
+  play(colour::black, 4, 6);
   ASSERT_FALSE(doc.running);
   doc.Undo();
   EXPECT_TRUE(doc.running);
   EXPECT_TRUE(doc.captured.isEmpty());
-  EXPECT_EQ(doc.currentGame->current().at(4, 6), empty);
-  EXPECT_EQ(doc.currentGame->current().at(5, 6), white);
-  EXPECT_EQ(doc.lastMove, stone(white, 1, 1));
-  play(black, 9, 9);
+  EXPECT_EQ(doc.currentGame->current().at(4, 6), colour::empty);
+  EXPECT_EQ(doc.currentGame->current().at(5, 6), colour::white);
+  EXPECT_EQ(doc.lastMove, stone(colour::white, 1, 1));
+  play(colour::black, 9, 9);
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 7);
 }
@@ -349,33 +349,33 @@ TEST_F(Document, TrainingEndsGamesSilently) {
   pass();
   pass();
   EXPECT_FALSE(doc.running);
-  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.winner, colour::empty);
   newGame(1);
-  play(black, 5, 7);
-  play(white, 1, 1);
-  play(black, 4, 6);
+  play(colour::black, 5, 7);
+  play(colour::white, 1, 1);
+  play(colour::black, 4, 6);
   EXPECT_FALSE(doc.running);
-  EXPECT_EQ(doc.winner, black);
+  EXPECT_EQ(doc.winner, colour::black);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
   newGame(1);
-  play(black, 5, 7);
-  play(white, 1, 1);
-  play(black, 4, 6);
+  play(colour::black, 5, 7);
+  play(colour::white, 1, 1);
+  play(colour::black, 4, 6);
   ASSERT_FALSE(doc.captured.isEmpty());
   newGame(2);
   EXPECT_EQ(doc.boardSize, 9);
   EXPECT_TRUE(doc.captured.isEmpty());
-  EXPECT_EQ(doc.lastMove, stone(empty));
-  EXPECT_EQ(doc.previousMove, stone(empty));
+  EXPECT_EQ(doc.lastMove, stone(colour::empty));
+  EXPECT_EQ(doc.previousMove, stone(colour::empty));
   EXPECT_TRUE(doc.running);
 }
 
 TEST_F(Document, NeverReportsItselfModified) {
   newGame(1);
-  play(black, 1, 1);
+  play(colour::black, 1, 1);
   pass();
   doc.Undo();
   std::ostringstream out;
@@ -388,7 +388,7 @@ TEST_F(Document, NeverReportsItselfModified) {
 
 TEST_F(Document, OpeningSomethingElseLeavesTheGame) {
   newGame(1);
-  play(black, 1, 1);
+  play(colour::black, 1, 1);
   const board before = doc.currentGame->current();
   for (const char* text : {"", "not a game file", "(;GM[1]SZ[9];B[aa"}) {
     SCOPED_TRACE(text);
@@ -398,21 +398,21 @@ TEST_F(Document, OpeningSomethingElseLeavesTheGame) {
     ASSERT_NE(doc.currentGame, nullptr);
     EXPECT_EQ(nmoves(), 5);
     EXPECT_EQ(doc.currentGame->current(), before);
-    EXPECT_EQ(doc.lastMove, stone(black, 1, 1));
+    EXPECT_EQ(doc.lastMove, stone(colour::black, 1, 1));
   }
 }
 
 // A file without moves leaves no game, and so no last move to mark.
 TEST_F(Document, OpeningAnEmptyBoardMarksNoMove) {
   newGame(1);
-  play(black, 1, 1);
+  play(colour::black, 1, 1);
   std::istringstream in("(;GM[1]FF[4]SZ[9])");
   CArchive load(in);
   doc.Serialize(load);
   EXPECT_EQ(doc.currentGame, nullptr);
   EXPECT_FALSE(doc.running);
-  EXPECT_EQ(doc.lastMove, stone(empty));
-  EXPECT_EQ(doc.previousMove, stone(empty));
+  EXPECT_EQ(doc.lastMove, stone(colour::empty));
+  EXPECT_EQ(doc.previousMove, stone(colour::empty));
 }
 
 }  // namespace

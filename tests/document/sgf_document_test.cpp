@@ -46,7 +46,7 @@ class SgfDocument : public testing::Test {
         for (int y = 1; y <= g.current().height(); ++y)
           if (g.isLegal(stone(g.toMove(), x, y))) legal.push_back(stone(g.toMove(), x, y));
       if (legal.empty() || std::uniform_int_distribution<int>(1, passOdds)(rng) == 1)
-        d.ApplyMove(stone(empty));
+        d.ApplyMove(stone(colour::empty));
       else
         d.ApplyMove(legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
     }
@@ -84,7 +84,7 @@ TEST_F(SgfDocument, SavedGamesOpenAsTheyWere) {
       EXPECT_FALSE(other.IsModified());
       if (doc.running)
         sawRunning = true;
-      else if (doc.winner == empty)
+      else if (doc.winner == colour::empty)
         sawDraw = true;
       else
         sawWin = true;
@@ -95,11 +95,11 @@ TEST_F(SgfDocument, SavedGamesOpenAsTheyWere) {
 
 TEST_F(SgfDocument, UndoAfterOpeningTakesBackAsOnTheBoard) {
   newGame(doc, 3);
-  for (const stone& m : {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(empty),
-                         stone(black, 6, 5)})
+  for (const stone& m : {stone(colour::black, 5, 4), stone(colour::white, 1, 1), stone(colour::black, 4, 5), stone(colour::empty),
+                         stone(colour::black, 6, 5)})
     doc.ApplyMove(m);
   ASSERT_FALSE(doc.running);
-  ASSERT_EQ(doc.winner, black);
+  ASSERT_EQ(doc.winner, colour::black);
   open(other, save(doc));
   other.gameType = GameType::humanHuman;  // a setting, not part of the file
   for (int i = 0; i < 3; ++i) {
@@ -123,7 +123,7 @@ TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
       {"(;SZ[9]AB[aa]PL[W];W[bb])", "keine der drei Startstellungen"},
   };
   newGame(doc, 2);
-  doc.ApplyMove(stone(white, 1, 1));
+  doc.ApplyMove(stone(colour::white, 1, 1));
   const game* before = doc.currentGame.get();
   for (const Case& c : cases) {
     try {
@@ -136,7 +136,7 @@ TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
     EXPECT_EQ(doc.currentGame->nmoves(), 5);
     EXPECT_TRUE(doc.running);
     EXPECT_EQ(doc.boardSize, 9);
-    EXPECT_TRUE(doc.lastMove == stone(white, 1, 1));
+    EXPECT_TRUE(doc.lastMove == stone(colour::white, 1, 1));
     EXPECT_FALSE(doc.IsModified());
   }
 }

@@ -13,7 +13,7 @@ struct scriptedChooser {
   std::vector<stone> points;
   std::size_t next = 0;
   stone operator()(board&, std::uint8_t colour, const PlayerSettings&) {
-    if (next >= points.size()) return stone(empty);
+    if (next >= points.size()) return stone(colour::empty);
     const stone p = points[next++];
     return stone(colour, p.x, p.y);
   }
@@ -141,10 +141,10 @@ TEST(GtpEngineTest, PlayAcceptsEitherColourInAnyOrder) {
   EXPECT_EQ(talk(engine, "clear_board\nplay w A1\nplay w B1\nplay b pass\nplay B J10\n"),
             "= \n\n= \n\n= \n\n= \n\n= \n\n");
   const Referee& r = engine.referee();
-  EXPECT_EQ(r.position().at(1, 10), white);
-  EXPECT_EQ(r.position().at(2, 10), white);
-  EXPECT_EQ(r.position().at(9, 1), black);
-  EXPECT_EQ(r.toMove(), white);
+  EXPECT_EQ(r.position().at(1, 10), colour::white);
+  EXPECT_EQ(r.position().at(2, 10), colour::white);
+  EXPECT_EQ(r.position().at(9, 1), colour::black);
+  EXPECT_EQ(r.toMove(), colour::white);
   EXPECT_EQ(r.moves().size(), 4u);
 }
 
@@ -165,7 +165,7 @@ TEST(GtpEngineTest, BoardsizeClearsTheBoardEvenAtTheSameSize) {
   GtpEngine engine = scripted();
   EXPECT_EQ(talk(engine, "kavanto-start_position 2\nplay b A1\nboardsize 9\n"), "= \n\n= \n\n= \n\n");
   EXPECT_TRUE(engine.referee().position() == board(9, 9));
-  EXPECT_EQ(engine.referee().toMove(), black);
+  EXPECT_EQ(engine.referee().toMove(), colour::black);
   EXPECT_EQ(engine.referee().startPos(), 0);
   EXPECT_EQ(talk(engine, "undo\n"), "? cannot undo\n\n");
 }
@@ -175,9 +175,9 @@ TEST(GtpEngineTest, StartPositionLevelAndStyleExtensions) {
   EXPECT_EQ(talk(engine, "kavanto-start_position\nkavanto-start_position 2\nkavanto-start_position\n"),
             "= 1\n\n= \n\n= 2\n\n");
   EXPECT_EQ(engine.referee().size(), 9);
-  EXPECT_EQ(engine.referee().toMove(), white);
+  EXPECT_EQ(engine.referee().toMove(), colour::white);
   EXPECT_EQ(engine.referee().record().nmoves(), 4);
-  EXPECT_EQ(engine.referee().position().at(5, 5), white);
+  EXPECT_EQ(engine.referee().position().at(5, 5), colour::white);
   EXPECT_EQ(talk(engine, "undo\nclear_board\nkavanto-start_position\n"), "? cannot undo\n\n= \n\n= 0\n\n");
   EXPECT_EQ(engine.referee().size(), 9);
   EXPECT_EQ(engine.referee().record().nmoves(), 0);
@@ -197,21 +197,21 @@ TEST(GtpEngineTest, GenmoveChoosesWithTheEnginesLevelAndStyle) {
   EXPECT_EQ(talk(engine, "kavanto-level 2\nkavanto-style aggressive\ngenmove w\n"), "= \n\n= \n\n= A10\n\n");
   EXPECT_EQ(seenLevel, 2);
   EXPECT_EQ(seenAggressive, 1);
-  EXPECT_EQ(engine.referee().position().at(1, 1), white);
-  EXPECT_EQ(engine.referee().toMove(), black);
+  EXPECT_EQ(engine.referee().position().at(1, 1), colour::white);
+  EXPECT_EQ(engine.referee().toMove(), colour::black);
 }
 
 TEST(GtpEngineTest, GenmoveAnswersPassWhenTheChosenMoveIsRefused) {
   // E6 is a setup stone of the cross-cut.
-  GtpEngine engine = scripted({stone(black, 5, 5), stone(black, 3, 3)});
+  GtpEngine engine = scripted({stone(colour::black, 5, 5), stone(colour::black, 3, 3)});
   EXPECT_EQ(talk(engine, "genmove b\ngenmove b\n"), "= pass\n\n= C8\n\n");
   ASSERT_EQ(engine.referee().moves().size(), 2u);
-  EXPECT_EQ(engine.referee().moves()[0], stone(black));
-  EXPECT_EQ(engine.referee().moves()[1], stone(black, 3, 3));
+  EXPECT_EQ(engine.referee().moves()[0], stone(colour::black));
+  EXPECT_EQ(engine.referee().moves()[1], stone(colour::black, 3, 3));
 }
 
 TEST(GtpEngineTest, FirstCaptureEndsTheGameForAnyController) {
-  GtpEngine engine = scripted({stone(white, 4, 4)});
+  GtpEngine engine = scripted({stone(colour::white, 4, 4)});
   // White E5 of the cross-cut has the liberties D5 and E4.
   const std::string out = talk(engine,
                                "play b D5\n"
@@ -235,7 +235,7 @@ TEST(GtpEngineTest, FirstCaptureEndsTheGameForAnyController) {
             "= \n\n"
             "? cannot score\n\n"
             "= D7\n\n");
-  EXPECT_EQ(engine.referee().position().at(5, 6), white);
+  EXPECT_EQ(engine.referee().position().at(5, 6), colour::white);
 }
 
 TEST(GtpEngineTest, TwoPassesDrawAndFinalScoreSaysSo) {
@@ -258,7 +258,7 @@ TEST(GtpEngineTest, UndoTakesBackOneMoveAtATime) {
   EXPECT_EQ(talk(engine, "play b A1\nplay w B1\nundo\nundo\nundo\n"),
             "= \n\n= \n\n= \n\n= \n\n? cannot undo\n\n");
   EXPECT_EQ(engine.referee().record().nmoves(), 4);
-  EXPECT_EQ(engine.referee().toMove(), black);
+  EXPECT_EQ(engine.referee().toMove(), colour::black);
 }
 
 TEST(GtpEngineTest, RealMoveChoiceAlwaysAnswersALegalMove) {
@@ -270,7 +270,7 @@ TEST(GtpEngineTest, RealMoveChoiceAlwaysAnswersALegalMove) {
     GtpEngine engine(chooseMove, options);
     // Both sides by the engine until the game ends; every answer must be legal.
     for (int move = 0; move < 400 && !engine.referee().over(); ++move) {
-      const char* colour = engine.referee().toMove() == black ? "b" : "w";
+      const char* colour = engine.referee().toMove() == colour::black ? "b" : "w";
       const std::size_t before = engine.referee().moves().size();
       const std::string answer = engine.execute(std::string("genmove ") + colour);
       ASSERT_EQ(answer.substr(0, 2), "= ") << answer;

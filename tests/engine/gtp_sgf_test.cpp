@@ -35,7 +35,7 @@ class GtpSgf : public testing::Test {
   }
 
   fs::path dir_;
-  GtpEngine engine_{[](board&, std::uint8_t, const PlayerSettings&) { return stone(empty); }};
+  GtpEngine engine_{[](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
 };
 
 TEST_F(GtpSgf, SavedGamesOpenAgainAsTheyWere) {
@@ -79,7 +79,7 @@ TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
   EXPECT_EQ(answer("loadsgf " + path("remis.sgf")), "white");
   EXPECT_TRUE(engine_.referee().over());
   EXPECT_EQ(answer("final_score"), "0");
-  EXPECT_EQ(engine_.referee().position().at(5, 5), black);
+  EXPECT_EQ(engine_.referee().position().at(5, 5), colour::black);
   EXPECT_EQ(engine_.referee().moves().size(), 3u);
   EXPECT_EQ(answer("loadsgf " + path("remis.sgf") + " 3"), "black");
   EXPECT_FALSE(engine_.referee().over());

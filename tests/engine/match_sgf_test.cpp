@@ -12,8 +12,8 @@ namespace {
 gameResult sample(int startPos) {
   gameResult r;
   r.startPos = startPos;
-  r.moves = {stone(black, 4, 6), stone(white), stone(black, 5, 7)};
-  r.winnerColour = black;
+  r.moves = {stone(colour::black, 4, 6), stone(colour::white), stone(colour::black, 5, 7)};
+  r.winnerColour = colour::black;
   r.howEnded = ending::capture;
   return r;
 }
@@ -33,9 +33,9 @@ TEST(MatchSgfTest, NamesEveryKindOfResult) {
     const char* re;
   };
   const resultCase cases[] = {
-      {black, fault::none, "RE[B+]"},     {white, fault::none, "RE[W+]"},  {0, fault::none, "RE[0]"},
-      {white, fault::timeout, "RE[W+T]"}, {black, fault::resign, "RE[B+R]"}, {black, fault::illegal, "RE[B+F]"},
-      {white, fault::crash, "RE[W+F]"},   {white, fault::badAnswer, "RE[W+F]"},
+      {colour::black, fault::none, "RE[B+]"},     {colour::white, fault::none, "RE[W+]"},  {0, fault::none, "RE[0]"},
+      {colour::white, fault::timeout, "RE[W+T]"}, {colour::black, fault::resign, "RE[B+R]"}, {colour::black, fault::illegal, "RE[B+F]"},
+      {colour::white, fault::crash, "RE[W+F]"},   {colour::white, fault::badAnswer, "RE[W+F]"},
   };
   for (const resultCase& c : cases) {
     gameResult r = sample(2);
@@ -57,9 +57,9 @@ TEST(MatchSgfTest, TheGameFileReaderRestoresMatchGames) {
     std::uint8_t winner;
   };
   const readCase cases[] = {
-      {1, {stone(black, 4, 6), stone(white), stone(black, 5, 7)}, black},
-      {2, {stone(white), stone(black)}, 0},
-      {3, {stone(black, 1, 1), stone(white, 9, 9)}, 0},
+      {1, {stone(colour::black, 4, 6), stone(colour::white), stone(colour::black, 5, 7)}, colour::black},
+      {2, {stone(colour::white), stone(colour::black)}, 0},
+      {3, {stone(colour::black, 1, 1), stone(colour::white, 9, 9)}, 0},
   };
   for (const readCase& c : cases) {
     SCOPED_TRACE(c.startPos);

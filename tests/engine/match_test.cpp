@@ -23,7 +23,7 @@ class scriptedPlayer : public Player {
   }
   moveAnswer tell(const Referee&, const stone& move) override {
     told.push_back(move);
-    return {onTell_, stone(empty), onTell_ == fault::none ? "" : "refused"};
+    return {onTell_, stone(colour::empty), onTell_ == fault::none ? "" : "refused"};
   }
   std::vector<std::uint8_t> asked;
   std::vector<stone> told;
@@ -34,9 +34,9 @@ class scriptedPlayer : public Player {
   fault onTell_;
 };
 
-moveAnswer at(int x, int y) { return {fault::none, stone(empty, x, y), ""}; }
-moveAnswer passes() { return {fault::none, stone(empty), ""}; }
-moveAnswer failing(fault f) { return {f, stone(empty), "what went wrong"}; }
+moveAnswer at(int x, int y) { return {fault::none, stone(colour::empty, x, y), ""}; }
+moveAnswer passes() { return {fault::none, stone(colour::empty), ""}; }
+moveAnswer failing(fault f) { return {f, stone(colour::empty), "what went wrong"}; }
 
 struct gameCase {
   const char* name;
@@ -50,14 +50,14 @@ struct gameCase {
 TEST(MatchTest, TheRefereeDecidesEveryWayAGameCanEnd) {
   // Cross-cut: white (5,6) has the liberties (4,6) and (5,7).
   const gameCase cases[] = {
-      {"capture", {at(4, 6), at(5, 7)}, {at(1, 1)}, black, ending::capture, fault::none, 3},
+      {"capture", {at(4, 6), at(5, 7)}, {at(1, 1)}, colour::black, ending::capture, fault::none, 3},
       {"two passes", {passes()}, {passes()}, 0, ending::passes, fault::none, 2},
-      {"occupied point", {at(5, 5)}, {}, white, ending::none, fault::illegal, 0},
-      {"off the board", {at(1, 1)}, {at(11, 3)}, black, ending::none, fault::illegal, 1},
-      {"timeout", {at(1, 1)}, {failing(fault::timeout)}, black, ending::none, fault::timeout, 1},
-      {"crash", {failing(fault::crash)}, {}, white, ending::none, fault::crash, 0},
-      {"bad answer", {at(1, 1)}, {failing(fault::badAnswer)}, black, ending::none, fault::badAnswer, 1},
-      {"resignation", {failing(fault::resign)}, {}, white, ending::none, fault::resign, 0},
+      {"occupied point", {at(5, 5)}, {}, colour::white, ending::none, fault::illegal, 0},
+      {"off the board", {at(1, 1)}, {at(11, 3)}, colour::black, ending::none, fault::illegal, 1},
+      {"timeout", {at(1, 1)}, {failing(fault::timeout)}, colour::black, ending::none, fault::timeout, 1},
+      {"crash", {failing(fault::crash)}, {}, colour::white, ending::none, fault::crash, 0},
+      {"bad answer", {at(1, 1)}, {failing(fault::badAnswer)}, colour::black, ending::none, fault::badAnswer, 1},
+      {"resignation", {failing(fault::resign)}, {}, colour::white, ending::none, fault::resign, 0},
   };
   for (const gameCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,9 +76,9 @@ TEST(MatchTest, TheRefereeDecidesEveryWayAGameCanEnd) {
 TEST(MatchTest, OpponentHearsEveryMoveButTheLast) {
   scriptedPlayer b({at(4, 6), at(5, 7)}), w({at(1, 1)});
   const gameResult r = playGame(b, w, 1);
-  ASSERT_EQ(r.winnerColour, black);
-  EXPECT_EQ(w.told, (std::vector<stone>{stone(black, 4, 6)}));
-  EXPECT_EQ(b.told, (std::vector<stone>{stone(white, 1, 1)}));
+  ASSERT_EQ(r.winnerColour, colour::black);
+  EXPECT_EQ(w.told, (std::vector<stone>{stone(colour::black, 4, 6)}));
+  EXPECT_EQ(b.told, (std::vector<stone>{stone(colour::white, 1, 1)}));
   EXPECT_EQ(r.seconds[0].size(), 2u);
   EXPECT_EQ(r.seconds[1].size(), 1u);
 }
@@ -86,12 +86,12 @@ TEST(MatchTest, OpponentHearsEveryMoveButTheLast) {
 TEST(MatchTest, APlayerThatCannotFollowOrStartLoses) {
   scriptedPlayer b({at(1, 1)}), w({}, {}, fault::badAnswer);
   const gameResult r = playGame(b, w, 1);
-  EXPECT_EQ(r.winnerColour, black);
+  EXPECT_EQ(r.winnerColour, colour::black);
   EXPECT_EQ(r.failure, fault::badAnswer);
 
   scriptedPlayer b2({}), w2({}, failing(fault::crash));
   const gameResult r2 = playGame(b2, w2, 3);
-  EXPECT_EQ(r2.winnerColour, black);
+  EXPECT_EQ(r2.winnerColour, colour::black);
   EXPECT_EQ(r2.failure, fault::crash);
   EXPECT_TRUE(b2.asked.empty());
 }
@@ -100,7 +100,7 @@ TEST(MatchTest, StartPositionTwoLetsWhiteMoveFirst) {
   scriptedPlayer b({passes()}), w({passes()});
   const gameResult r = playGame(b, w, 2);
   ASSERT_EQ(r.moves.size(), 2u);
-  EXPECT_EQ(r.moves[0], stone(white));
+  EXPECT_EQ(r.moves[0], stone(colour::white));
   EXPECT_EQ(w.asked.size(), 1u);
   EXPECT_EQ(r.startPos, 2);
 }
@@ -135,7 +135,7 @@ TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
     const int whiteMoves = static_cast<int>(one[i].seconds[1 - one[i].blackSide].size());
     EXPECT_EQ(blackMoves + whiteMoves, static_cast<int>(one[i].moves.size()));
     if (one[i].winnerSide >= 0) {
-      EXPECT_EQ(one[i].winnerSide, one[i].winnerColour == black ? one[i].blackSide : 1 - one[i].blackSide);
+      EXPECT_EQ(one[i].winnerSide, one[i].winnerColour == colour::black ? one[i].blackSide : 1 - one[i].blackSide);
     }
   }
   // Another seed plays other games.

@@ -38,7 +38,7 @@ class GtpPlayerTest : public ::testing::Test {
 
 TEST_F(GtpPlayerTest, SetsUpTheStartPositionAndTheMovesSoFar) {
   Referee game = Referee::fromStart(2);
-  ASSERT_EQ(game.play(stone(white)), verdict::ok);
+  ASSERT_EQ(game.play(stone(colour::white)), verdict::ok);
   {
     GtpPlayer player(loggingEngine(log_, "E5"), 5s, false);
     const moveAnswer ready = player.newGame(game);
@@ -67,17 +67,17 @@ struct genmoveCase {
 
 TEST_F(GtpPlayerTest, TurnsGenmoveAnswersIntoMovesOrFaults) {
   const genmoveCase cases[] = {
-      {"E5", fault::none, stone(white, 5, 6)},  {"e5", fault::none, stone(white, 5, 6)},
-      {"PASS", fault::none, stone(white)},      {"resign", fault::resign, stone(empty)},
-      {"I5", fault::badAnswer, stone(empty)},   {"hello", fault::badAnswer, stone(empty)},
-      {"", fault::badAnswer, stone(empty)},
+      {"E5", fault::none, stone(colour::white, 5, 6)},  {"e5", fault::none, stone(colour::white, 5, 6)},
+      {"PASS", fault::none, stone(colour::white)},      {"resign", fault::resign, stone(colour::empty)},
+      {"I5", fault::badAnswer, stone(colour::empty)},   {"hello", fault::badAnswer, stone(colour::empty)},
+      {"", fault::badAnswer, stone(colour::empty)},
   };
   const Referee game = Referee::fromStart(1);
   for (const genmoveCase& c : cases) {
     SCOPED_TRACE(c.answer);
     GtpPlayer player(loggingEngine(log_, c.answer), 5s, false);
     ASSERT_EQ(player.newGame(game).failure, fault::none);
-    const moveAnswer answer = player.genmove(game, white);
+    const moveAnswer answer = player.genmove(game, colour::white);
     EXPECT_EQ(answer.failure, c.expected) << answer.detail;
     if (c.expected == fault::none) {
       EXPECT_EQ(answer.move, c.move);
@@ -98,7 +98,7 @@ TEST_F(GtpPlayerTest, AnEngineThatCannotStartLosesItsGame) {
   GtpPlayer player({"/nonexistent/engine"}, 1s, false);
   const moveAnswer ready = player.newGame(Referee::fromStart(1));
   EXPECT_EQ(ready.failure, fault::crash);
-  EXPECT_EQ(player.genmove(Referee::fromStart(1), black).failure, fault::crash);
+  EXPECT_EQ(player.genmove(Referee::fromStart(1), colour::black).failure, fault::crash);
 }
 
 TEST(BuiltinPlayerTest, EachPlayerChoosesWithItsOwnLevelAndStyle) {
@@ -109,21 +109,21 @@ TEST(BuiltinPlayerTest, EachPlayerChoosesWithItsOwnLevelAndStyle) {
   };
   BuiltinPlayer strong(3, true, spy), weak(0, false, spy);
   const Referee game = Referee::fromStart(1);
-  EXPECT_EQ(strong.genmove(game, black).move, stone(black, 1, 1));
-  weak.genmove(game, black);
-  strong.genmove(game, white);
+  EXPECT_EQ(strong.genmove(game, colour::black).move, stone(colour::black, 1, 1));
+  weak.genmove(game, colour::black);
+  strong.genmove(game, colour::white);
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, 1}, {0, 0}, {3, 1}}));
 }
 
 TEST(BuiltinPlayerTest, AChoiceTheRefereeRefusesBecomesAPass) {
   const Referee game = Referee::fromStart(1);
   // E6 holds a setup stone; the others are off the 10 x 10 board.
-  const stone refusedChoices[] = {stone(black, 5, 5), stone(black, 11, 1), stone(black, 1, 0)};
+  const stone refusedChoices[] = {stone(colour::black, 5, 5), stone(colour::black, 11, 1), stone(colour::black, 1, 0)};
   for (const stone& s : refusedChoices) {
     BuiltinPlayer player(0, false, [s](board&, std::uint8_t, const PlayerSettings&) { return s; });
-    const moveAnswer answer = player.genmove(game, black);
+    const moveAnswer answer = player.genmove(game, colour::black);
     EXPECT_EQ(answer.failure, fault::none);
-    EXPECT_EQ(answer.move, stone(black));
+    EXPECT_EQ(answer.move, stone(colour::black));
   }
 }
 }  // namespace

@@ -13,16 +13,16 @@ void playAll(Referee& r, std::initializer_list<stone> moves) {
 TEST(RefereeTest, FirstCaptureWinsAndEndsTheGame) {
   Referee r = Referee::emptyBoard(5);
   // White (2,1) on the edge is taken by black at (3,1).
-  playAll(r, {stone(black, 1, 1), stone(white, 2, 1), stone(black, 2, 2), stone(white, 5, 5)});
+  playAll(r, {stone(colour::black, 1, 1), stone(colour::white, 2, 1), stone(colour::black, 2, 2), stone(colour::white, 5, 5)});
   EXPECT_FALSE(r.over());
-  ASSERT_EQ(r.play(stone(black, 3, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::black, 3, 1)), verdict::ok);
   EXPECT_TRUE(r.over());
   EXPECT_EQ(r.howEnded(), ending::capture);
-  EXPECT_EQ(r.winner(), black);
+  EXPECT_EQ(r.winner(), colour::black);
   ASSERT_EQ(r.captured().count(), 1);
-  EXPECT_EQ(r.captured()[0], stone(white, 2, 1));
-  EXPECT_EQ(r.play(stone(white, 4, 4)), verdict::over);
-  EXPECT_EQ(r.play(stone(white)), verdict::over);
+  EXPECT_EQ(r.captured()[0], stone(colour::white, 2, 1));
+  EXPECT_EQ(r.play(stone(colour::white, 4, 4)), verdict::over);
+  EXPECT_EQ(r.play(stone(colour::white)), verdict::over);
   EXPECT_EQ(r.moves().size(), 5u);
 }
 
@@ -30,21 +30,21 @@ TEST(RefereeTest, SelfCaptureOfAGroupLosesForTheMover) {
   Referee r = Referee::emptyBoard(4);
   // Black (2,1) and (1,2) walled in by white; black filling (1,1) removes all
   // three. White's last stone makes the board after it a new one.
-  playAll(r, {stone(white, 3, 1), stone(white, 2, 2), stone(white, 1, 3), stone(black, 2, 1),
-              stone(black, 1, 2), stone(white, 4, 4)});
+  playAll(r, {stone(colour::white, 3, 1), stone(colour::white, 2, 2), stone(colour::white, 1, 3), stone(colour::black, 2, 1),
+              stone(colour::black, 1, 2), stone(colour::white, 4, 4)});
   EXPECT_EQ(toAscii(r.position()), toAscii(fromAscii(". X O .\nX O . .\nO . . .\n. . . O")));
-  ASSERT_EQ(r.play(stone(black, 1, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::black, 1, 1)), verdict::ok);
   EXPECT_EQ(r.howEnded(), ending::selfCapture);
-  EXPECT_EQ(r.winner(), white);
+  EXPECT_EQ(r.winner(), colour::white);
   EXPECT_EQ(r.captured().count(), 3);
-  EXPECT_EQ(r.captured()[0].colour, black);
+  EXPECT_EQ(r.captured()[0].colour, colour::black);
 }
 
 TEST(RefereeTest, TwoPassesInARowDrawButNotAcrossAMove) {
   Referee r = Referee::fromStart(1);
-  playAll(r, {stone(black), stone(white, 1, 1), stone(black)});
+  playAll(r, {stone(colour::black), stone(colour::white, 1, 1), stone(colour::black)});
   EXPECT_FALSE(r.over());
-  ASSERT_EQ(r.play(stone(white)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
   EXPECT_TRUE(r.over());
   EXPECT_EQ(r.howEnded(), ending::passes);
   EXPECT_EQ(r.winner(), 0);
@@ -53,22 +53,22 @@ TEST(RefereeTest, TwoPassesInARowDrawButNotAcrossAMove) {
 
 TEST(RefereeTest, FirstPassAfterTheSetupIsNoSecondPass) {
   Referee r = Referee::fromStart(2);
-  ASSERT_EQ(r.play(stone(white)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
   EXPECT_FALSE(r.over());
 }
 
 TEST(RefereeTest, RefusesOffBoardOccupiedAndRepeatedMovesWithoutChange) {
   Referee r = Referee::emptyBoard(3);
-  playAll(r, {stone(white, 2, 1), stone(white, 1, 2)});
+  playAll(r, {stone(colour::white, 2, 1), stone(colour::white, 1, 2)});
   struct refusal {
     stone move;
     verdict expected;
   };
   const refusal cases[] = {
-      {stone(black, 4, 1), verdict::offBoard},  {stone(black, 1, 0), verdict::offBoard},
-      {stone(black, 0, 5), verdict::ok},        // x below 1 is a pass, wherever y points
-      {stone(black, 2, 1), verdict::occupied},  {stone(white, 1, 2), verdict::occupied},
-      {stone(black, 1, 1), verdict::repetition},  // a lone suicide leaves the board as it was
+      {stone(colour::black, 4, 1), verdict::offBoard},  {stone(colour::black, 1, 0), verdict::offBoard},
+      {stone(colour::black, 0, 5), verdict::ok},        // x below 1 is a pass, wherever y points
+      {stone(colour::black, 2, 1), verdict::occupied},  {stone(colour::white, 1, 2), verdict::occupied},
+      {stone(colour::black, 1, 1), verdict::repetition},  // a lone suicide leaves the board as it was
   };
   for (const refusal& c : cases) {
     SCOPED_TRACE(::testing::Message() << int(c.move.x) << "," << int(c.move.y));
@@ -85,30 +85,30 @@ TEST(RefereeTest, RefusesOffBoardOccupiedAndRepeatedMovesWithoutChange) {
 
 TEST(RefereeTest, EitherColourMayMoveAndTheOtherIsToMoveAfterwards) {
   Referee r = Referee::fromStart(1);
-  ASSERT_EQ(r.toMove(), black);
-  ASSERT_EQ(r.play(stone(white, 1, 1)), verdict::ok);
-  EXPECT_EQ(r.toMove(), black);
-  ASSERT_EQ(r.play(stone(white, 2, 1)), verdict::ok);
-  EXPECT_EQ(r.toMove(), black);
-  ASSERT_EQ(r.play(stone(white)), verdict::ok);
-  EXPECT_EQ(r.toMove(), black);
-  ASSERT_EQ(r.play(stone(black, 9, 9)), verdict::ok);
-  EXPECT_EQ(r.toMove(), white);
+  ASSERT_EQ(r.toMove(), colour::black);
+  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), verdict::ok);
+  EXPECT_EQ(r.toMove(), colour::black);
+  ASSERT_EQ(r.play(stone(colour::white, 2, 1)), verdict::ok);
+  EXPECT_EQ(r.toMove(), colour::black);
+  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
+  EXPECT_EQ(r.toMove(), colour::black);
+  ASSERT_EQ(r.play(stone(colour::black, 9, 9)), verdict::ok);
+  EXPECT_EQ(r.toMove(), colour::white);
   EXPECT_EQ(r.record().nmoves(), 8);
 }
 
 TEST(RefereeTest, UndoReopensAnEndedGameAndStopsAtTheSetup) {
   Referee r = Referee::emptyBoard(5);
-  playAll(r, {stone(black, 1, 1), stone(white, 2, 1), stone(black, 2, 2), stone(white, 5, 5),
-              stone(black, 3, 1)});
+  playAll(r, {stone(colour::black, 1, 1), stone(colour::white, 2, 1), stone(colour::black, 2, 2), stone(colour::white, 5, 5),
+              stone(colour::black, 3, 1)});
   ASSERT_TRUE(r.over());
   ASSERT_TRUE(r.undo());
   EXPECT_FALSE(r.over());
   EXPECT_EQ(r.winner(), 0);
   EXPECT_TRUE(r.captured().isEmpty());
-  EXPECT_EQ(r.position().at(2, 1), white);
-  EXPECT_EQ(r.position().at(3, 1), empty);
-  EXPECT_EQ(r.toMove(), black);
+  EXPECT_EQ(r.position().at(2, 1), colour::white);
+  EXPECT_EQ(r.position().at(3, 1), colour::empty);
+  EXPECT_EQ(r.toMove(), colour::black);
   EXPECT_EQ(r.moves().size(), 4u);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(r.undo());
   EXPECT_FALSE(r.undo());
@@ -121,12 +121,12 @@ TEST(RefereeTest, UndoReopensAnEndedGameAndStopsAtTheSetup) {
 
 TEST(RefereeTest, UndoOfASecondPassReopensTheDraw) {
   Referee r = Referee::fromStart(3);
-  playAll(r, {stone(black), stone(white)});
+  playAll(r, {stone(colour::black), stone(colour::white)});
   ASSERT_TRUE(r.over());
   ASSERT_TRUE(r.undo());
   EXPECT_FALSE(r.over());
-  EXPECT_EQ(r.toMove(), white);
-  ASSERT_EQ(r.play(stone(white, 1, 1)), verdict::ok);
+  EXPECT_EQ(r.toMove(), colour::white);
+  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), verdict::ok);
   EXPECT_FALSE(r.over());
 }
 

@@ -30,31 +30,31 @@ TEST(VertexTest, ParsesGtpVertices) {
 
 TEST(VertexTest, RowOneIsTheBottomRowOfTheBoard) {
   // On 10 x 10 our row 1 is the top row, GTP's row 1 the bottom one.
-  EXPECT_EQ(moveAt(*parseVertex("A1"), black, 10), stone(black, 1, 10));
-  EXPECT_EQ(moveAt(*parseVertex("A10"), white, 10), stone(white, 1, 1));
-  EXPECT_EQ(moveAt(*parseVertex("K5"), black, 10), stone(black, 10, 6));
-  EXPECT_EQ(moveAt(*parseVertex("pass"), white, 10), stone(white));
-  EXPECT_EQ(vertexName(stone(black, 5, 5), 9), "E5");
-  EXPECT_EQ(vertexName(stone(black, 9, 1), 9), "J9");
-  EXPECT_EQ(vertexName(stone(white), 9), "pass");
+  EXPECT_EQ(moveAt(*parseVertex("A1"), colour::black, 10), stone(colour::black, 1, 10));
+  EXPECT_EQ(moveAt(*parseVertex("A10"), colour::white, 10), stone(colour::white, 1, 1));
+  EXPECT_EQ(moveAt(*parseVertex("K5"), colour::black, 10), stone(colour::black, 10, 6));
+  EXPECT_EQ(moveAt(*parseVertex("pass"), colour::white, 10), stone(colour::white));
+  EXPECT_EQ(vertexName(stone(colour::black, 5, 5), 9), "E5");
+  EXPECT_EQ(vertexName(stone(colour::black, 9, 1), 9), "J9");
+  EXPECT_EQ(vertexName(stone(colour::white), 9), "pass");
 }
 
 TEST(VertexTest, NamesAndParsingAgreeOnEveryPoint) {
   for (int size : {9, 10, 19})
     for (int x = 1; x <= size; ++x)
       for (int y = 1; y <= size; ++y) {
-        const stone s(black, x, y);
+        const stone s(colour::black, x, y);
         const std::optional<vertex> v = parseVertex(vertexName(s, size));
         ASSERT_TRUE(v) << vertexName(s, size);
-        EXPECT_EQ(moveAt(*v, black, size), s);
+        EXPECT_EQ(moveAt(*v, colour::black, size), s);
       }
 }
 
 TEST(VertexTest, ParsesColours) {
-  EXPECT_EQ(parseColour("b"), black);
-  EXPECT_EQ(parseColour("BLACK"), black);
-  EXPECT_EQ(parseColour("w"), white);
-  EXPECT_EQ(parseColour("White"), white);
+  EXPECT_EQ(parseColour("b"), colour::black);
+  EXPECT_EQ(parseColour("BLACK"), colour::black);
+  EXPECT_EQ(parseColour("w"), colour::white);
+  EXPECT_EQ(parseColour("White"), colour::white);
   EXPECT_FALSE(parseColour("x"));
   EXPECT_FALSE(parseColour("blackish"));
   EXPECT_FALSE(parseColour(""));

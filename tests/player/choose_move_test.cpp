@@ -50,7 +50,7 @@ TEST(ChooseMove, CapturesBeforeSavingItsOwnGroupAtEveryLevel) {
     board played = b;
     ScriptedRandom random;
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black, settings), stone(black, 5, 4));
+    EXPECT_EQ(chooseMove(played, colour::black, settings), stone(colour::black, 5, 4));
     EXPECT_EQ(trace.messages, (Lines{capture}));
     EXPECT_TRUE(random.log.empty());
     EXPECT_EQ(played, b);
@@ -69,7 +69,7 @@ TEST(ChooseMove, SavesAGroupInAtariWhenNothingCanBeCaptured) {
     board played = b;
     ScriptedRandom random;
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black, settings), stone(black, 1, 2));
+    EXPECT_EQ(chooseMove(played, colour::black, settings), stone(colour::black, 1, 2));
     EXPECT_EQ(trace.messages, (Lines{capture, getAway}));
   }
 }
@@ -89,10 +89,10 @@ TEST(ChooseMove, LadderStageRunsFromLevelOne) {
     stone move;
     Lines stages;
   } cases[] = {
-      {0, stone(black, 1, 2), {capture, getAway}},
-      {1, stone(black, 2, 1), {capture, getAway, byLadder}},
-      {2, stone(black, 2, 1), {capture, getAway, byLadder}},
-      {3, stone(black, 2, 1), {capture, getAway, byLadder}},
+      {0, stone(colour::black, 1, 2), {capture, getAway}},
+      {1, stone(colour::black, 2, 1), {capture, getAway, byLadder}},
+      {2, stone(colour::black, 2, 1), {capture, getAway, byLadder}},
+      {3, stone(colour::black, 2, 1), {capture, getAway, byLadder}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -101,7 +101,7 @@ TEST(ChooseMove, LadderStageRunsFromLevelOne) {
     ScriptedRandom random({0});
     random.repeat(50, 0);
     TraceRecorder trace;
-    EXPECT_EQ(chooseMove(played, black, settings), c.move);
+    EXPECT_EQ(chooseMove(played, colour::black, settings), c.move);
     EXPECT_EQ(stages(trace), c.stages);
     EXPECT_EQ(reachedEvaluation(trace), c.level == 0);
     EXPECT_EQ(played, b);
@@ -122,7 +122,7 @@ TEST(ChooseMove, LadderStageStopsAtTheFirstSuccessfulAtari) {
   board played = b;
   ScriptedRandom random;
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black, settings), stone(black, 2, 1));
+  EXPECT_EQ(chooseMove(played, colour::black, settings), stone(colour::black, 2, 1));
   EXPECT_EQ(stages(trace), (Lines{capture, getAway, byLadder}));
   EXPECT_EQ(played, b);
 }
@@ -139,7 +139,7 @@ TEST(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
     .X.......
     ...O.....
   )");
-  stone first = stone(empty);
+  stone first = stone(colour::empty);
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     const PlayerSettings settings{level};
@@ -147,7 +147,7 @@ TEST(ChooseMove, AvoidLadderIsOnlyAnnouncedFromLevelTwo) {
     ScriptedRandom random({0});
     random.repeat(50, 1);
     TraceRecorder trace;
-    const stone move = chooseMove(played, black, settings);
+    const stone move = chooseMove(played, colour::black, settings);
     if (level == 1) first = move;
     EXPECT_EQ(move, first);
     EXPECT_FALSE(move.nopoint());
@@ -174,7 +174,7 @@ TEST(ChooseMove, StyleSetsTheBiasOfTheEvaluation) {
     board copy = b;
     ScriptedRandom random({0});
     random.repeat(50, 0);
-    return evalGroups(copy, black, bias, {});
+    return evalGroups(copy, colour::black, bias, {});
   };
   const stone defensive = evaluated(+20), aggressive = evaluated(-20);
   ASSERT_NE(defensive, aggressive);
@@ -185,7 +185,7 @@ TEST(ChooseMove, StyleSetsTheBiasOfTheEvaluation) {
     board played = b;
     ScriptedRandom random({0});
     random.repeat(50, 0);
-    EXPECT_EQ(chooseMove(played, black, settings), style ? aggressive : defensive);
+    EXPECT_EQ(chooseMove(played, colour::black, settings), style ? aggressive : defensive);
   }
 }
 
@@ -196,7 +196,7 @@ TEST(ChooseMove, EmptyBoardFallsToARandomPointOffTheEdge) {
   // three liberties each are spent tries; row 4, column 6 is taken.
   ScriptedRandom random({7, 0, 4, 4, 0, 3, 5});
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, white, {}), stone(white, 6, 4));
+  EXPECT_EQ(chooseMove(played, colour::white, {}), stone(colour::white, 6, 4));
   EXPECT_EQ(random.used(), 7u);
   EXPECT_EQ(trace.messages.back(), randomMove);
   EXPECT_EQ(trace.messages[trace.messages.size() - 2], "no moves available\n");
@@ -208,7 +208,7 @@ TEST(ChooseMove, RandomDrawTakesTheRowModuloTheHeight) {
   const board b(7, 5);
   board played = b;
   ScriptedRandom random({0, 6, 5});
-  EXPECT_EQ(chooseMove(played, black, {}), stone(black, 6, 2));
+  EXPECT_EQ(chooseMove(played, colour::black, {}), stone(colour::black, 6, 2));
   EXPECT_EQ(random.used(), 3u);
 }
 
@@ -229,7 +229,7 @@ TEST(ChooseMove, RandomStageGivesUpAfterAHundredTries) {
   script.insert(script.end(), {1, 2, 1, 2});  // a 101st try must not happen
   ScriptedRandom random(script);
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black, {}), stone(empty));
+  EXPECT_EQ(chooseMove(played, colour::black, {}), stone(colour::empty));
   EXPECT_EQ(random.used(), needed);
   EXPECT_EQ(stages(trace), (Lines{capture, getAway, randomMove}));
 }
@@ -240,13 +240,13 @@ TEST(ChooseMove, FullBoardPassesWithoutDrawingAPoint) {
     XXX
     XXX
   )");
-  for (std::uint8_t colour : {black, white}) {
+  for (std::uint8_t colour : {colour::black, colour::white}) {
     board played = b;
     ScriptedRandom random({0});
     TraceRecorder trace;
     const stone move = chooseMove(played, colour, {});
-    EXPECT_EQ(move, stone(empty));
-    EXPECT_EQ(move.colour, empty);
+    EXPECT_EQ(move, stone(colour::empty));
+    EXPECT_EQ(move.colour, colour::empty);
     EXPECT_EQ(random.used(), 1u);  // the evaluation's draw only
     EXPECT_EQ(trace.messages.back(), randomMove);
   }
@@ -265,7 +265,7 @@ TEST(ChooseMove, TracesOneWholeCallMessageByMessage) {
   ScriptedRandom random({0});
   random.repeat(12, 0);
   TraceRecorder trace;
-  EXPECT_EQ(chooseMove(played, black, settings), stone(black, 3, 1));
+  EXPECT_EQ(chooseMove(played, colour::black, settings), stone(colour::black, 3, 1));
 
   Lines expected = {
       capture,
@@ -320,10 +320,10 @@ TEST(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
     const int stonesPlaced = static_cast<int>(positions() % 30);
     for (int i = 0; i < stonesPlaced; ++i)
       b[1 + static_cast<int>(positions() % 7)][1 + static_cast<int>(positions() % 7)] =
-          (i % 2) ? white : black;
+          (i % 2) ? colour::white : colour::black;
     for (int level = 0; level <= 3; ++level)
       for (int style = 0; style <= 1; ++style)
-        for (std::uint8_t colour : {black, white}) {
+        for (std::uint8_t colour : {colour::black, colour::white}) {
           SCOPED_TRACE(testing::Message() << "round " << round << " level " << level);
           const PlayerSettings settings{level, style != 0};
           SteadyRandom random(static_cast<unsigned>(round));
@@ -331,10 +331,10 @@ TEST(ChooseMove, AnyPositionGivesAPassOrAFreePointAndLeavesTheBoardAlone) {
           const stone move = chooseMove(played, colour, settings);
           ASSERT_EQ(played, b);
           if (move.nopoint()) {
-            EXPECT_EQ(move, stone(empty));
+            EXPECT_EQ(move, stone(colour::empty));
           } else {
             EXPECT_EQ(move, stone(colour, move.x, move.y));
-            EXPECT_EQ(b.at(move.x, move.y), empty);
+            EXPECT_EQ(b.at(move.x, move.y), colour::empty);
           }
         }
   }

@@ -47,8 +47,8 @@ TEST(EvalGroups, EmptyBoardTracesZerosAndFindsNothing) {
   board played = b;
   ScriptedRandom random({0});
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20, {});
-  EXPECT_EQ(move, stone(empty));
+  const stone move = evalGroups(played, colour::black, 20, {});
+  EXPECT_EQ(move, stone(colour::empty));
   EXPECT_EQ(played, b);
 
   Points expected;
@@ -73,7 +73,7 @@ TEST(EvalGroups, NoWeakGroupOnEitherSideGivesNoMove) {
   board played = b;
   ScriptedRandom random({0});
   TraceRecorder trace;
-  EXPECT_EQ(evalGroups(played, black, -20, {}), stone(empty));
+  EXPECT_EQ(evalGroups(played, colour::black, -20, {}), stone(colour::empty));
   EXPECT_EQ(optimalLine(trace), "no moves available\n");
 }
 
@@ -91,7 +91,7 @@ TEST(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
     ....OOOOO
     ....O..O.
   )");
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.opponent.count(), 2);
   ASSERT_EQ(a.opponent[0].status, 0);
   ASSERT_EQ(a.opponent[1].status, 100);
@@ -99,7 +99,7 @@ TEST(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   ASSERT_FALSE(move.nopoint());
   EXPECT_TRUE(region.contains(move));
   EXPECT_FALSE(a.opponent[1].territory.contains(move));
@@ -121,14 +121,14 @@ TEST(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
     .....O...
     .....O...
   )");
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.opponent[0].status, 100);
   ASSERT_TRUE(a.opponent[0].territory.contains(8, 9));
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 1);
-  const stone move = evalGroups(played, black, 20, {});
-  EXPECT_EQ(move, stone(black, 9, 3));
+  const stone move = evalGroups(played, colour::black, 20, {});
+  EXPECT_EQ(move, stone(colour::black, 9, 3));
   EXPECT_FALSE(a.opponent[0].territory.contains(move));
 }
 
@@ -149,9 +149,9 @@ constexpr const char* ladderThreat = R"(
 
 TEST(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   const board b = fromAscii(ladderThreat);
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 3);
-  ASSERT_EQ(a.own[2][0], stone(black, 9, 1));
+  ASSERT_EQ(a.own[2][0], stone(colour::black, 9, 1));
   ASSERT_LT(a.own[1].movability(), a.own[2].movability());
   ASSERT_GT(a.own[2].movability(), a.opponent[0].movability() + 2);
   const stones threatened = candidateRegion(b, a.own[2]);
@@ -168,7 +168,7 @@ TEST(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
     board played = b;
     ScriptedRandom random({c.draw});
     random.repeat(200, 0);
-    const stone move = evalGroups(played, black, c.aggressive ? -20 : 20, settings);
+    const stone move = evalGroups(played, colour::black, c.aggressive ? -20 : 20, settings);
     ASSERT_FALSE(move.nopoint());
     EXPECT_TRUE(threatened.contains(move));
     EXPECT_FALSE(weakestOwn.contains(move));
@@ -189,15 +189,15 @@ TEST(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
     ...O.O
   )");
   board copy = b;
-  ASSERT_EQ(findLadderCapture(copy, white, 1).move, stone(white, 3, 2));
-  const assessment a = assessGroups(b, black);
-  ASSERT_EQ(a.own[1][0], stone(black, 3, 1));
-  ASSERT_EQ(a.own[2][0], stone(black, 3, 3));
+  ASSERT_EQ(findLadderCapture(copy, colour::white, 1).move, stone(colour::white, 3, 2));
+  const assessment a = assessGroups(b, colour::black);
+  ASSERT_EQ(a.own[1][0], stone(colour::black, 3, 1));
+  ASSERT_EQ(a.own[2][0], stone(colour::black, 3, 3));
   ASSERT_TRUE(a.own[2].libs.contains(3, 2));
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(black, 4, 1));
+  EXPECT_EQ(evalGroups(played, colour::black, 20, {}), stone(colour::black, 4, 1));
 }
 
 TEST(EvalGroups, OpponentLadderIsReadInFull) {
@@ -213,12 +213,12 @@ TEST(EvalGroups, OpponentLadderIsReadInFull) {
     X....X
   )");
   board copy = b;
-  ASSERT_EQ(findLadderCapture(copy, white, 1).move, stone(white, 1, 5));
-  ASSERT_EQ(findLadderCapture(copy, white, 0).move, stone(white, 2, 6));
+  ASSERT_EQ(findLadderCapture(copy, colour::white, 1).move, stone(colour::white, 1, 5));
+  ASSERT_EQ(findLadderCapture(copy, colour::white, 0).move, stone(colour::white, 2, 6));
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(black, 1, 2));
+  EXPECT_EQ(evalGroups(played, colour::black, 20, {}), stone(colour::black, 1, 2));
 }
 
 // Black's stone has movability 9 against white's 6 in the first position,
@@ -256,19 +256,19 @@ TEST(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
     const char* why;
   } cases[] = {
       // Attacking white ranks F3 first; defending black would rank J2 first.
-      {nineAgainstSix, 0, 0, 0, stone(black, 6, 3), "9 > 6 + 2 attacks on the defensive switch"},
-      {nineAgainstSix, 1, 3, 0, stone(black, 6, 3), "9 > 6 + 2 attacks though the draw flipped"},
+      {nineAgainstSix, 0, 0, 0, stone(colour::black, 6, 3), "9 > 6 + 2 attacks on the defensive switch"},
+      {nineAgainstSix, 1, 3, 0, stone(colour::black, 6, 3), "9 > 6 + 2 attacks though the draw flipped"},
       // With every coin 1 the defence ranks B6 first, the attack C7.
-      {eightAgainstSix, 0, 0, 1, stone(black, 2, 6), "8 against 6: the switch defends"},
-      {eightAgainstSix, 1, 0, 1, stone(black, 3, 7), "8 against 6: the switch attacks"},
-      {eightAgainstSix, 0, 3, 1, stone(black, 3, 7), "8 against 6: the draw flips to attack"},
-      {eightAgainstSix, 1, 7, 1, stone(black, 2, 6), "8 against 6: the draw flips to defence"},
-      {eightAgainstSix, 0, 2, 1, stone(black, 2, 6), "draws other than 3 mod 4 keep the switch"},
+      {eightAgainstSix, 0, 0, 1, stone(colour::black, 2, 6), "8 against 6: the switch defends"},
+      {eightAgainstSix, 1, 0, 1, stone(colour::black, 3, 7), "8 against 6: the switch attacks"},
+      {eightAgainstSix, 0, 3, 1, stone(colour::black, 3, 7), "8 against 6: the draw flips to attack"},
+      {eightAgainstSix, 1, 7, 1, stone(colour::black, 2, 6), "8 against 6: the draw flips to defence"},
+      {eightAgainstSix, 0, 2, 1, stone(colour::black, 2, 6), "draws other than 3 mod 4 keep the switch"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const board b = fromAscii(c.position);
-    const assessment a = assessGroups(b, black);
+    const assessment a = assessGroups(b, colour::black);
     ASSERT_EQ(a.own.count(), 1);
     ASSERT_EQ(a.opponent.count(), 1);
     ASSERT_EQ(a.opponent[0].movability(), 6);
@@ -277,14 +277,14 @@ TEST(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
     board played = b;
     ScriptedRandom random({c.draw});
     random.repeat(100, c.coin);
-    EXPECT_EQ(evalGroups(played, black, 20, settings), c.expected);
+    EXPECT_EQ(evalGroups(played, colour::black, 20, settings), c.expected);
   }
 }
 
 TEST(EvalGroups, OpponentFarMoreMobileMeansDefence) {
   // White to move: its own weakest group has 6, black's 9.
   const board b = fromAscii(nineAgainstSix);
-  const assessment a = assessGroups(b, white);
+  const assessment a = assessGroups(b, colour::white);
   const stones own = candidateRegion(b, a.own[0]);
   const stones other = candidateRegion(b, a.opponent[0]);
   ASSERT_NE(own.count(), other.count());
@@ -292,8 +292,8 @@ TEST(EvalGroups, OpponentFarMoreMobileMeansDefence) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, white, -20, settings);
-  EXPECT_EQ(move.colour, white);
+  const stone move = evalGroups(played, colour::white, -20, settings);
+  EXPECT_EQ(move.colour, colour::white);
   EXPECT_TRUE(own.contains(move));
   EXPECT_EQ(random.used(), 1 + static_cast<std::size_t>(own.count()));
 }
@@ -302,7 +302,7 @@ TEST(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
   // White to move: its weakest group has 6, black's 8, which is no gap
   // above two, so the switch alone decides.
   const board b = fromAscii(eightAgainstSix);
-  const assessment a = assessGroups(b, white);
+  const assessment a = assessGroups(b, colour::white);
   ASSERT_EQ(a.own[0].movability(), 6);
   ASSERT_EQ(a.opponent[0].movability(), 8);
   const struct {
@@ -310,8 +310,8 @@ TEST(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
     stone expected;
   } cases[] = {
       // Defending white ranks F9 first, attacking black D7.
-      {0, stone(white, 6, 9)},
-      {1, stone(white, 4, 7)},
+      {0, stone(colour::white, 6, 9)},
+      {1, stone(colour::white, 4, 7)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.aggressive);
@@ -319,7 +319,7 @@ TEST(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
     board played = b;
     ScriptedRandom random({0});
     random.repeat(100, 0);
-    EXPECT_EQ(evalGroups(played, white, 20, settings), c.expected);
+    EXPECT_EQ(evalGroups(played, colour::white, 20, settings), c.expected);
   }
 }
 
@@ -333,7 +333,7 @@ TEST(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
     .........
     .........
   )");
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 1);
   ASSERT_EQ(a.own[0].status, 50);
   ASSERT_EQ(a.opponent[0].status, 0);
@@ -344,7 +344,7 @@ TEST(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
     board played = b;
     ScriptedRandom random({draw});
     random.repeat(100, 0);
-    const stone move = evalGroups(played, black, -20, settings);
+    const stone move = evalGroups(played, colour::black, -20, settings);
     ASSERT_FALSE(move.nopoint());
     EXPECT_TRUE(region.contains(move));
   }
@@ -364,9 +364,9 @@ TEST(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
     .......X.
     .........
   )");
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 2);
-  ASSERT_EQ(a.own[0][0], stone(black, 2, 2));
+  ASSERT_EQ(a.own[0][0], stone(colour::black, 2, 2));
   ASSERT_EQ(a.own[0].movability(), a.own[1].movability());
   // No gap above two, so the defensive switch defends.
   ASSERT_LE(a.own[0].movability(), a.opponent[0].movability() + 2);
@@ -375,7 +375,7 @@ TEST(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   EXPECT_TRUE(earlier.contains(move));
   EXPECT_FALSE(later.contains(move));
 }
@@ -390,16 +390,16 @@ TEST(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
     .........
     .........
   )");
-  const assessment a = assessGroups(b, black);
+  const assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(pointsOf(candidateRegion(b, a.own[0])), (Points{"(1,2)", "(2,2)"}));
   board trial = b;
-  trial += stone(black, 2, 2);
+  trial += stone(colour::black, 2, 2);
   ASSERT_GT(trial.liberties(trial.group(2, 2)).count(), 1);
-  ASSERT_TRUE(findLadderCapture(trial, white, 1).move.nopoint());
+  ASSERT_TRUE(findLadderCapture(trial, colour::white, 1).move.nopoint());
   board played = b;
   ScriptedRandom random({0});
   random.repeat(100, 0);
-  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(empty));
+  EXPECT_EQ(evalGroups(played, colour::black, 20, {}), stone(colour::empty));
 }
 
 TEST(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
@@ -415,11 +415,11 @@ TEST(EvalGroups, UnsafeFirstChoiceIsPassedOver) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   // A1 ranks first but would stand with the single liberty B1.
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(A,1), eval = -8\n");
-  EXPECT_FALSE(safeFor(b, stone(black, 1, 1)));
-  EXPECT_EQ(move, stone(black, 2, 3));
+  EXPECT_FALSE(safeFor(b, stone(colour::black, 1, 1)));
+  EXPECT_EQ(move, stone(colour::black, 2, 3));
   EXPECT_TRUE(safeFor(b, move));
 }
 
@@ -436,11 +436,11 @@ TEST(EvalGroups, WithoutASafeCandidateTheShortestRefutationIsTheFallback) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(B,4), eval = 18\n");
-  EXPECT_EQ(move, stone(black, 2, 6));
+  EXPECT_EQ(move, stone(colour::black, 2, 6));
   EXPECT_FALSE(safeFor(b, move));
-  EXPECT_FALSE(safeFor(b, stone(black, 2, 4)));
+  EXPECT_FALSE(safeFor(b, stone(colour::black, 2, 4)));
   EXPECT_EQ(played, b);
 }
 
@@ -460,9 +460,9 @@ TEST(EvalGroups, FallbackMayStandWithASingleLiberty) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(A,6), eval = -38\n");
-  EXPECT_EQ(move, stone(black, 1, 6));
+  EXPECT_EQ(move, stone(colour::black, 1, 6));
   board trial = b;
   trial += move;
   EXPECT_EQ(trial.liberties(trial.group(move)).count(), 1);
@@ -484,9 +484,9 @@ TEST(EvalGroups, FallbackDepthComesFromFullReadings) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  const stone move = evalGroups(played, black, 20, {});
+  const stone move = evalGroups(played, colour::black, 20, {});
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(B,1), eval = 10\n");
-  EXPECT_EQ(move, stone(black, 2, 1));
+  EXPECT_EQ(move, stone(colour::black, 2, 1));
   EXPECT_FALSE(safeFor(b, move));
 }
 
@@ -503,7 +503,7 @@ TEST(EvalGroups, WithoutASafeCandidateOrAnyLadderThereIsNoMove) {
   ScriptedRandom random({0});
   random.repeat(100, 0);
   TraceRecorder trace;
-  EXPECT_EQ(evalGroups(played, black, 20, {}), stone(empty));
+  EXPECT_EQ(evalGroups(played, colour::black, 20, {}), stone(colour::empty));
   EXPECT_EQ(optimalLine(trace), "optimal eval is black(F,6), eval = -25\n");
 }
 
@@ -525,19 +525,19 @@ TEST_P(RankCandidates, SortsByDistanceFromTheBiasWithCoinTieBreaks) {
   stones candidates;
   for (int x = 1; x <= n; ++x) {
     table.add(x, 1, c.values[x - 1]);
-    candidates.add(stone(liberty, x, 1));
+    candidates.add(stone(colour::liberty, x, 1));
   }
   ScriptedRandom random(c.coins);
   TraceRecorder trace;
-  rankCandidates(b, table, white, c.bias, candidates);
+  rankCandidates(b, table, colour::white, c.bias, candidates);
 
   std::vector<int> order;
   for (const stone& s : candidates) {
     order.push_back(s.x);
-    EXPECT_EQ(s, stone(white, s.x, 1));
+    EXPECT_EQ(s, stone(colour::white, s.x, 1));
   }
   EXPECT_EQ(order, c.order);
-  const stone best = stone(white, c.order[0], 1);
+  const stone best = stone(colour::white, c.order[0], 1);
   std::ostringstream expected;
   expected << "optimal eval is " << best << ", eval = " << c.values[c.order[0] - 1] << "\n";
   EXPECT_EQ(trace.messages.back(), expected.str());
@@ -568,10 +568,10 @@ TEST(RankCandidatesTrace, DumpsTheTableRowByRowThenReseedsBeforeTheCoins) {
   table.add(2, 1, -25);
   table.add(3, 2, 7);
   stones candidates;
-  candidates.add(stone(empty, 3, 2));
+  candidates.add(stone(colour::empty, 3, 2));
   ScriptedRandom random({0}, 42);
   TraceRecorder trace;
-  rankCandidates(b, table, black, 20, candidates);
+  rankCandidates(b, table, colour::black, 20, candidates);
   EXPECT_EQ(trace.messages, (Points{"0\t", "-25\t", "0\t", "\n", "0\t", "0\t", "7\t", "\n",
                                     "optimal eval is black(C,2), eval = 7\n"}));
   EXPECT_EQ(random.log, (Points{"time", "srand 42", "rand"}));
@@ -583,7 +583,7 @@ TEST(RankCandidatesTrace, EmptyListSaysNoMovesAvailable) {
   stones candidates;
   ScriptedRandom random;
   TraceRecorder trace;
-  rankCandidates(b, table, black, -20, candidates);
+  rankCandidates(b, table, colour::black, -20, candidates);
   EXPECT_TRUE(candidates.isEmpty());
   EXPECT_EQ(trace.messages, (Points{"0\t", "\n", "no moves available\n"}));
 }

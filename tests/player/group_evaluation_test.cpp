@@ -39,7 +39,7 @@ TEST(MergeGroups, ChainsSharingTwoLibertiesBecomeOneGroup) {
     ..X....
     .......
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   // The later chain absorbs the earlier one: its own stones and liberties first.
   EXPECT_EQ(pointsOf(g), (Points{"(3,3)", "(2,2)"}));
@@ -53,7 +53,7 @@ TEST(MergeGroups, ChainsSharingOneLibertyStayApart) {
     .X.X...
     .......
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 2);
   EXPECT_EQ(pointsOf(a.own[0]), (Points{"(2,2)"}));
   EXPECT_EQ(pointsOf(a.own[1]), (Points{"(4,2)"}));
@@ -71,7 +71,7 @@ TEST(MergeGroups, GrownRecordKeepsMergingWithTheRecordsBeforeIt) {
     .X.....
     .......
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(pointsOf(g), (Points{"(3,3)", "(2,2)", "(2,4)"}));
   EXPECT_EQ(pointsOf(g.libs), (Points{"(4,3)", "(3,4)", "(2,3)", "(3,2)", "(1,2)", "(2,1)", "(2,5)",
@@ -85,7 +85,7 @@ TEST(MergeGroups, ColoursNeverMerge) {
     ..O..
     .....
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own.count(), 1);
   EXPECT_EQ(a.opponent.count(), 1);
 }
@@ -105,8 +105,8 @@ TEST(GroupStatus, FollowsTheLibertyCountWithoutTerritory) {
                {7, 79}, {8, 82}, {9, 84}, {10, 85}, {11, 87}, {12, 88}};
   for (const auto& c : cases) {
     evalgroup g{stones()};
-    for (int i = 0; i < c.liberties; ++i) g.libs.add(stone(liberty, 1 + i, 1));
-    EXPECT_EQ(groupStatus(b, g, black), c.status) << c.liberties << " liberties";
+    for (int i = 0; i < c.liberties; ++i) g.libs.add(stone(colour::liberty, 1 + i, 1));
+    EXPECT_EQ(groupStatus(b, g, colour::black), c.status) << c.liberties << " liberties";
     EXPECT_EQ(g.territory.count(), 0);
   }
 }
@@ -119,7 +119,7 @@ TEST(GroupStatus, EnclosedRegionOfTwoPointsIsTerritory) {
     .........
     ........O
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(g.status, 100);
   EXPECT_EQ(pointsOf(g.territory), (Points{"(1,1)", "(2,1)"}));
@@ -139,7 +139,7 @@ TEST(GroupStatus, OnePointEyeIsNoTerritory) {
     .........
     ........O
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(g.territory.count(), 1);
   EXPECT_EQ(g.libs.count(), 5);
@@ -150,10 +150,10 @@ TEST(GroupStatus, RegionTouchingTheOpponentIsNoTerritoryHoweverLarge) {
   // Without the white stone the whole open board would be black territory.
   const board withWhite = fromAscii("X.........\n..........\n..........\n.........O\n");
   const board alone = fromAscii("X.........\n..........\n..........\n..........\n");
-  assessment a = assessGroups(withWhite, black);
+  assessment a = assessGroups(withWhite, colour::black);
   EXPECT_EQ(a.own[0].territory.count(), 0);
   EXPECT_EQ(a.own[0].status, 25);
-  assessment lone = assessGroups(alone, black);
+  assessment lone = assessGroups(alone, colour::black);
   EXPECT_EQ(lone.own[0].territory.count(), 39);
   EXPECT_EQ(lone.own[0].status, 100);
 }
@@ -161,7 +161,7 @@ TEST(GroupStatus, RegionTouchingTheOpponentIsNoTerritoryHoweverLarge) {
 TEST(GroupInfluence, LoneStoneSpreadsOverItsLibertiesAndOneRing) {
   const board b = fromAscii(loneStone);
   TraceRecorder trace;
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   ASSERT_FALSE(trace.messages.empty());
   EXPECT_EQ(trace.messages[0],
             "group with black(C,5) has 4 liberties, status = 63, territory = 0, influence = 372\n");
@@ -184,7 +184,7 @@ TEST(GroupInfluence, ThreeLibertiesSpreadFiftyThenTwelveWithTheGroupsSign) {
     .........
     ........O
   )");
-  for (const auto& [colour, sign] : {std::pair{black, +1}, std::pair{white, -1}}) {
+  for (const auto& [colour, sign] : {std::pair{colour::black, +1}, std::pair{colour::white, -1}}) {
     assessment a = assessGroups(b, colour);
     EXPECT_EQ(a.table.at(2, 5), 50 * sign);
     EXPECT_EQ(a.table.at(1, 4), 50 * sign);
@@ -203,7 +203,7 @@ TEST(GroupInfluence, GroupInAtariSpreadsNothingButHasAMovability) {
     .........
   )");
   TraceRecorder trace;
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own[0].status, 0);
   EXPECT_EQ(a.table.at(1, 2), -6);  // only white's outer ring reaches it
   EXPECT_EQ(trace.messages,
@@ -220,7 +220,7 @@ TEST(GroupInfluence, OpponentGroupInAtariSpreadsNothingEither) {
     .........
   )");
   TraceRecorder trace;
-  assessment a = assessGroups(b, white);
+  assessment a = assessGroups(b, colour::white);
   EXPECT_EQ(a.opponent[0].status, 0);
   EXPECT_EQ(a.table.at(1, 2), 6);
   EXPECT_EQ(trace.messages,
@@ -253,7 +253,7 @@ TEST(GroupMovability, OwnGroupInOpponentInfluenceHasNone) {
     .........
     .........
   )");
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 1);
   EXPECT_EQ(a.own[0].status, 63);
   EXPECT_EQ(a.own[0].movability(), 0);
@@ -265,7 +265,7 @@ TEST(GroupMovability, OwnGroupInOpponentInfluenceHasNone) {
 
 TEST(GroupMovability, AreaFloodsOverPointsOfTheGroupsSignOnly) {
   const board b = fromAscii(loneStone);
-  assessment a = assessGroups(b, black);
+  assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own[0].movability(), 12);  // four liberties and the ring of eight
   // The liberties, then each one's neighbours in turn: the order candidates are ranked in.
   EXPECT_EQ(pointsOf(a.own[0].area),
@@ -285,12 +285,12 @@ TEST(AssessGroups, TraceListsInfluenceLinesThenMovabilityLinesOwnSideFirst) {
   const std::string whiteMoves = "movability of { white(J,9) } is 5\n";
   {
     TraceRecorder trace;
-    assessGroups(b, black);
+    assessGroups(b, colour::black);
     EXPECT_EQ(trace.messages, (Points{blackLine, whiteLine, blackMoves, whiteMoves}));
   }
   {
     TraceRecorder trace;
-    assessGroups(b, white);
+    assessGroups(b, colour::white);
     EXPECT_EQ(trace.messages, (Points{whiteLine, blackLine, whiteMoves, blackMoves}));
   }
 }
@@ -304,7 +304,7 @@ TEST(AssessGroups, MergedGroupListsAllItsStonesInTheMovabilityLine) {
     ......O
   )");
   TraceRecorder trace;
-  assessGroups(b, black);
+  assessGroups(b, colour::black);
   ASSERT_GE(trace.messages.size(), 3u);
   EXPECT_EQ(trace.messages[0].rfind("group with black(C,3) has 6 liberties", 0), 0u);
   EXPECT_EQ(trace.messages[2].rfind("movability of { black(C,3) black(B,2) } is ", 0), 0u);
@@ -317,14 +317,14 @@ TEST(EmptyRing, TakesEmptyNeighboursInListOrderOnceEach) {
     ....
   )");
   stones list;
-  list.add(stone(empty, 1, 1));
-  list.add(stone(empty, 1, 2));
+  list.add(stone(colour::empty, 1, 1));
+  list.add(stone(colour::empty, 1, 2));
   // (2,2) holds a stone and (0,y), (x,0) lie outside; (1,2) is in the list.
   EXPECT_EQ(pointsOf(emptyRing(b, list)), (Points{"(2,1)", "(1,3)"}));
-  for (const stone& s : emptyRing(b, list)) EXPECT_EQ(s.colour, empty);
+  for (const stone& s : emptyRing(b, list)) EXPECT_EQ(s.colour, colour::empty);
   EXPECT_TRUE(emptyRing(b, stones()).isEmpty());
   stones centre;
-  centre.add(stone(empty, 3, 2));
+  centre.add(stone(colour::empty, 3, 2));
   EXPECT_EQ(pointsOf(emptyRing(b, centre)), (Points{"(4,2)", "(3,3)", "(3,1)"}));
 }
 
@@ -332,7 +332,7 @@ TEST(Groups, RemoveAtShiftsLaterRecordsDown) {
   groups collection;
   for (int x = 1; x <= 3; ++x) {
     stones one;
-    one.add(stone(black, x, 1));
+    one.add(stone(colour::black, x, 1));
     collection.addgroup(new evalgroup(one));
   }
   collection.removeAt(1);
@@ -354,7 +354,7 @@ TEST(GroupsDeathTest, FailedAllocationsNameTheirOperation) {
       {
         groups collection;
         stones one;
-        one.add(stone(black, 1, 1));
+        one.add(stone(colour::black, 1, 1));
         auto* g = new evalgroup(one);
         failAllocationAfter(0);
         collection.addgroup(g);

@@ -23,7 +23,7 @@ struct LadderCase {
 
 void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr LadderResult none{stone(empty), noLadder};
+constexpr LadderResult none{stone(colour::empty), noLadder};
 
 // Reads a copy of the picture and checks what every reading must keep: the
 // board as it was, no trace.
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .......
       .......
       .......
-    )", black, {stone(black, 4, 3), 1}, {stone(black, 4, 3), 1}},
+    )", colour::black, {stone(colour::black, 4, 3), 1}, {stone(colour::black, 4, 3), 1}},
     LadderCase{"WhiteChasesBlack", R"(
       .......
       ..O....
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .......
       .......
       .......
-    )", white, {stone(white, 4, 3), 1}, {stone(white, 4, 3), 1}},
+    )", colour::white, {stone(colour::white, 4, 3), 1}, {stone(colour::white, 4, 3), 1}},
     // Both extensions stay in atari: the first liberty, (4,3), ends the
     // stop-at-first reading; full search lets the second, (3,4), replace it.
     LadderCase{"BothLibertiesWorkAtOnce", R"(
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .......
       .......
       .......
-    )", black, {stone(black, 4, 3), 1}, {stone(black, 3, 4), 1}},
+    )", colour::black, {stone(colour::black, 4, 3), 1}, {stone(colour::black, 3, 4), 1}},
     // The corner ladder: (1,2), extension (2,1), then (3,1) and the stone
     // dies on (1,1).
     LadderCase{"CornerLadderAtDepthTwo", R"(
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .X...
       .....
       .....
-    )", black, {stone(black, 1, 2), 2}, {stone(black, 1, 2), 2}},
+    )", colour::black, {stone(colour::black, 1, 2), 2}, {stone(colour::black, 1, 2), 2}},
     // As above, but the second liberty (2,1) now wins at once because
     // (1,3) is black: only full search finds the shorter ladder.
     LadderCase{"FullSearchPrefersTheShorterSecondLiberty", R"(
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       XX...
       .....
       .....
-    )", black, {stone(black, 1, 2), 2}, {stone(black, 2, 1), 1}},
+    )", colour::black, {stone(colour::black, 1, 2), 2}, {stone(colour::black, 2, 1), 1}},
     // The corner group alone would fall at depth 2, the stone at (5,5)
     // alone at depth 1; the scan ends with the first group that succeeds.
     LadderCase{"ScanEndsWithTheFirstSuccessfulGroup", R"(
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .X...
       ...X.
       ....O
-    )", black, {stone(black, 1, 2), 2}, {stone(black, 1, 2), 2}},
+    )", colour::black, {stone(colour::black, 1, 2), 2}, {stone(colour::black, 1, 2), 2}},
     // Both extensions of the corner stone stay in atari.
     LadderCase{"SecondGroupAlone", R"(
       .....
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .....
       ...X.
       ....O
-    )", black, {stone(black, 4, 5), 1}, {stone(black, 5, 4), 1}},
+    )", colour::black, {stone(colour::black, 4, 5), 1}, {stone(colour::black, 5, 4), 1}},
     // White (2,3) runs free, but the second level finds the stone at (5,5)
     // instead: the recorded success is the first group's atari at depth 2.
     LadderCase{"ChaseSwitchesToAnotherGroup", R"(
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       XO...
       ...X.
       ....O
-    )", black, {stone(black, 3, 3), 2}, {stone(black, 3, 3), 2}},
+    )", colour::black, {stone(colour::black, 3, 3), 2}, {stone(colour::black, 3, 3), 2}},
     // After (4,3) and (3,4) White has three liberties, but the stone on
     // (7,7) is in atari: any capture wins, so the second liberty wins too.
     LadderCase{"UnrelatedDefenderStoneInAtari", R"(
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .......
       .......
       .....XO
-    )", black, {stone(black, 4, 3), 1}, {stone(black, 3, 4), 1}},
+    )", colour::black, {stone(colour::black, 4, 3), 1}, {stone(colour::black, 3, 4), 1}},
     // Black at (4,3) would have the single liberty (4,4); the extension on
     // (3,4) would be left with that point only.
     LadderCase{"AttackerNeverPlaysIntoAtari", R"(
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .X....
       ..X...
       ......
-    )", black, none, none},
+    )", colour::black, none, none},
     // Black on (1,1) would have no liberty at all (so White could not even
     // "capture" it) and would kill the group; it is still never played, and
     // full search keeps the first liberty (1,3).
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .X...
       X....
       .....
-    )", black, {stone(black, 1, 3), 1}, {stone(black, 1, 3), 1}},
+    )", colour::black, {stone(colour::black, 1, 3), 1}, {stone(colour::black, 1, 3), 1}},
     // The depth-one ladder of the first case, but the black corner pair is
     // in atari: after either atari White would capture first.
     LadderCase{"DefenderCounterCaptureRefused", R"(
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       .......
       OO.....
       XX.....
-    )", black, none, none},
+    )", colour::black, none, none},
     // White reaches three liberties either way and nothing else has two.
     LadderCase{"DefenderEscapes", R"(
       .....
@@ -182,24 +182,24 @@ INSTANTIATE_TEST_SUITE_P(Positions, LadderTest, ::testing::Values(
       XO...
       .....
       .....
-    )", black, none, none},
+    )", colour::black, none, none},
     // Groups with one or with three liberties are not chased.
     LadderCase{"OneLibertyIsNotALadder", R"(
       XOX..
       .....
       .....
-    )", black, none, none},
+    )", colour::black, none, none},
     LadderCase{"ThreeLibertiesAreNotALadder", R"(
       .....
       .XO..
       .....
       .....
-    )", black, none, none},
+    )", colour::black, none, none},
     LadderCase{"EmptyBoard", R"(
       .........
       .........
       .........
-    )", white, none, none}),
+    )", colour::white, none, none}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
@@ -213,7 +213,7 @@ TEST(LadderDepthTest, ComesBackToItsEarlierValue) {
   const board before = b;
   LadderReading reading;
   reading.depth = 3;
-  EXPECT_EQ(readLadder(b, b.libboard(), black, 1, reading), stone(black, 1, 2));
+  EXPECT_EQ(readLadder(b, b.libboard(), colour::black, 1, reading), stone(colour::black, 1, 2));
   EXPECT_EQ(reading.depth, 3);
   EXPECT_EQ(reading.shortest, 5);  // counted from the depth it started at
   EXPECT_EQ(b, before);
@@ -229,21 +229,21 @@ TEST(LadderThreadTest, ReadingsSideBySide) {
         XX...
         .....
         .....
-      )", black, {stone(black, 1, 2), 2}, {stone(black, 2, 1), 1}},
+      )", colour::black, {stone(colour::black, 1, 2), 2}, {stone(colour::black, 2, 1), 1}},
       LadderCase{"", R"(
         .....
         .X...
         XO...
         ...X.
         ....O
-      )", black, {stone(black, 3, 3), 2}, {stone(black, 3, 3), 2}},
+      )", colour::black, {stone(colour::black, 3, 3), 2}, {stone(colour::black, 3, 3), 2}},
       LadderCase{"", R"(
         .....
         .X...
         XO...
         .....
         .....
-      )", black, none, none},
+      )", colour::black, none, none},
   };
   std::vector<int> wrong(all.size(), 0);
   std::vector<std::thread> threads;
@@ -270,14 +270,14 @@ board randomPosition(std::mt19937& random, int size, bool inAtari) {
   const int wanted = size * size * (30 + static_cast<int>(random() % 35)) / 100;
   for (int placed = 0, tries = 0; placed < wanted && tries < 2000; ++tries) {
     const int x = static_cast<int>(random() % size) + 1, y = static_cast<int>(random() % size) + 1;
-    if (b.at(x, y) != empty) continue;
+    if (b.at(x, y) != colour::empty) continue;
     board next = b;
-    next[x][y] = random() % 100 < 58 ? white : black;
+    next[x][y] = random() % 100 < 58 ? colour::white : colour::black;
     const libtable table = next.libboard();
     bool keep = true;
     for (int i = 1; i <= size; ++i)
       for (int j = 1; j <= size; ++j)
-        if (next.at(i, j) != empty && table.at(i, j) < (inAtari ? 1 : 2)) keep = false;
+        if (next.at(i, j) != colour::empty && table.at(i, j) < (inAtari ? 1 : 2)) keep = false;
     if (!keep) continue;
     b = next;
     ++placed;
@@ -293,7 +293,7 @@ TEST(LadderPropertyTest, RandomPositions) {
   std::mt19937 random(20261218);
   for (int round = 0; round < 400; ++round) {
     const board before = randomPosition(random, 5 + round % 4, round % 4 == 0);
-    const std::uint8_t c = round % 2 ? black : white;
+    const std::uint8_t c = round % 2 ? colour::black : colour::white;
     SCOPED_TRACE(toAscii(before));
     board b = before;
     const libtable table = b.libboard();
@@ -323,7 +323,7 @@ TEST(LadderPropertyTest, RandomPositions) {
       if (move.nopoint()) continue;
       EXPECT_EQ(move.colour, c);
       EXPECT_EQ(move.flags, 0);
-      ASSERT_EQ(b.at(move.x, move.y), empty);
+      ASSERT_EQ(b.at(move.x, move.y), colour::empty);
       bool nextToTwoLibertyDefender = false;
       for (int d = 0; d < 4; ++d) {
         static constexpr int dx[] = {1, 0, -1, 0}, dy[] = {0, 1, 0, -1};
@@ -342,7 +342,7 @@ TEST(LadderPropertyTest, RandomPositions) {
 stone plainReading(board& b, const libtable& table, std::uint8_t c, int full, int& depth, int& shortest,
                    long& calls) {
   const std::uint8_t o = opponent(c);
-  stone result(empty);
+  stone result(colour::empty);
   const int d = ++depth;
   board scan = b;
   for (int x = 1; x <= b.width() && result.nopoint() && calls > 0; ++x)
@@ -409,14 +409,14 @@ board chasePosition(std::mt19937& random, int size, std::uint8_t defender) {
     const int wanted = size * size * (25 + static_cast<int>(random() % 20)) / 100;
     for (int placed = 0, tries = 0; placed < wanted && tries < 4000; ++tries) {
       const int x = static_cast<int>(random() % size) + 1, y = static_cast<int>(random() % size) + 1;
-      if (b.at(x, y) != empty) continue;
+      if (b.at(x, y) != colour::empty) continue;
       b[x][y] = random() % 100 < 70 ? defender : opponent(defender);
       // Only the new stone's group and the groups next to it change.
       bool keep = b.liberties(b.group(x, y)).count() >= 2;
       for (const stone& n : b.neighbours(b.group(x, y), opponent(b.at(x, y))))
         if (b.liberties(b.group(n)).count() < 2) keep = false;
       if (!keep) {
-        b[x][y] = empty;
+        b[x][y] = colour::empty;
         continue;
       }
       ++placed;
@@ -432,7 +432,7 @@ TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
   std::mt19937 random(424242);
   int ladders = 0, deep = 0, failures = 0, bigTrees = 0;
   for (int round = 0; round < 1000; ++round) {
-    const std::uint8_t c = round % 2 ? black : white;
+    const std::uint8_t c = round % 2 ? colour::black : colour::white;
     const board position = chasePosition(random, 7 + round % 4, opponent(c));
     const std::string picture = toAscii(position);
     SCOPED_TRACE(picture);
@@ -478,10 +478,10 @@ TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
     const libtable table = b.libboard();
     LadderReading reading;
     reading.shortest = 2;  // only the first level may be read
-    EXPECT_EQ(readLadder(b, table, black, full, reading), stone(empty));
+    EXPECT_EQ(readLadder(b, table, colour::black, full, reading), stone(colour::empty));
     EXPECT_EQ(reading.shortest, 2);
     reading.shortest = noLadder;
-    EXPECT_EQ(readLadder(b, table, black, full, reading), stone(black, 1, 2)) << "full " << full;
+    EXPECT_EQ(readLadder(b, table, colour::black, full, reading), stone(colour::black, 1, 2)) << "full " << full;
     EXPECT_EQ(reading.shortest, 2);
     EXPECT_EQ(b, before);
     EXPECT_EQ(reading.depth, 0);

@@ -51,28 +51,28 @@ INSTANTIATE_TEST_SUITE_P(Positions, CaptureTest, ::testing::Values(
       .....
       .XO..
       .....
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     ScanCase{"NothingInAtariForWhite", R"(
       .....
       .XO..
       .....
-    )", white, stone(empty)},
+    )", colour::white, stone(colour::empty)},
     ScanCase{"EmptyBoard", R"(
       .........
       .........
       .........
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     // The black stone is in atari, the white one is not.
     ScanCase{"WhiteTakesBlack", R"(
       XO.
       ...
       ...
-    )", white, stone(white, 1, 2)},
+    )", colour::white, stone(colour::white, 1, 2)},
     ScanCase{"BlackFindsNoWhiteInAtari", R"(
       XO.
       ...
       ...
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     // The column-2 group lies further down than the one in columns 5-6,
     // but it is met first by the column-major scan.
     ScanCase{"ColumnDecidesOverRow", R"(
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, CaptureTest, ::testing::Values(
       .X.....
       XOX....
       .......
-    )", black, stone(black, 2, 7)},
+    )", colour::black, stone(colour::black, 2, 7)},
     // Within one column the upper group comes first.
     ScanCase{"RowDecidesWithinAColumn", R"(
       XOX
@@ -91,20 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Positions, CaptureTest, ::testing::Values(
       ...
       XOX
       .X.
-    )", black, stone(black, 2, 2)},
+    )", colour::black, stone(colour::black, 2, 2)},
     // A group that lost its last liberty to a plain placement is no
     // target: its table entry is 0, not 1.
     ScanCase{"GroupWithoutLibertiesIsSkipped", R"(
       OX..
       X...
       ....
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     // A bigger group in atari is taken on its one liberty.
     ScanCase{"MultiStoneGroup", R"(
       .OOX.
       XXXX.
       .....
-    )", black, stone(black, 1, 1)}),
+    )", colour::black, stone(colour::black, 1, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EscapeTest, ExtendsTheFirstSavableGroup) {
@@ -123,19 +123,19 @@ INSTANTIATE_TEST_SUITE_P(Positions, EscapeTest, ::testing::Values(
       .....
       .XO..
       .....
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     ScanCase{"CornerStoneRunsOut", R"(
       XO.
       ...
       ...
-    )", black, stone(black, 1, 2)},
+    )", colour::black, stone(colour::black, 1, 2)},
     // Only own groups are saved: the white stone is not in atari and the
     // black one is not white's.
     ScanCase{"OpponentGroupsAreNotSaved", R"(
       XO.
       ...
       ...
-    )", white, stone(empty)},
+    )", colour::white, stone(colour::empty)},
     // The corner stone's liberty (1,2) leads into a dead end with a single
     // liberty (1,3); the stone at (5,4) further on gets three by extending.
     ScanCase{"DeadEndSkippedForALaterGroup", R"(
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, EscapeTest, ::testing::Values(
       ....O..
       .......
       .......
-    )", black, stone(black, 5, 3)},
+    )", colour::black, stone(colour::black, 5, 3)},
     // Both black stones can run; the one in column 1 is met first although
     // the other lies in row 1.
     ScanCase{"FirstColumnWinsOverFirstRow", R"(
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, EscapeTest, ::testing::Values(
       XO....
       ......
       ......
-    )", black, stone(black, 1, 4)},
+    )", colour::black, stone(colour::black, 1, 4)},
     // Alone, a stone on (3,2) would have no liberty at all; it lives by
     // joining the group at (4,2).
     ScanCase{"EscapeByJoiningAnotherGroup", R"(
@@ -163,24 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Positions, EscapeTest, ::testing::Values(
       OX.X.
       .OO..
       .....
-    )", black, stone(black, 3, 2)},
+    )", colour::black, stone(colour::black, 3, 2)},
     // Two liberties after the extension are enough.
     ScanCase{"TwoLibertiesAreEnough", R"(
       OXO.
       O...
       ....
-    )", black, stone(black, 2, 2)},
+    )", colour::black, stone(colour::black, 2, 2)},
     // The extension stays in atari, and no other group is in atari.
     ScanCase{"NoSavingExtension", R"(
       OXO.
       O.O.
       ....
-    )", black, stone(empty)},
+    )", colour::black, stone(colour::empty)},
     ScanCase{"WhiteEscapes", R"(
       .....
       .XOX.
       ..X..
-    )", white, stone(white, 3, 1)}),
+    )", colour::white, stone(colour::white, 3, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

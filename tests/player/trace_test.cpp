@@ -31,40 +31,40 @@ struct StoneText {
 
 TEST(TraceTextTest, Stones) {
   const StoneText cases[] = {
-      {stone(black, 3, 5), "black(C,5)"},
-      {stone(white, 1, 1), "white(A,1)"},
-      {stone(black, 8, 2), "black(H,2)"},
-      {stone(black, 9, 9), "black(J,9)"},  // no I
-      {stone(white, 10, 4), "white(K,4)"},
-      {stone(white, 19, 19), "white(T,19)"},
-      {stone(black, 25, 7), "black(Z,7)"},
-      {stone(empty), "empty(-,0)"},
-      {stone(edge, 0, 12), "edge(-,12)"},
-      {stone(liberty, 4, 6), "any(D,6)"},
+      {stone(colour::black, 3, 5), "black(C,5)"},
+      {stone(colour::white, 1, 1), "white(A,1)"},
+      {stone(colour::black, 8, 2), "black(H,2)"},
+      {stone(colour::black, 9, 9), "black(J,9)"},  // no I
+      {stone(colour::white, 10, 4), "white(K,4)"},
+      {stone(colour::white, 19, 19), "white(T,19)"},
+      {stone(colour::black, 25, 7), "black(Z,7)"},
+      {stone(colour::empty), "empty(-,0)"},
+      {stone(colour::edge, 0, 12), "edge(-,12)"},
+      {stone(colour::liberty, 4, 6), "any(D,6)"},
       {stone(3, 4, 6), "any(D,6)"},
       {stone(255, 4, 6), "any(D,6)"},
       // Outside the column letters: a pass record, a corrupt record.
-      {stone(black, -1, -1), "black(?,-1)"},
-      {stone(black, 26, 3), "black(?,3)"},
+      {stone(colour::black, -1, -1), "black(?,-1)"},
+      {stone(colour::black, 26, 3), "black(?,3)"},
   };
   for (const StoneText& c : cases) EXPECT_EQ(text(c.record), c.expected);
 }
 
 TEST(TraceTextTest, FlagsDoNotShow) {
-  stone s(black, 3, 5);
+  stone s(colour::black, 3, 5);
   s.flags = 7;
   EXPECT_EQ(text(s), "black(C,5)");
 }
 
 TEST(TraceTextTest, Lists) {
   EXPECT_EQ(text(stones()), "{ }");
-  EXPECT_EQ(text(listOf({stone(white, 5, 4)})), "{ white(E,4) }");
-  EXPECT_EQ(text(listOf({stone(black, 3, 5), stone(black, 3, 6)})), "{ black(C,5) black(C,6) }");
+  EXPECT_EQ(text(listOf({stone(colour::white, 5, 4)})), "{ white(E,4) }");
+  EXPECT_EQ(text(listOf({stone(colour::black, 3, 5), stone(colour::black, 3, 6)})), "{ black(C,5) black(C,6) }");
 }
 
 TEST(TraceTextTest, InsertionsChain) {
   std::ostringstream os;
-  os << stone(black, 3, 5) << '|' << listOf({stone(white, 1, 2)}) << '|' << 42;
+  os << stone(colour::black, 3, 5) << '|' << listOf({stone(colour::white, 1, 2)}) << '|' << 42;
   EXPECT_EQ(os.str(), "black(C,5)|{ white(A,2) }|42");
 }
 
@@ -89,11 +89,11 @@ TEST_F(TraceSinkTest, OneSinkCallPerMessage) {
 }
 
 TEST_F(TraceSinkTest, MessageFromPieces) {
-  const stone first(black, 3, 5);
+  const stone first(colour::black, 3, 5);
   trace("group with ", first, " has ", 4, " liberties, ", "status = ", 63, ", territory = ", 0,
         ", influence = ", 372, "\n");
-  trace("movability of ", listOf({first, stone(black, 3, 6)}), " is ", 9, "\n");
-  trace("optimal eval is ", stone(white, 10, 1), ", eval = ", -7, "\n");
+  trace("movability of ", listOf({first, stone(colour::black, 3, 6)}), " is ", 9, "\n");
+  trace("optimal eval is ", stone(colour::white, 10, 1), ", eval = ", -7, "\n");
   const std::vector<std::string> expected = {
       "group with black(C,5) has 4 liberties, status = 63, territory = 0, influence = 372\n",
       "movability of { black(C,5) black(C,6) } is 9\n",
@@ -109,7 +109,7 @@ TEST_F(TraceSinkTest, Numbers) {
   trace(0, "\t", 1000);
   trace(std::int16_t{-32768});
   trace(std::int8_t{-3}, ' ', std::uint8_t{200});
-  const stone s(white, 10, 4);
+  const stone s(colour::white, 10, 4);
   trace(s.x, ",", s.y, " ", s.colour);
   trace('\t', '\n');  // char stays a character
   const std::vector<std::string> expected = {"-25\t", "0\t1000", "-32768", "-3 200", "10,4 2", "\t\n"};
@@ -148,7 +148,7 @@ TEST(TraceDefaultSinkTest, EachMessageIsOneWriteToStandardError) {
   const std::string longLine(3000, '7');
   trace("trying to capture\n");
   trace(longLine, "\t");
-  trace("group with ", stone(white, 9, 9), " has ", 2, " liberties, ", "status = ", 63, "\n");
+  trace("group with ", stone(colour::white, 9, 9), " has ", 2, " liberties, ", "status = ", 63, "\n");
 
   dup2(savedStderr, STDERR_FILENO);
   close(savedStderr);

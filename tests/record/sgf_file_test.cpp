@@ -50,7 +50,7 @@ class SgfFiles : public testing::Test {
 
   static Played someGame() {
     Played p = newGame(3);
-    for (const stone& m : {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5)}) EXPECT_TRUE(apply(p, m));
+    for (const stone& m : {stone(colour::black, 5, 4), stone(colour::white, 1, 1), stone(colour::black, 4, 5)}) EXPECT_TRUE(apply(p, m));
     return p;
   }
 

@@ -54,7 +54,7 @@ inline bool apply(Played& p, const stone& move) {
   return true;
 }
 
-inline stone pass() { return stone(empty); }
+inline stone pass() { return stone(colour::empty); }
 
 // Random legal moves until the game ends or `limit` moves are played; about
 // one move in `passOdds` is a pass.

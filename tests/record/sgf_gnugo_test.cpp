@@ -96,14 +96,14 @@ TEST(SgfGnuGo, ReadsOurFilesToTheSamePosition) {
   for (int startPos : {1, 2, 3}) games.push_back(newGame(startPos));
   {
     Played p = newGame(3);
-    for (const stone& m : {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(white, 2, 2),
-                           stone(black, 6, 5)})
+    for (const stone& m : {stone(colour::black, 5, 4), stone(colour::white, 1, 1), stone(colour::black, 4, 5), stone(colour::white, 2, 2),
+                           stone(colour::black, 6, 5)})
       EXPECT_TRUE(apply(p, m));
     games.push_back(std::move(p));
   }
   {
     Played p = newGame(2);
-    for (const stone& m : {pass(), stone(black, 1, 9), pass(), pass()}) EXPECT_TRUE(apply(p, m));
+    for (const stone& m : {pass(), stone(colour::black, 1, 9), pass(), pass()}) EXPECT_TRUE(apply(p, m));
     games.push_back(std::move(p));
   }
   int seed = 0;
@@ -127,9 +127,9 @@ TEST(SgfGnuGo, ReadsOurFilesToTheSamePosition) {
     Seen seen;
     std::string failure;
     ASSERT_TRUE(askGnuGo(file, dir, seen, failure)) << failure;
-    EXPECT_EQ(seen.toMove, g.toMove() == black ? "black" : "white");
-    EXPECT_EQ(seen.black, stonesOf(g.current(), black));
-    EXPECT_EQ(seen.white, stonesOf(g.current(), white));
+    EXPECT_EQ(seen.toMove, g.toMove() == colour::black ? "black" : "white");
+    EXPECT_EQ(seen.black, stonesOf(g.current(), colour::black));
+    EXPECT_EQ(seen.white, stonesOf(g.current(), colour::white));
   }
   fs::remove_all(dir);
 }

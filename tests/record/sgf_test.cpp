@@ -44,28 +44,28 @@ struct HandGame {
 const HandGame handGames[] = {
     // Black fills the last three liberties of the white centre stone.
     {"BlackCapturesInPosition3", 3, 9,
-     {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(white, 2, 2), stone(black, 6, 5)}, true,
-     black, 1},
+     {stone(colour::black, 5, 4), stone(colour::white, 1, 1), stone(colour::black, 4, 5), stone(colour::white, 2, 2), stone(colour::black, 6, 5)}, true,
+     colour::black, 1},
     // White to move first, surrounding the black stone at (4,4).
     {"WhiteCapturesInPosition2", 2, 9,
-     {stone(white, 5, 4), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1), stone(white, 3, 4),
-      stone(black, 3, 1), stone(white, 4, 3)},
-     true, white, 1},
-    {"DrawByTwoPasses", 1, 10, {stone(black, 1, 1), pass(), pass()}, true, empty, 0},
-    {"DrawAndAThirdPass", 1, 10, {pass(), pass(), pass()}, true, empty, 0},
-    {"PassStonePassGoesOn", 2, 9, {pass(), stone(black, 1, 1), pass()}, false, empty, 0},
-    {"FirstMovePassAfterSetup", 3, 9, {pass()}, false, empty, 0},
-    {"SetupOnly", 1, 10, {}, false, empty, 0},
-    {"EmptyBoardNoMoves", 0, 13, {}, false, empty, 0},
+     {stone(colour::white, 5, 4), stone(colour::black, 1, 1), stone(colour::white, 4, 5), stone(colour::black, 2, 1), stone(colour::white, 3, 4),
+      stone(colour::black, 3, 1), stone(colour::white, 4, 3)},
+     true, colour::white, 1},
+    {"DrawByTwoPasses", 1, 10, {stone(colour::black, 1, 1), pass(), pass()}, true, colour::empty, 0},
+    {"DrawAndAThirdPass", 1, 10, {pass(), pass(), pass()}, true, colour::empty, 0},
+    {"PassStonePassGoesOn", 2, 9, {pass(), stone(colour::black, 1, 1), pass()}, false, colour::empty, 0},
+    {"FirstMovePassAfterSetup", 3, 9, {pass()}, false, colour::empty, 0},
+    {"SetupOnly", 1, 10, {}, false, colour::empty, 0},
+    {"EmptyBoardNoMoves", 0, 13, {}, false, colour::empty, 0},
     // On an empty board the first pass has no pass before it.
-    {"EmptyBoardTwoPasses", 0, 7, {pass(), pass()}, true, empty, 0},
+    {"EmptyBoardTwoPasses", 0, 7, {pass(), pass()}, true, colour::empty, 0},
     // Two black stones in the corner without a liberty remove themselves,
     // which ends the game for the opponent.
     {"SuicideOfTwoStonesLoses", 0, 5,
-     {stone(black, 5, 5), stone(white, 3, 1), stone(black, 5, 4), stone(white, 1, 2), stone(black, 5, 3),
-      stone(white, 2, 2), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1)},
-     true, white, 2},
-    {"LargestBoard", 0, maxSgfBoardSize, {stone(black, 25, 25), stone(white, 1, 25), pass()}, false, empty, 0},
+     {stone(colour::black, 5, 5), stone(colour::white, 3, 1), stone(colour::black, 5, 4), stone(colour::white, 1, 2), stone(colour::black, 5, 3),
+      stone(colour::white, 2, 2), stone(colour::black, 1, 1), stone(colour::white, 4, 5), stone(colour::black, 2, 1)},
+     true, colour::white, 2},
+    {"LargestBoard", 0, maxSgfBoardSize, {stone(colour::black, 25, 25), stone(colour::white, 1, 25), pass()}, false, colour::empty, 0},
 };
 
 class SgfHandGames : public testing::TestWithParam<HandGame> {};
@@ -100,7 +100,7 @@ TEST(SgfRoundTrip, RandomGamesFromEveryStartPosition) {
         expectRoundTrip(p);
         if (!p.over)
           ++unfinished;
-        else if (p.winner == empty)
+        else if (p.winner == colour::empty)
           ++draws;
         else
           ++wins;
@@ -115,7 +115,7 @@ TEST(SgfRoundTrip, RandomGamesFromEveryStartPosition) {
 
 TEST(SgfWriter, WritesTheGameAsOtherReadersExpect) {
   Played p = newGame(1);
-  for (const stone& m : {stone(black, 1, 1), pass(), stone(black, 10, 2), pass(), pass()}) ASSERT_TRUE(apply(p, m));
+  for (const stone& m : {stone(colour::black, 1, 1), pass(), stone(colour::black, 10, 2), pass(), pass()}) ASSERT_TRUE(apply(p, m));
   EXPECT_EQ(writeSgf(*p.record),
             "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]SZ[10]\n"
             "RU[First capture: the first move that captures wins, two passes in a row draw, "
@@ -133,13 +133,13 @@ TEST(SgfWriter, NamesTheSetupAndTheWinner) {
   const Case cases[] = {
       {2, {}, "AB[dd][fd][ef]AW[ee]PL[W]\n"},
       {3, {}, "AB[dd][fd][ef]AW[ee]PL[B]\n"},
-      {3, {stone(black, 5, 4), stone(white, 1, 1), stone(black, 4, 5), stone(white, 2, 2), stone(black, 6, 5)},
+      {3, {stone(colour::black, 5, 4), stone(colour::white, 1, 1), stone(colour::black, 4, 5), stone(colour::white, 2, 2), stone(colour::black, 6, 5)},
        "AB[dd][fd][ef]AW[ee]PL[B]RE[B+]\n;B[ed];W[aa];B[de];W[bb];B[fe])"},
       {2,
-       {stone(white, 5, 4), stone(black, 1, 1), stone(white, 4, 5), stone(black, 2, 1), stone(white, 3, 4),
-        stone(black, 3, 1), stone(white, 4, 3)},
+       {stone(colour::white, 5, 4), stone(colour::black, 1, 1), stone(colour::white, 4, 5), stone(colour::black, 2, 1), stone(colour::white, 3, 4),
+        stone(colour::black, 3, 1), stone(colour::white, 4, 3)},
        "PL[W]RE[W+]\n;W[ed];B[aa];W[de];B[ba];W[cd];B[ca];W[dc])"},
-      {0, {stone(black, 1, 1)}, "SZ[9]\nRU[First capture: the first move that captures wins, two passes in a row draw, "
+      {0, {stone(colour::black, 1, 1)}, "SZ[9]\nRU[First capture: the first move that captures wins, two passes in a row draw, "
                                 "no earlier position may recur]\n;B[aa])"},
   };
   for (const Case& c : cases) {
@@ -152,12 +152,12 @@ TEST(SgfWriter, NamesTheSetupAndTheWinner) {
 
 TEST(SgfWriter, WritesRectangularBoardsAndHighLetters) {
   game g(20, 3, 0);
-  ASSERT_TRUE(g.play(stone(black, 20, 3)));
+  ASSERT_TRUE(g.play(stone(colour::black, 20, 3)));
   const std::string text = writeSgf(g);
   EXPECT_NE(text.find("SZ[20:3]"), std::string::npos) << text;
   EXPECT_NE(text.find(";B[tc]"), std::string::npos) << text;
   game wide(maxSgfBoardSize, maxSgfBoardSize, 0);
-  ASSERT_TRUE(wide.play(stone(black, 25, 1)));
+  ASSERT_TRUE(wide.play(stone(colour::black, 25, 1)));
   EXPECT_NE(writeSgf(wide).find(";B[ya]"), std::string::npos);
 }
 
@@ -171,8 +171,8 @@ TEST(SgfReader, ColouredPassesCarryTheSideThatPassed) {
   options.colouredPasses = true;
   ASSERT_TRUE(readSgf(writeSgf(*p.record), back, error, options)) << error;
   ASSERT_EQ(back.record->nmoves(), 6);
-  EXPECT_TRUE(back.record->moves()[4] == stone(white));
-  EXPECT_TRUE(back.record->moves()[5] == stone(black));
+  EXPECT_TRUE(back.record->moves()[4] == stone(colour::white));
+  EXPECT_TRUE(back.record->moves()[5] == stone(colour::black));
   EXPECT_TRUE(back.over);
   // The writer keeps a coloured pass's colour.
   EXPECT_NE(writeSgf(*back.record).find(";W[];B[])"), std::string::npos);
@@ -193,7 +193,7 @@ TEST(SgfWriter, TakesTheCallersSetupAndResult) {
   wrong.startPos = 2;
   EXPECT_EQ(writeSgf(g, wrong), text);
   SgfWriteOptions resigned;
-  resigned.outcome = SgfOutcome{true, white};
+  resigned.outcome = SgfOutcome{true, colour::white};
   EXPECT_NE(writeSgf(g, resigned).find("RE[W+]"), std::string::npos);
 }
 
@@ -205,8 +205,8 @@ TEST(SgfParser, KeepsMovesOfEitherColourInAnyOrder) {
   EXPECT_EQ(r.width, 13);
   EXPECT_EQ(r.height, 13);
   EXPECT_EQ(r.startPos, 0);
-  EXPECT_EQ(r.toMove, white);
-  const std::vector<stone> moves{stone(black, 1, 1), stone(black, 2, 2), stone(white), stone(white)};
+  EXPECT_EQ(r.toMove, colour::white);
+  const std::vector<stone> moves{stone(colour::black, 1, 1), stone(colour::black, 2, 2), stone(colour::white), stone(colour::white)};
   EXPECT_EQ(r.moves, moves);
   SgfGame g;
   EXPECT_FALSE(restoreGame(r, g, error));
@@ -225,29 +225,29 @@ struct Accepted {
 };
 
 const Accepted acceptedFiles[] = {
-    {"OldPassAsTt", "(;FF[3]GM[1]SZ[9];B[ee];W[tt];B[])", 0, 9, {stone(black, 5, 5), pass(), pass()}, true, empty},
-    {"TtIsAPointAbove19", "(;SZ[21];B[tt])", 0, 21, {stone(black, 20, 20)}, false, empty},
-    {"OldLongIdentifiers", "(;GaMe[1]SiZe[9];Black[ee])", 0, 9, {stone(black, 5, 5)}, false, empty},
+    {"OldPassAsTt", "(;FF[3]GM[1]SZ[9];B[ee];W[tt];B[])", 0, 9, {stone(colour::black, 5, 5), pass(), pass()}, true, colour::empty},
+    {"TtIsAPointAbove19", "(;SZ[21];B[tt])", 0, 21, {stone(colour::black, 20, 20)}, false, colour::empty},
+    {"OldLongIdentifiers", "(;GaMe[1]SiZe[9];Black[ee])", 0, 9, {stone(colour::black, 5, 5)}, false, colour::empty},
     {"MainLineOfVariations", "(;SZ[9];B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))", 0, 9,
-     {stone(black, 1, 1), stone(white, 2, 2), stone(black, 3, 3)}, false, empty},
-    {"FirstGameOfACollection", "(;SZ[9];B[aa])(;SZ[13];B[bb])", 0, 9, {stone(black, 1, 1)}, false, empty},
+     {stone(colour::black, 1, 1), stone(colour::white, 2, 2), stone(colour::black, 3, 3)}, false, colour::empty},
+    {"FirstGameOfACollection", "(;SZ[9];B[aa])(;SZ[13];B[bb])", 0, 9, {stone(colour::black, 1, 1)}, false, colour::empty},
     {"EscapedBracketsInComments", "(;SZ[9]C[a \\] ; ( ) \\\\];B[aa]C[)];W[bb])", 0, 9,
-     {stone(black, 1, 1), stone(white, 2, 2)}, false, empty},
+     {stone(colour::black, 1, 1), stone(colour::white, 2, 2)}, false, colour::empty},
     {"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF(;FF[4]\r\nSZ[9]\r\n;B[aa]\r\n;W[bb]\r\n)\r\n", 0, 9,
-     {stone(black, 1, 1), stone(white, 2, 2)}, false, empty},
-    {"DefaultSizeIs19", "(;GM[1];B[ss])", 0, 19, {stone(black, 19, 19)}, false, empty},
-    {"MoveInTheRootAndEmptyNodes", "(;SZ[9]B[aa];;W[bb];)", 0, 9, {stone(black, 1, 1), stone(white, 2, 2)}, false,
-     empty},
-    {"ResultIsRecomputed", "(;SZ[9]RE[W+R];B[ee])", 0, 9, {stone(black, 5, 5)}, false, empty},
-    {"CrossCutInAnyOrder", "(;SZ[10]AW[fe][ef]AB[ff][ee];B[aa])", 1, 10, {stone(black, 1, 1)}, false, empty},
-    {"RectanglesAndRemovals", "(;SZ[9]AB[dd:fd]AE[ed]AB[ef]AW[ee]PL[B])", 3, 9, {}, false, empty},
-    {"WhiteToMoveIsPosition2", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[W])", 2, 9, {}, false, empty},
-    {"NoPlayerAndWhiteMovesFirst", "(;SZ[9]AB[dd][fd][ef]AW[ee];W[aa])", 2, 9, {stone(white, 1, 1)}, false, empty},
-    {"NoPlayerAndNoMovesIsPosition3", "(;SZ[9]AB[dd][fd][ef]AW[ee])", 3, 9, {}, false, empty},
-    {"LaterPlayerIsIgnored", "(;SZ[9];B[aa];PL[B]W[bb])", 0, 9, {stone(black, 1, 1), stone(white, 2, 2)}, false,
-     empty},
-    {"PlayerGivenBeforeTheFirstMove", "(;SZ[9]AB[dd][fd][ef]AW[ee];PL[W]W[aa];PL[B])", 2, 9, {stone(white, 1, 1)}, false,
-     empty},
+     {stone(colour::black, 1, 1), stone(colour::white, 2, 2)}, false, colour::empty},
+    {"DefaultSizeIs19", "(;GM[1];B[ss])", 0, 19, {stone(colour::black, 19, 19)}, false, colour::empty},
+    {"MoveInTheRootAndEmptyNodes", "(;SZ[9]B[aa];;W[bb];)", 0, 9, {stone(colour::black, 1, 1), stone(colour::white, 2, 2)}, false,
+     colour::empty},
+    {"ResultIsRecomputed", "(;SZ[9]RE[W+R];B[ee])", 0, 9, {stone(colour::black, 5, 5)}, false, colour::empty},
+    {"CrossCutInAnyOrder", "(;SZ[10]AW[fe][ef]AB[ff][ee];B[aa])", 1, 10, {stone(colour::black, 1, 1)}, false, colour::empty},
+    {"RectanglesAndRemovals", "(;SZ[9]AB[dd:fd]AE[ed]AB[ef]AW[ee]PL[B])", 3, 9, {}, false, colour::empty},
+    {"WhiteToMoveIsPosition2", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[W])", 2, 9, {}, false, colour::empty},
+    {"NoPlayerAndWhiteMovesFirst", "(;SZ[9]AB[dd][fd][ef]AW[ee];W[aa])", 2, 9, {stone(colour::white, 1, 1)}, false, colour::empty},
+    {"NoPlayerAndNoMovesIsPosition3", "(;SZ[9]AB[dd][fd][ef]AW[ee])", 3, 9, {}, false, colour::empty},
+    {"LaterPlayerIsIgnored", "(;SZ[9];B[aa];PL[B]W[bb])", 0, 9, {stone(colour::black, 1, 1), stone(colour::white, 2, 2)}, false,
+     colour::empty},
+    {"PlayerGivenBeforeTheFirstMove", "(;SZ[9]AB[dd][fd][ef]AW[ee];PL[W]W[aa];PL[B])", 2, 9, {stone(colour::white, 1, 1)}, false,
+     colour::empty},
 };
 
 class SgfAccepted : public testing::TestWithParam<Accepted> {};
@@ -330,7 +330,7 @@ class SgfRefused : public testing::TestWithParam<Refused> {};
 TEST_P(SgfRefused, SaysWhyAndLeavesTheGameAsItWas) {
   const Refused& r = GetParam();
   Played before = newGame(1);
-  ASSERT_TRUE(apply(before, stone(black, 1, 1)));
+  ASSERT_TRUE(apply(before, stone(colour::black, 1, 1)));
   SgfGame held;
   held.record = std::move(before.record);
   held.startPos = 1;

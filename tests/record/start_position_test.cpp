@@ -38,8 +38,8 @@ const char* const triangle = R"(
 
 TEST(StartPositionTest, SetsUpEachPositionAsANewGameDoes) {
   const startCase cases[] = {
-      {1, 10, black, crossCut}, {2, 9, white, triangle}, {3, 9, black, triangle},
-      {0, 10, black, crossCut}, {7, 10, black, crossCut},
+      {1, 10, colour::black, crossCut}, {2, 9, colour::white, triangle}, {3, 9, colour::black, triangle},
+      {0, 10, colour::black, crossCut}, {7, 10, colour::black, crossCut},
   };
   for (const startCase& c : cases) {
     SCOPED_TRACE(c.startPos);
@@ -56,11 +56,11 @@ TEST(StartPositionTest, SetsUpEachPositionAsANewGameDoes) {
 TEST(StartPositionTest, PlaysTheSetupStonesInTheDocumentsOrder) {
   const startPosition two = startPositionFor(2);
   EXPECT_EQ(two.handicap, 2);
-  EXPECT_EQ(two.setup[2], stone(white, 5, 5));
-  EXPECT_EQ(newStartGame(2)->moves()[3], stone(black, 5, 6));
+  EXPECT_EQ(two.setup[2], stone(colour::white, 5, 5));
+  EXPECT_EQ(newStartGame(2)->moves()[3], stone(colour::black, 5, 6));
   const startPosition three = startPositionFor(3);
   EXPECT_EQ(three.handicap, 3);
-  EXPECT_EQ(three.setup[3], stone(white, 5, 5));
-  EXPECT_EQ(newStartGame(1)->moves()[1], stone(white, 5, 6));
+  EXPECT_EQ(three.setup[3], stone(colour::white, 5, 5));
+  EXPECT_EQ(newStartGame(1)->moves()[1], stone(colour::white, 5, 6));
 }
 }  // namespace

@@ -297,11 +297,11 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(doc().currentGame->nmoves(), 4);
     click(4, 6);
     QCOMPARE(doc().currentGame->nmoves(), 5);
-    QCOMPARE(doc().currentGame->moves().back(), stone(black, 4, 6));
+    QCOMPARE(doc().currentGame->moves().back(), stone(colour::black, 4, 6));
     // The computer answers on a tick of its own, not inside the click.
-    QCOMPARE(doc().currentGame->toMove(), std::uint8_t(white));
+    QCOMPARE(doc().currentGame->toMove(), std::uint8_t(colour::white));
     QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
-    QCOMPARE(doc().currentGame->moves().back().colour == white ||
+    QCOMPARE(doc().currentGame->moves().back().colour == colour::white ||
                  doc().currentGame->moves().back().x == 0,
              true);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -311,7 +311,7 @@ class MainWindowTest : public QObject, WindowFixture {
     menuCommand(cmd::humanVsHuman);
     menuCommand(cmd::newGame);
     QTest::mouseMove(view(), pixelOf(2, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), std::uint8_t(black), slow);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), std::uint8_t(colour::black), slow);
     QCOMPARE(view()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(view(), pixelOf(5, 5));
     QTRY_COMPARE_WITH_TIMEOUT(view()->previewColour(), std::uint8_t(0), slow);
@@ -491,7 +491,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(doc().currentGame->moves(), played);
     QCOMPARE(doc().boardSize, 10);
     QVERIFY(doc().running);
-    QCOMPARE(doc().lastMove, stone(white, 1, 1));
+    QCOMPARE(doc().lastMove, stone(colour::white, 1, 1));
     QCOMPARE(frame()->windowTitle(), QString("offen.sgf - kavanto"));
     // Play goes on from the position read.
     click(5, 7);

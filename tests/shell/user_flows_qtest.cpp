@@ -161,15 +161,15 @@ class UserFlowsTest : public QObject, WindowFixture {
     menuCommand(cmd::humanVsHuman);
     if (!doc().showTransparent) menuCommand(cmd::showPreview);
     key(Qt::Key_N);
-    const QImage empty = cell(3, 3);
+    const QImage bare = cell(3, 3);
     hover(3, 3);
-    QTRY_VERIFY_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)) != empty, slow);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)) != bare, slow);
 
     menuCommand(cmd::showPreview);
     QVERIFY(!doc().showTransparent);
     if (mouseMovesOn) hover(7, 7);
-    QCOMPARE(cell(3, 3), empty);
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)), empty, slow);
+    QCOMPARE(cell(3, 3), bare);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(view()->cellRect(3, 3)), bare, slow);
   }
 
   // A new game is no longer the game of the file: "Speichern" must not

@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
   frame->executeCommand(cmd::humanVsHuman);
   frame->executeCommand(cmd::newGame);
   CKavantoDoc& doc = *app.document();
-  for (const stone& s : {stone(black, 4, 6), stone(white, 7, 4), stone(black, 7, 6),
-                         stone(white, 4, 4), stone(black, 3, 5)})
+  for (const stone& s : {stone(colour::black, 4, 6), stone(colour::white, 7, 4), stone(colour::black, 7, 6),
+                         stone(colour::white, 4, 4), stone(colour::black, 3, 5)})
     doc.ApplyMove(s);
 
   int status = 1;

@@ -42,14 +42,14 @@ TEST(TrainingGenerator, KnownDraws) {
 }
 
 TEST(TrainingCoefficients, EveryThreadStartsFromTheTable) {
-  std::array<double, 12> black{}, white{};
+  std::array<double, 12> blackSet{}, whiteSet{};
   std::thread([&] {
-    black = g_blackCoefficients;
-    white = g_whiteCoefficients;
+    blackSet = g_blackCoefficients;
+    whiteSet = g_whiteCoefficients;
   }).join();
-  EXPECT_EQ(black, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0, -1.0, 0.2,
+  EXPECT_EQ(blackSet, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0, -1.0, 0.2,
                                            -1.0, 0.5}));
-  EXPECT_EQ(white, (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+  EXPECT_EQ(whiteSet, (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                                            0.0, 0.0}));
   const char* names[] = {"collibsmin", "opplibsmin", "collibs",   "opplibs",
                          "colctrl",    "oppctrl",    "colgroups", "oppgroups",
@@ -83,7 +83,7 @@ class TurnDriver : public testing::Test {
   }
   int nmoves() const { return doc.currentGame->nmoves(); }
   // Passes alone leave a 2 x 2 board where the computer finds no move.
-  void passOnlyGame() { customGame(2, 0, {stone(empty), stone(empty), stone(empty), stone(empty)}); }
+  void passOnlyGame() { customGame(2, 0, {stone(colour::empty), stone(colour::empty), stone(colour::empty), stone(colour::empty)}); }
 
   SettingsFolder settings;
   ScriptedRandom random;
@@ -107,7 +107,7 @@ TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
     OnTimer(doc);
     EXPECT_EQ(nmoves(), c.movesForBlack ? 5 : 4);
     if (c.movesForBlack) {
-      EXPECT_EQ(doc.lastMove.colour, black);
+      EXPECT_EQ(doc.lastMove.colour, colour::black);
       EXPECT_EQ(cursors.shapes, (std::vector<CursorShape>{CursorShape::wait, CursorShape::arrow}));
     } else {
       EXPECT_TRUE(cursors.shapes.empty());
@@ -133,11 +133,11 @@ TEST_F(TurnDriver, WholeGamesInEveryGameType) {
       for (int turn = 0; doc.running && turn < 400; ++turn) {
         const std::uint8_t human = doc.HumanColor();
         const int before = nmoves();
-        if (human == empty) {
+        if (human == colour::empty) {
           OnTimer(doc);
           ++computerMoves;
         } else {
-          stone move(empty);
+          stone move(colour::empty);
           for (int x = 1; x <= doc.boardSize && move.x == 0; ++x)
             for (int y = 1; y <= doc.boardSize && move.x == 0; ++y)
               if (doc.currentGame->isLegal(stone(human, x, y))) move = stone(human, x, y);
@@ -180,7 +180,7 @@ TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
   doc.gameType = GameType::computerComputer;
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
-  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
   OnTimer(doc);
   EXPECT_FALSE(doc.running);
@@ -216,16 +216,16 @@ TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
 TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
   // Black can take the corner stone, but the board after the capture is
   // already in the history, so the game refuses it.
-  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  customGame(9, 0, {stone(colour::black, 2, 1), stone(colour::white, 1, 1), stone(colour::black, 9, 9), stone(colour::white, 7, 7)});
   board taken = doc.currentGame->current();
-  taken -= stone(white, 1, 1);
-  taken += stone(black, 1, 2);
+  taken -= stone(colour::white, 1, 1);
+  taken += stone(colour::black, 1, 2);
   doc.currentGame->addboard(taken);
   doc.gameType = GameType::computerHuman;  // computer black
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
-  EXPECT_EQ(doc.currentGame->moves().back(), stone(empty));
-  EXPECT_EQ(doc.currentGame->toMove(), white);
+  EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
+  EXPECT_EQ(doc.currentGame->toMove(), colour::white);
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
   EXPECT_TRUE(doc.running);
 }
@@ -233,7 +233,7 @@ TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
 // Ticks keep arriving while the result box is open: the game must already be
 // over then, or the computer would answer the human's winning move.
 TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
-  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  customGame(9, 0, {stone(colour::black, 2, 1), stone(colour::white, 1, 1), stone(colour::black, 9, 9), stone(colour::white, 7, 7)});
   doc.gameType = GameType::humanComputer;  // the computer plays white, which is to move next
   view.hints.clear();
   int running = -1, winner = -1, movesInside = -1;
@@ -245,11 +245,11 @@ TEST_F(TurnDriver, HumanWinEndsTheGameBeforeTheResultBox) {
     OnTimer(doc);
     movesInside = nmoves();
   };
-  doc.ApplyMove(stone(black, 1, 2));
+  doc.ApplyMove(stone(colour::black, 1, 2));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].caption, "Spielende");
   EXPECT_EQ(running, 0);
-  EXPECT_EQ(winner, black);
+  EXPECT_EQ(winner, colour::black);
   EXPECT_EQ(hints, std::vector<long>{CKavantoDoc::hintChanged});
   EXPECT_EQ(movesInside, 5);
   EXPECT_EQ(nmoves(), 5);
@@ -262,7 +262,7 @@ TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
   OnTimer(doc);
   OnTimer(doc);  // second pass ends the game; the same tick starts the next
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(doc.winner, empty);
+  EXPECT_EQ(doc.winner, colour::empty);
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(doc.currentGame->current().width(), 10);
   EXPECT_EQ(nmoves(), 4);
@@ -291,13 +291,13 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
     std::array<double, 12> blackAfter, whiteAfter;
   } cases[] = {
       // White won: black starts again from white's set.
-      {white, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+      {colour::white, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
        whiteCoefficientsAtStart, whiteCoefficientsAtStart},
       // Black won: its changed set goes over to white before it changes again.
-      {black, 0, 7, 1.1, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+      {colour::black, 0, 7, 1.1, blackCoefficientsAtStart, whiteCoefficientsAtStart,
        blackCoefficientsAtStart, blackCoefficientsAtStart},
       // A draw copies nothing.
-      {empty, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
+      {colour::empty, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
        blackCoefficientsAtStart, whiteCoefficientsAtStart},
   };
   for (auto c : cases) {
@@ -319,13 +319,13 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
 
 TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
   // Black takes the white corner stone at once.
-  customGame(9, 0, {stone(black, 2, 1), stone(white, 1, 1), stone(black, 9, 9), stone(white, 7, 7)});
+  customGame(9, 0, {stone(colour::black, 2, 1), stone(colour::white, 1, 1), stone(colour::black, 9, 9), stone(colour::white, 7, 7)});
   doc.gameType = GameType::computerComputer;
   doc.training = true;
   random.time = 0;
   view.hints.clear();
   OnTimer(doc);
-  EXPECT_EQ(doc.winner, black);
+  EXPECT_EQ(doc.winner, colour::black);
   EXPECT_EQ(g_whiteCoefficients, blackCoefficientsAtStart);
   EXPECT_DOUBLE_EQ(g_blackCoefficients[7], 2.2);
   EXPECT_EQ(view.hints, (std::vector<long>{CKavantoDoc::hintChanged, CKavantoDoc::hintAll}));
@@ -350,9 +350,9 @@ TEST_F(TurnDriver, TrainingRunsKeepTheCoefficientRules) {
       continue;
     ++steps;
     std::array<double, 12> from = black0;
-    if (doc.winner == white) from = white0;
-    EXPECT_EQ(g_whiteCoefficients, doc.winner == black ? black0 : white0) << "step " << steps;
-    if (doc.winner != empty) ++gamesWon;
+    if (doc.winner == colour::white) from = white0;
+    EXPECT_EQ(g_whiteCoefficients, doc.winner == colour::black ? black0 : white0) << "step " << steps;
+    if (doc.winner != colour::empty) ++gamesWon;
     int changed = 0;
     for (int i = 0; i < 12; ++i) {
       if (g_blackCoefficients[i] == from[i]) continue;

@@ -19,7 +19,7 @@ namespace {
 int longestGame(const board& setup) {
   int emptyPoints = 0;
   for (int x = 1; x <= setup.width(); ++x)
-    for (int y = 1; y <= setup.height(); ++y) emptyPoints += setup.at(x, y) == empty;
+    for (int y = 1; y <= setup.height(); ++y) emptyPoints += setup.at(x, y) == colour::empty;
   return 2 * emptyPoints + 2;
 }
 
@@ -61,12 +61,12 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
           const auto& moves = doc.currentGame->moves();
           if (doc.captured.isEmpty()) {
             ++draws;
-            EXPECT_EQ(doc.winner, empty);
+            EXPECT_EQ(doc.winner, colour::empty);
             ASSERT_GE(played, 2);
             EXPECT_TRUE(moves[moves.size() - 1].x < 1 && moves[moves.size() - 2].x < 1);
           } else {
             ++captures;
-            EXPECT_NE(doc.winner, empty);
+            EXPECT_NE(doc.winner, colour::empty);
             EXPECT_GE(moves.back().x, 1);
           }
           // Every computer pass was announced, then the result once.

@@ -121,7 +121,7 @@ class ViewMouse : public QObject {
     open(GameType::humanHuman, 1);
     QTest::mouseMove(view.get(), pixel);
     QCOMPARE(cursor(), legal ? Qt::ArrowCursor : Qt::ForbiddenCursor);
-    QCOMPARE(int(view->previewColour()), legal ? int(black) : 0);
+    QCOMPARE(int(view->previewColour()), legal ? int(colour::black) : 0);
     if (legal) {
       int x = 0;
       int y = 0;
@@ -191,10 +191,10 @@ class ViewMouse : public QObject {
     QTest::addColumn<GameType>("gameType");
     QTest::addColumn<int>("startPos");
     QTest::addColumn<int>("colour");
-    QTest::newRow("two humans, black to move") << GameType::humanHuman << 1 << int(black);
-    QTest::newRow("two humans, white to move") << GameType::humanHuman << 2 << int(white);
-    QTest::newRow("human black") << GameType::humanComputer << 1 << int(black);
-    QTest::newRow("human white") << GameType::computerHuman << 2 << int(white);
+    QTest::newRow("two humans, black to move") << GameType::humanHuman << 1 << int(colour::black);
+    QTest::newRow("two humans, white to move") << GameType::humanHuman << 2 << int(colour::white);
+    QTest::newRow("human black") << GameType::humanComputer << 1 << int(colour::black);
+    QTest::newRow("human white") << GameType::computerHuman << 2 << int(colour::white);
   }
   void clickPlaysForTheHuman() {
     QFETCH(GameType, gameType);

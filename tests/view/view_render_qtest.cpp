@@ -24,7 +24,7 @@ struct Table {
   }
   // Plays the moves (x, y), alternately for the side to move; 0, 0 passes.
   void play(std::initializer_list<std::pair<int, int>> moves) {
-    for (const auto& [x, y] : moves) doc.ApplyMove(x == 0 ? stone(empty) : stone(doc.HumanColor(), x, y));
+    for (const auto& [x, y] : moves) doc.ApplyMove(x == 0 ? stone(colour::empty) : stone(doc.HumanColor(), x, y));
   }
   CKavantoDoc doc;
   CKavantoView view;
@@ -188,7 +188,7 @@ class ViewRender : public QObject {
     t.doc.startPos = startPos;
     t.doc.NewGame();
     t.play({{1, 1}});
-    QCOMPARE(t.doc.currentGame->current()[1][1], black);
+    QCOMPARE(t.doc.currentGame->current()[1][1], colour::black);
     const QImage image = render(t.view);
     const int right = left + side - 1;
     const int bottom = top + side - 1;

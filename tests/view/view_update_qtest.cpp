@@ -14,7 +14,7 @@ class ViewUpdate : public QObject {
 
   void play(const QList<QPoint>& moves) {
     for (const QPoint& m : moves)
-      doc->ApplyMove(m.x() == 0 ? stone(empty) : stone(doc->HumanColor(), m.x(), m.y()));
+      doc->ApplyMove(m.x() == 0 ? stone(colour::empty) : stone(doc->HumanColor(), m.x(), m.y()));
   }
   QRegion cells(const QList<QPoint>& points) const {
     QRegion r;
@@ -69,7 +69,7 @@ class ViewUpdate : public QObject {
     if (action == "move")
       play({move});
     else if (action == "pass")
-      doc->ApplyMove(stone(empty));
+      doc->ApplyMove(stone(colour::empty));
     else
       doc->Undo();
     // Painted at once, before any event is processed.
