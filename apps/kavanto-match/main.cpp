@@ -46,7 +46,7 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-std::string builtinName(const playerChoice& choice) {
+std::string builtinName(const PlayerChoice& choice) {
   return "Kavanto built-in (level " + std::to_string(choice.level) + ", " +
          (choice.aggressive ? "aggressive" : "defensive") + ")";
 }
@@ -75,7 +75,7 @@ std::string elo(double score) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  matchSettings settings;
+  MatchSettings settings;
   settings.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::optional<unsigned> seed;
   double timeoutSeconds = 60;
@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
   }
   if (playerTexts.size() != 2) return usageError("two players are needed");
 
-  playerChoice choices[2];
+  PlayerChoice choices[2];
   std::string names[2];
   const auto moveLimit = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
   for (int side = 0; side < 2; ++side) {
     std::string error;
-    const std::optional<playerChoice> choice = parsePlayerChoice(playerTexts[side], error);
+    const std::optional<PlayerChoice> choice = parsePlayerChoice(playerTexts[side], error);
     if (!choice) return usageError(error);
     choices[side] = *choice;
     if (choice->builtin) {
@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto factory = [&](int side) -> playerFactory {
-    const playerChoice choice = choices[side];
+  auto factory = [&](int side) -> PlayerFactory {
+    const PlayerChoice choice = choices[side];
     const bool keepStderr = settings.trace;
     return [choice, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
       if (choice.builtin) return std::make_unique<BuiltinPlayer>(choice.level, choice.aggressive, chooseMove);
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   int done = 0, tally[3] = {0, 0, 0};  // A wins, B wins, draws
   bool writeFailed = false;
   const std::string application = std::string("Kavanto:") + KAVANTO_VERSION;
-  const std::vector<gameResult> results = runMatch(settings, factory(0), factory(1), [&](const gameResult& r) {
+  const std::vector<GameResult> results = runMatch(settings, factory(0), factory(1), [&](const GameResult& r) {
     ++done;
     ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
     if (!sgfFolder.empty()) {
@@ -202,14 +202,14 @@ int main(int argc, char** argv) {
 
   int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
   std::vector<double> times[2];
-  for (const gameResult& r : results) {
+  for (const GameResult& r : results) {
     if (r.winnerSide == 0) ++wins;
     if (r.winnerSide == 1) ++losses;
     if (r.winnerSide < 0) ++draws;
-    if (r.failure != fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
+    if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
     for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
   }
-  const matchScore score = scoreOf(wins, draws, losses);
+  const MatchScore score = scoreOf(wins, draws, losses);
   std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
             << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3) << " to "
             << fixed(score.high, 3) << " (Elo " << elo(score.score) << ", " << elo(score.low) << " to "
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
             << "faults (illegal move, timeout, crash, bad answer, resignation): A " << forfeits[0] << ", B "
             << forfeits[1] << "\n";
   for (int side = 0; side < 2; ++side) {
-    const timeFigures t = timeFiguresOf(times[side]);
+    const TimeFigures t = timeFiguresOf(times[side]);
     std::cout << "time per move of " << (side == 0 ? "A" : "B") << ": median " << seconds(t.median) << ", worst "
               << seconds(t.worst) << " (" << times[side].size() << " moves)\n";
   }

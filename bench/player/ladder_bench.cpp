@@ -120,7 +120,7 @@ board boardOf(const Position& p) {
 // How many white groups have exactly two liberties.
 int twoLibertyGroups(const board& b) {
   board scan = b;
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
   int count = 0;
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y)
@@ -150,7 +150,7 @@ void capture(benchmark::State& state, const Position& p) {
 
 void escape(benchmark::State& state, const Position& p) {
   const board b = boardOf(p);
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
   for (auto _ : state) benchmark::DoNotOptimize(findEscape(b, table, colour::black));
 }
 

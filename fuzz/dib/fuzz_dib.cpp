@@ -11,7 +11,7 @@ volatile unsigned fuzzSink;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CDibImage image;
-  if (image.Read(std::span<const std::uint8_t>(data, size)) != dibStatus::ok) return 0;
+  if (image.Read(std::span<const std::uint8_t>(data, size)) != DibStatus::ok) return 0;
   // Cap the read-back so that a large valid picture does not stall the run.
   const int w = image.width() < 512 ? image.width() : 512;
   const int h = image.height() < 512 ? image.height() : 512;

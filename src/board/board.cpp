@@ -93,7 +93,7 @@ void board::clear(const stones& list) {
   for (const stone& s : list) (*this)[s.x][s.y] = colour::empty;
 }
 
-libtable::libtable(int width, int height)
+LibTable::LibTable(int width, int height)
     : width_(width),
       height_(height),
       entries_(static_cast<std::int16_t*>(checkedAllocate(sizeof(std::int16_t) * width * height,
@@ -101,9 +101,9 @@ libtable::libtable(int width, int height)
   std::memset(entries_, 0, sizeof(std::int16_t) * width * height);
 }
 
-libtable::libtable(libtable&& other) noexcept
+LibTable::LibTable(LibTable&& other) noexcept
     : width_(other.width_),
       height_(other.height_),
       entries_(std::exchange(other.entries_, nullptr)) {}
 
-libtable::~libtable() { checkedRelease(entries_); }
+LibTable::~LibTable() { checkedRelease(entries_); }

@@ -24,7 +24,7 @@ struct column {
   }
 };
 
-class libtable;
+class LibTable;
 
 // A width x height grid of colour values with 1-based coordinates, stored
 // column after column. A value: copies never share cells.
@@ -70,7 +70,7 @@ class board {
   // Points of `colour` next to any record and not in the list.
   stones neighbours(const stones& list, std::uint8_t colour) const;
   // Liberty count of the group on every point, 0 on empty points.
-  libtable libboard() const;
+  LibTable libboard() const;
   // This board after s is played with captures, then suicide, removed; the
   // removed stones (captured groups in neighbour order, then the mover's own)
   // go to `captured` when given. An occupied or outside point gives a copy.
@@ -85,13 +85,13 @@ class board {
 };
 
 // Liberty counts per point, stored row after row: (x, y) at (y-1)*width+(x-1).
-class libtable {
+class LibTable {
  public:
-  libtable(int width, int height);
-  libtable(const libtable&) = delete;
-  libtable& operator=(const libtable&) = delete;
-  libtable(libtable&& other) noexcept;
-  ~libtable();
+  LibTable(int width, int height);
+  LibTable(const LibTable&) = delete;
+  LibTable& operator=(const LibTable&) = delete;
+  LibTable(LibTable&& other) noexcept;
+  ~LibTable();
 
   int width() const { return width_; }
   int height() const { return height_; }

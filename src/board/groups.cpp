@@ -36,8 +36,8 @@ stones board::neighbours(const stones& list, std::uint8_t colour) const {
   return result;
 }
 
-libtable board::libboard() const {
-  libtable table(width_, height_);
+LibTable board::libboard() const {
+  LibTable table(width_, height_);
   for (int x = 1; x <= width_; ++x)
     for (int y = 1; y <= height_; ++y) {
       if (at(x, y) == colour::empty || table.at(x, y) != 0) continue;

@@ -29,21 +29,21 @@ thread_local std::vector<std::filesystem::path> folderOverride;
 
 }  // namespace
 
-const char* describe(dibStatus status) {
+const char* describe(DibStatus status) {
   switch (status) {
-    case dibStatus::ok: return "loaded";
-    case dibStatus::notFound: return "file not found";
-    case dibStatus::readError: return "file cannot be read";
-    case dibStatus::truncatedHeader: return "file shorter than its headers";
-    case dibStatus::unsupportedHeader: return "info header is not the 40-byte kind";
-    case dibStatus::badDimensions: return "width or height is 0 or below";
-    case dibStatus::unsupportedDepth: return "not a 1-, 4- or 8-bit palette picture";
-    case dibStatus::compressed: return "compressed pixel data";
-    case dibStatus::tooManyColours: return "more than 256 colours";
-    case dibStatus::truncatedColours: return "file ends inside the colour table";
-    case dibStatus::badPixelOffset: return "pixel data overlaps the colour table";
-    case dibStatus::truncatedPixels: return "file shorter than its header says";
-    case dibStatus::shortPixels: return "pixel data smaller than the picture needs";
+    case DibStatus::ok: return "loaded";
+    case DibStatus::notFound: return "file not found";
+    case DibStatus::readError: return "file cannot be read";
+    case DibStatus::truncatedHeader: return "file shorter than its headers";
+    case DibStatus::unsupportedHeader: return "info header is not the 40-byte kind";
+    case DibStatus::badDimensions: return "width or height is 0 or below";
+    case DibStatus::unsupportedDepth: return "not a 1-, 4- or 8-bit palette picture";
+    case DibStatus::compressed: return "compressed pixel data";
+    case DibStatus::tooManyColours: return "more than 256 colours";
+    case DibStatus::truncatedColours: return "file ends inside the colour table";
+    case DibStatus::badPixelOffset: return "pixel data overlaps the colour table";
+    case DibStatus::truncatedPixels: return "file shorter than its header says";
+    case DibStatus::shortPixels: return "pixel data smaller than the picture needs";
   }
   return "unknown";
 }
@@ -55,8 +55,8 @@ CDibImage::~CDibImage() = default;
 void CDibImage::clear() {
   m_palette.reset();
   m_bits.reset();
-  m_bitsSize = 0;
-  m_info = bitmapInfo{};
+  bitsSize_ = 0;
+  m_info = BitmapInfo{};
 }
 
 std::size_t CDibImage::rowStride() const {
@@ -74,50 +74,50 @@ std::uint8_t CDibImage::index(int x, int y) const {
   return static_cast<std::uint8_t>((byte >> shift) & ((1 << bitCount) - 1));
 }
 
-rgbQuad CDibImage::colour(int x, int y) const {
+RgbQuad CDibImage::colour(int x, int y) const {
   const std::uint8_t i = index(x, y);
-  if (i >= colourCount()) return rgbQuad{0, 0, 0, 0};
+  if (i >= colourCount()) return RgbQuad{0, 0, 0, 0};
   return m_info.colours[i];
 }
 
-dibStatus CDibImage::Read(std::span<const std::uint8_t> file) {
+DibStatus CDibImage::Read(std::span<const std::uint8_t> file) {
   clear();
-  if (file.size() < fileHeaderSize + infoHeaderSize) return dibStatus::truncatedHeader;
+  if (file.size() < fileHeaderSize + infoHeaderSize) return DibStatus::truncatedHeader;
   const std::uint8_t* p = file.data();
 
-  bitmapFileHeader fh{u16(p), u32(p + 2), u16(p + 6), u16(p + 8), u32(p + 10)};
+  BitmapFileHeader fh{u16(p), u32(p + 2), u16(p + 6), u16(p + 8), u32(p + 10)};
   const std::uint8_t* q = p + fileHeaderSize;
-  bitmapInfoHeader h{u32(q),      s32(q + 4),  s32(q + 8),  u16(q + 12),
+  BitmapInfoHeader h{u32(q),      s32(q + 4),  s32(q + 8),  u16(q + 12),
                      u16(q + 14), u32(q + 16), u32(q + 20), s32(q + 24),
                      s32(q + 28), u32(q + 32), u32(q + 36)};
 
-  if (h.biSize != infoHeaderSize) return dibStatus::unsupportedHeader;
-  if (h.biWidth <= 0 || h.biHeight <= 0) return dibStatus::badDimensions;
+  if (h.biSize != infoHeaderSize) return DibStatus::unsupportedHeader;
+  if (h.biWidth <= 0 || h.biHeight <= 0) return DibStatus::badDimensions;
   if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8)
-    return dibStatus::unsupportedDepth;
-  if (h.biCompression != 0) return dibStatus::compressed;
+    return DibStatus::unsupportedDepth;
+  if (h.biCompression != 0) return DibStatus::compressed;
 
   const std::size_t n = h.biClrUsed != 0 ? h.biClrUsed : std::size_t{1} << h.biBitCount;
-  if (n > maxColours) return dibStatus::tooManyColours;
+  if (n > maxColours) return DibStatus::tooManyColours;
   const std::size_t tableEnd = fileHeaderSize + infoHeaderSize + 4 * n;
-  if (file.size() < tableEnd) return dibStatus::truncatedColours;
+  if (file.size() < tableEnd) return DibStatus::truncatedColours;
 
   // The pixel rows start at bfOffBits, which well-formed files put directly
   // behind the colour table; a gap before them is skipped.
-  if (fh.bfOffBits < tableEnd || fh.bfSize < fh.bfOffBits) return dibStatus::badPixelOffset;
-  if (fh.bfSize > file.size()) return dibStatus::truncatedPixels;
+  if (fh.bfOffBits < tableEnd || fh.bfSize < fh.bfOffBits) return DibStatus::badPixelOffset;
+  if (fh.bfSize > file.size()) return DibStatus::truncatedPixels;
   const std::size_t size = fh.bfSize - fh.bfOffBits;
   const std::uint64_t needed = strideFor(h.biWidth, h.biBitCount) * static_cast<std::uint64_t>(h.biHeight);
-  if (size < needed) return dibStatus::shortPixels;
+  if (size < needed) return DibStatus::shortPixels;
 
-  bitmapInfo info{};
+  BitmapInfo info{};
   info.header = h;
-  auto palette = std::make_unique<logPalette>();
+  auto palette = std::make_unique<LogPalette>();
   palette->entries.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint8_t* e = p + fileHeaderSize + infoHeaderSize + 4 * i;
-    info.colours[i] = rgbQuad{e[0], e[1], e[2], e[3]};
-    palette->entries.push_back(paletteEntry{e[2], e[1], e[0], 0});
+    info.colours[i] = RgbQuad{e[0], e[1], e[2], e[3]};
+    palette->entries.push_back(PaletteEntry{e[2], e[1], e[0], 0});
   }
   // Never empty: width and height are positive, so needed is at least 4.
   auto bits = std::make_unique<std::uint8_t[]>(size);
@@ -125,19 +125,19 @@ dibStatus CDibImage::Read(std::span<const std::uint8_t> file) {
 
   m_info = info;
   m_bits = std::move(bits);
-  m_bitsSize = size;
+  bitsSize_ = size;
   m_palette = std::move(palette);
-  return dibStatus::ok;
+  return DibStatus::ok;
 }
 
-dibStatus CDibImage::Load(std::string_view fileName) {
+DibStatus CDibImage::Load(std::string_view fileName) {
   clear();
   const std::filesystem::path path = findPicture(fileName);
-  if (path.empty()) return dibStatus::notFound;
+  if (path.empty()) return DibStatus::notFound;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return dibStatus::notFound;
+  if (!in) return DibStatus::notFound;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return dibStatus::readError;
+  if (in.bad()) return DibStatus::readError;
   return Read(bytes);
 }
 

@@ -13,7 +13,7 @@
 // Palette-based BMP pictures (1, 4 or 8 bits per pixel, uncompressed,
 // bottom-up rows), held as read: header, colour table and pixel rows.
 
-struct bitmapFileHeader {
+struct BitmapFileHeader {
   std::uint16_t bfType;
   std::uint32_t bfSize;
   std::uint16_t bfReserved1;
@@ -21,7 +21,7 @@ struct bitmapFileHeader {
   std::uint32_t bfOffBits;
 };
 
-struct bitmapInfoHeader {
+struct BitmapInfoHeader {
   std::uint32_t biSize;
   std::int32_t biWidth;
   std::int32_t biHeight;
@@ -36,36 +36,36 @@ struct bitmapInfoHeader {
 };
 
 // A colour-table entry in file order.
-struct rgbQuad {
+struct RgbQuad {
   std::uint8_t blue;
   std::uint8_t green;
   std::uint8_t red;
   std::uint8_t reserved;
-  friend bool operator==(const rgbQuad&, const rgbQuad&) = default;
+  friend bool operator==(const RgbQuad&, const RgbQuad&) = default;
 };
 
 // The info header and the colour table; entries past colourCount are zero.
-struct bitmapInfo {
-  bitmapInfoHeader header;
-  std::array<rgbQuad, 257> colours;
+struct BitmapInfo {
+  BitmapInfoHeader header;
+  std::array<RgbQuad, 257> colours;
 };
 
-struct paletteEntry {
+struct PaletteEntry {
   std::uint8_t red;
   std::uint8_t green;
   std::uint8_t blue;
   std::uint8_t flags;
-  friend bool operator==(const paletteEntry&, const paletteEntry&) = default;
+  friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
 // A logical palette, one entry per colour-table entry.
-struct logPalette {
+struct LogPalette {
   std::uint16_t version = 0x300;
-  std::vector<paletteEntry> entries;
+  std::vector<PaletteEntry> entries;
 };
 
 // Why a picture is not loaded. Every refusal leaves the image empty.
-enum class dibStatus {
+enum class DibStatus {
   ok,
   notFound,          // no readable file of that name in any picture folder
   readError,
@@ -82,7 +82,7 @@ enum class dibStatus {
 };
 
 // A short English reason, for diagnostics.
-const char* describe(dibStatus status);
+const char* describe(DibStatus status);
 
 class CDibImage {
  public:
@@ -94,9 +94,9 @@ class CDibImage {
   // Empties the image, then looks the bare file name up in the picture
   // folders (findPicture) and reads the first match. Does not report: the
   // caller decides what a missing picture means.
-  dibStatus Load(std::string_view fileName);
+  DibStatus Load(std::string_view fileName);
   // Empties the image, then reads the bytes of a whole BMP file.
-  dibStatus Read(std::span<const std::uint8_t> file);
+  DibStatus Read(std::span<const std::uint8_t> file);
   void clear();
 
   bool loaded() const { return m_palette != nullptr && m_bits != nullptr; }
@@ -104,10 +104,10 @@ class CDibImage {
   int height() const { return loaded() ? m_info.header.biHeight : 0; }
   int bitCount() const { return m_info.header.biBitCount; }
   int colourCount() const { return static_cast<int>(m_palette ? m_palette->entries.size() : 0); }
-  const bitmapInfo& info() const { return m_info; }
+  const BitmapInfo& info() const { return m_info; }
   const std::uint8_t* bits() const { return m_bits.get(); }
-  std::size_t bitsSize() const { return m_bitsSize; }
-  const logPalette* palette() const { return m_palette.get(); }
+  std::size_t bitsSize() const { return bitsSize_; }
+  const LogPalette* palette() const { return m_palette.get(); }
   // Bytes per stored row, padded to four bytes.
   std::size_t rowStride() const;
 
@@ -115,13 +115,13 @@ class CDibImage {
   // stored row). Only for a loaded image and 0 <= x < width, 0 <= y < height.
   std::uint8_t index(int x, int y) const;
   // The pixel's colour; an index past the colour table reads as black.
-  rgbQuad colour(int x, int y) const;
+  RgbQuad colour(int x, int y) const;
 
  private:
-  bitmapInfo m_info;
+  BitmapInfo m_info;
   std::unique_ptr<std::uint8_t[]> m_bits;
-  std::size_t m_bitsSize = 0;
-  std::unique_ptr<logPalette> m_palette;
+  std::size_t bitsSize_ = 0;
+  std::unique_ptr<LogPalette> m_palette;
 };
 
 // Where pictures are looked up, in order: the working directory (an empty

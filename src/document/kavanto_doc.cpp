@@ -109,7 +109,7 @@ bool CKavantoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
 void CKavantoDoc::NewGame() {
   currentGame.reset();
-  const startPosition pos = startPositionFor(startPos);
+  const StartPosition pos = startPositionFor(startPos);
   boardSize = pos.size;
   currentGame = std::make_unique<game>(boardSize, boardSize, pos.handicap);
   for (const stone& s : pos.setup) currentGame->play(s);

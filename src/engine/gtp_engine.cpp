@@ -58,13 +58,13 @@ std::string formatResponse(std::string_view id, const GtpReply& reply) {
 
 const char* colourName(std::uint8_t colour) { return colour == colour::black ? "black" : "white"; }
 
-std::string refusal(verdict v) {
+std::string refusal(Verdict v) {
   switch (v) {
-    case verdict::offBoard: return "illegal move: off the board";
-    case verdict::occupied: return "illegal move: point is occupied";
-    case verdict::repetition: return "illegal move: repeats an earlier position";
-    case verdict::over: return "illegal move: the game is over";
-    case verdict::ok: break;
+    case Verdict::offBoard: return "illegal move: off the board";
+    case Verdict::occupied: return "illegal move: point is occupied";
+    case Verdict::repetition: return "illegal move: repeats an earlier position";
+    case Verdict::over: return "illegal move: the game is over";
+    case Verdict::ok: break;
   }
   return "illegal move";
 }
@@ -150,10 +150,10 @@ void GtpEngine::registerStandardCommands() {
       return GtpReply::failure("syntax error: play takes a colour and a vertex");
     const std::optional<std::uint8_t> colour = parseColour(args[0]);
     if (!colour) return GtpReply::failure("syntax error: invalid colour");
-    const std::optional<vertex> point = parseVertex(args[1]);
+    const std::optional<Vertex> point = parseVertex(args[1]);
     if (!point) return GtpReply::failure("syntax error: invalid vertex");
-    const verdict v = referee_.play(moveAt(*point, *colour, referee_.size()));
-    if (v != verdict::ok) return GtpReply::failure(refusal(v));
+    const Verdict v = referee_.play(moveAt(*point, *colour, referee_.size()));
+    if (v != Verdict::ok) return GtpReply::failure(refusal(v));
     return GtpReply::success();
   });
   registerCommand("genmove", [this](const arguments& args) {
@@ -210,7 +210,7 @@ GtpReply GtpEngine::genmove(std::uint8_t colour) {
     if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
     return GtpReply::success("pass");
   }
-  const auto allowed = [this](const stone& move) { return referee_.check(move) == verdict::ok; };
+  const auto allowed = [this](const stone& move) { return referee_.check(move) == Verdict::ok; };
   const stone move =
       computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
   referee_.play(move);
@@ -243,7 +243,7 @@ std::string GtpEngine::boardPicture() const {
     picture += "game over: draw by two passes";
   else
     picture += std::string("game over: ") + colourName(referee_.winner()) + " wins" +
-               (referee_.howEnded() == ending::selfCapture ? " (self-capture)" : " (capture)");
+               (referee_.howEnded() == Ending::selfCapture ? " (self-capture)" : " (capture)");
   return picture;
 }
 

@@ -11,13 +11,13 @@ namespace {
 constexpr int minimumSize = 2;
 constexpr int maximumSize = 19;  // as boardsize accepts
 
-std::string reasonFor(verdict v) {
+std::string reasonFor(Verdict v) {
   switch (v) {
-    case verdict::offBoard: return "liegt nicht auf dem Brett";
-    case verdict::occupied: return "ist nicht erlaubt, der Punkt ist besetzt";
-    case verdict::repetition: return "ist nicht erlaubt, die Stellung gab es schon";
-    case verdict::over: return "folgt auf das Spielende";
-    case verdict::ok: break;
+    case Verdict::offBoard: return "liegt nicht auf dem Brett";
+    case Verdict::occupied: return "ist nicht erlaubt, der Punkt ist besetzt";
+    case Verdict::repetition: return "ist nicht erlaubt, die Stellung gab es schon";
+    case Verdict::over: return "folgt auf das Spielende";
+    case Verdict::ok: break;
   }
   return "ist nicht erlaubt";
 }
@@ -47,8 +47,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
   for (std::size_t i = 0; i < count; ++i) {
     // The window lets a player go on passing after a draw; those passes change nothing.
     if (game.over() && game.winner() == 0 && record.moves[i].x < 1) continue;
-    const verdict v = game.play(record.moves[i]);
-    if (v != verdict::ok)
+    const Verdict v = game.play(record.moves[i]);
+    if (v != Verdict::ok)
       return GtpReply::failure(openError(
           path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));
   }

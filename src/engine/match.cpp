@@ -16,20 +16,20 @@
 namespace {
 using clock_type = std::chrono::steady_clock;
 
-const char* verdictText(verdict v) {
+const char* verdictText(Verdict v) {
   switch (v) {
-    case verdict::offBoard: return "off the board";
-    case verdict::occupied: return "point is occupied";
-    case verdict::repetition: return "repeats an earlier position";
-    case verdict::over: return "game is over";
-    case verdict::ok: break;
+    case Verdict::offBoard: return "off the board";
+    case Verdict::occupied: return "point is occupied";
+    case Verdict::repetition: return "repeats an earlier position";
+    case Verdict::over: return "game is over";
+    case Verdict::ok: break;
   }
   return "";
 }
 }  // namespace
 
-std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string& error) {
-  playerChoice choice;
+std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error) {
+  PlayerChoice choice;
   if (text == "builtin" || text.starts_with("builtin:")) {
     if (text.size() > 7) {
       const std::string_view rest = text.substr(8);
@@ -62,22 +62,22 @@ std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string
   return choice;
 }
 
-gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
-  gameResult result;
+GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
+  GameResult result;
   result.startPos = startPos;
   Referee referee = Referee::fromStart(startPos);
   Player* players[3] = {nullptr, &blackPlayer, &whitePlayer};
   std::vector<double>* seconds[3] = {nullptr, &result.seconds[0], &result.seconds[1]};
 
-  auto lose = [&](std::uint8_t colour, const moveAnswer& answer) {
+  auto lose = [&](std::uint8_t colour, const MoveAnswer& answer) {
     result.failure = answer.failure;
     result.detail = answer.detail;
     result.winnerColour = opponent(colour);
   };
 
   for (std::uint8_t colour : {colour::black, colour::white}) {
-    const moveAnswer ready = players[colour]->newGame(referee);
-    if (ready.failure != fault::none) {
+    const MoveAnswer ready = players[colour]->newGame(referee);
+    if (ready.failure != Fault::none) {
       lose(colour, ready);
       result.moves = referee.moves();
       return result;
@@ -87,17 +87,17 @@ gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
   while (!referee.over()) {
     const std::uint8_t colour = referee.toMove();
     const auto started = clock_type::now();
-    moveAnswer answer = players[colour]->genmove(referee, colour);
+    MoveAnswer answer = players[colour]->genmove(referee, colour);
     seconds[colour]->push_back(std::chrono::duration<double>(clock_type::now() - started).count());
-    if (answer.failure != fault::none) {
+    if (answer.failure != Fault::none) {
       lose(colour, answer);
       break;
     }
     const stone move =
         answer.move.x < 1 ? stone(colour) : stone(colour, answer.move.x, answer.move.y);
-    const verdict v = referee.play(move);
-    if (v != verdict::ok) {
-      answer.failure = fault::illegal;
+    const Verdict v = referee.play(move);
+    if (v != Verdict::ok) {
+      answer.failure = Fault::illegal;
       answer.detail = std::string(colour == colour::black ? "black" : "white") + " played " +
                       vertexName(move, referee.size()) + ": " + verdictText(v);
       lose(colour, answer);
@@ -109,8 +109,8 @@ gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
       break;
     }
     const std::uint8_t other = opponent(colour);
-    const moveAnswer heard = players[other]->tell(referee, move);
-    if (heard.failure != fault::none) {
+    const MoveAnswer heard = players[other]->tell(referee, move);
+    if (heard.failure != Fault::none) {
       lose(other, heard);
       break;
     }
@@ -119,11 +119,11 @@ gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
   return result;
 }
 
-std::vector<gameResult> runMatch(const matchSettings& settings, const playerFactory& first,
-                                 const playerFactory& second,
-                                 const std::function<void(const gameResult&)>& finished) {
+std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,
+                                 const PlayerFactory& second,
+                                 const std::function<void(const GameResult&)>& finished) {
   const int games = std::max(settings.games, 0);
-  std::vector<gameResult> results(static_cast<std::size_t>(games));
+  std::vector<GameResult> results(static_cast<std::size_t>(games));
   std::atomic<int> nextGame{0};
   std::mutex reporting;
 
@@ -135,7 +135,7 @@ std::vector<gameResult> runMatch(const matchSettings& settings, const playerFact
       GlibcRandom random(settings.seed + static_cast<unsigned>(i));
       setRandomSource(&random);
       const int blackSide = i % 2;
-      gameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], 1 + (i / 2) % 3);
+      GameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], 1 + (i / 2) % 3);
       setRandomSource(nullptr);
       result.index = i;
       result.blackSide = blackSide;
@@ -157,8 +157,8 @@ std::vector<gameResult> runMatch(const matchSettings& settings, const playerFact
   return results;
 }
 
-matchScore scoreOf(int wins, int draws, int losses) {
-  matchScore s;
+MatchScore scoreOf(int wins, int draws, int losses) {
+  MatchScore s;
   s.wins = wins;
   s.draws = draws;
   s.losses = losses;
@@ -174,8 +174,8 @@ matchScore scoreOf(int wins, int draws, int losses) {
   return s;
 }
 
-timeFigures timeFiguresOf(std::vector<double> seconds) {
-  timeFigures t;
+TimeFigures timeFiguresOf(std::vector<double> seconds) {
+  TimeFigures t;
   if (seconds.empty()) return t;
   std::sort(seconds.begin(), seconds.end());
   const std::size_t n = seconds.size();
@@ -184,20 +184,20 @@ timeFigures timeFiguresOf(std::vector<double> seconds) {
   return t;
 }
 
-std::string endingText(const gameResult& result) {
+std::string endingText(const GameResult& result) {
   switch (result.failure) {
-    case fault::illegal: return "illegal move";
-    case fault::timeout: return "timeout";
-    case fault::crash: return "crash";
-    case fault::badAnswer: return "bad answer";
-    case fault::resign: return "resignation";
-    case fault::none: break;
+    case Fault::illegal: return "illegal move";
+    case Fault::timeout: return "timeout";
+    case Fault::crash: return "crash";
+    case Fault::badAnswer: return "bad answer";
+    case Fault::resign: return "resignation";
+    case Fault::none: break;
   }
   switch (result.howEnded) {
-    case ending::capture: return "capture";
-    case ending::selfCapture: return "self-capture";
-    case ending::passes: return "two passes";
-    case ending::none: break;
+    case Ending::capture: return "capture";
+    case Ending::selfCapture: return "self-capture";
+    case Ending::passes: return "two passes";
+    case Ending::none: break;
   }
   return "unfinished";
 }

@@ -14,23 +14,23 @@
 
 // How a match names one of its two players on the command line:
 // "builtin[:LEVEL[:aggressive|defensive]]" or the command line of a GTP engine.
-struct playerChoice {
+struct PlayerChoice {
   bool builtin = true;
   int level = 3;
   bool aggressive = false;
   std::vector<std::string> argv;
 };
-std::optional<playerChoice> parsePlayerChoice(std::string_view text, std::string& error);
+std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error);
 
 // One finished game. Sides: 0 is the first player of the match, 1 the second.
-struct gameResult {
+struct GameResult {
   int index = 0;
   int startPos = 1;
   int blackSide = 0;
   int winnerSide = -1;           // -1: draw
   std::uint8_t winnerColour = 0; // 0: draw
-  ending howEnded = ending::none;
-  fault failure = fault::none;   // set when a player lost by a fault
+  Ending howEnded = Ending::none;
+  Fault failure = Fault::none;   // set when a player lost by a fault
   std::vector<stone> moves;      // after the setup, as the referee recorded them
   std::vector<double> seconds[2];  // each side's time per move
   std::string detail;            // what the faulting player did
@@ -38,11 +38,11 @@ struct gameResult {
 
 // The game of the first-capture rules between two players; the referee's
 // record decides, and a fault loses for the player who made it.
-gameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos);
+GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos);
 
-using playerFactory = std::function<std::unique_ptr<Player>()>;
+using PlayerFactory = std::function<std::unique_ptr<Player>()>;
 
-struct matchSettings {
+struct MatchSettings {
   int games = 6;
   int jobs = 1;
   unsigned seed = 1;
@@ -53,24 +53,24 @@ struct matchSettings {
 // black in even games. Each game runs on one of `jobs` threads with its own
 // random numbers and clock from seed + i, so results do not depend on jobs.
 // `finished` is called once per game, one call at a time, in finishing order.
-std::vector<gameResult> runMatch(const matchSettings& settings, const playerFactory& first,
-                                 const playerFactory& second,
-                                 const std::function<void(const gameResult&)>& finished);
+std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,
+                                 const PlayerFactory& second,
+                                 const std::function<void(const GameResult&)>& finished);
 
-struct matchScore {
+struct MatchScore {
   int wins = 0, draws = 0, losses = 0;  // of the first player
   double score = 0;                     // (wins + draws / 2) / games
   double low = 0, high = 0;             // 95% interval of the score
 };
 // Wilson's interval, which stays inside 0..1 even for a clean sweep; draws
 // make it a little wider than needed.
-matchScore scoreOf(int wins, int draws, int losses);
+MatchScore scoreOf(int wins, int draws, int losses);
 
 // The median and the largest value; both 0 for no values.
-struct timeFigures {
+struct TimeFigures {
   double median = 0, worst = 0;
 };
-timeFigures timeFiguresOf(std::vector<double> seconds);
+TimeFigures timeFiguresOf(std::vector<double> seconds);
 
 // Short English words for the report.
-std::string endingText(const gameResult& result);
+std::string endingText(const GameResult& result);

@@ -20,24 +20,24 @@ std::string point(const stone& s) {
   return {static_cast<char>('a' + s.x - 1), static_cast<char>('a' + s.y - 1)};
 }
 
-std::string resultText(const gameResult& result) {
+std::string resultText(const GameResult& result) {
   if (result.winnerColour == 0) return "0";
   std::string text = result.winnerColour == colour::black ? "B+" : "W+";
   switch (result.failure) {
-    case fault::timeout: return text + "T";
-    case fault::resign: return text + "R";
-    case fault::illegal:
-    case fault::crash:
-    case fault::badAnswer: return text + "F";
-    case fault::none: break;
+    case Fault::timeout: return text + "T";
+    case Fault::resign: return text + "R";
+    case Fault::illegal:
+    case Fault::crash:
+    case Fault::badAnswer: return text + "F";
+    case Fault::none: break;
   }
   return text;
 }
 }  // namespace
 
-std::string matchGameSgf(const gameResult& result, const std::string& blackName,
+std::string matchGameSgf(const GameResult& result, const std::string& blackName,
                          const std::string& whiteName, const std::string& application) {
-  const startPosition start = startPositionFor(result.startPos);
+  const StartPosition start = startPositionFor(result.startPos);
   const Referee opening = Referee::fromStart(result.startPos);
   std::string sgf =
       "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(start.size) + "]AP[" + escaped(application) +

@@ -9,7 +9,7 @@
 // "B+"/"W+" after a capture (no points are counted), "0" after two passes,
 // "+F" for a forfeit (illegal move, crash, bad answer), "+T" for a timeout
 // and "+R" for a resignation.
-std::string matchGameSgf(const gameResult& result, const std::string& blackName, const std::string& whiteName,
+std::string matchGameSgf(const GameResult& result, const std::string& blackName, const std::string& whiteName,
                          const std::string& application);
 
 // replaceFileAtomically, with its failure as "cannot write PATH: REASON".

@@ -22,11 +22,11 @@ std::chrono::milliseconds setupLimit(std::chrono::milliseconds moveLimit) {
 BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
     : level_(level), aggressive_(aggressive), choose_(std::move(choose)) {}
 
-moveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
+MoveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
   const auto allowed = [&position](const stone& move) {
-    return position.check(move) == verdict::ok;
+    return position.check(move) == Verdict::ok;
   };
-  moveAnswer answer;
+  MoveAnswer answer;
   answer.move = computerMove(position.position(), colour, {level_, aggressive_}, choose_, allowed);
   return answer;
 }
@@ -35,11 +35,11 @@ GtpPlayer::GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds mo
                      bool keepStderr)
     : argv_(std::move(argv)), moveLimit_(moveLimit), keepStderr_(keepStderr) {}
 
-moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
+MoveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
                               std::chrono::milliseconds limit) {
-  moveAnswer result;
+  MoveAnswer result;
   if (!engine_) {
-    result.failure = fault::crash;
+    result.failure = Fault::crash;
     result.detail = "engine is not running";
     return result;
   }
@@ -47,19 +47,19 @@ moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
   switch (reply.state) {
     case GtpAnswer::ok: break;
     case GtpAnswer::refused:
-      result.failure = fault::badAnswer;
+      result.failure = Fault::badAnswer;
       result.detail = "'" + text + "' refused: " + reply.text;
       break;
     case GtpAnswer::timeout:
-      result.failure = fault::timeout;
+      result.failure = Fault::timeout;
       result.detail = "no answer to '" + text + "' in time";
       break;
     case GtpAnswer::crashed:
-      result.failure = fault::crash;
+      result.failure = Fault::crash;
       result.detail = "'" + text + "': " + reply.text;
       break;
     case GtpAnswer::malformed:
-      result.failure = fault::badAnswer;
+      result.failure = Fault::badAnswer;
       result.detail = "'" + text + "' answered with non-GTP text: " + reply.text;
       break;
   }
@@ -67,45 +67,45 @@ moveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
   return result;
 }
 
-moveAnswer GtpPlayer::newGame(const Referee& position) {
+MoveAnswer GtpPlayer::newGame(const Referee& position) {
   engine_.reset();
   std::string error;
   engine_ = GtpClient::start(argv_, keepStderr_, error);
-  if (!engine_) return {fault::crash, stone(colour::empty), error};
+  if (!engine_) return {Fault::crash, stone(colour::empty), error};
   const auto limit = setupLimit(moveLimit_);
   const int size = position.size();
   for (const std::string& setup :
        {"boardsize " + std::to_string(size), std::string("clear_board")}) {
-    moveAnswer result = command(setup, nullptr, limit);
-    if (result.failure != fault::none) return result;
+    MoveAnswer result = command(setup, nullptr, limit);
+    if (result.failure != Fault::none) return result;
   }
   // komi means nothing under first capture; an engine that does not know it is no fault.
   GtpAnswer ignored;
-  moveAnswer komi = command("komi 0", &ignored, limit);
-  if (komi.failure != fault::none && komi.failure != fault::badAnswer) return komi;
+  MoveAnswer komi = command("komi 0", &ignored, limit);
+  if (komi.failure != Fault::none && komi.failure != Fault::badAnswer) return komi;
   // The setup stones and any moves so far, as the game record holds them.
   for (const stone& s : position.record().moves()) {
-    moveAnswer result = tell(position, s);
-    if (result.failure != fault::none) return result;
+    MoveAnswer result = tell(position, s);
+    if (result.failure != Fault::none) return result;
   }
   return {};
 }
 
-moveAnswer GtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
+MoveAnswer GtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
   GtpAnswer reply;
-  moveAnswer result = command(std::string("genmove ") + gtpColour(colour), &reply, moveLimit_);
-  if (result.failure != fault::none) return result;
+  MoveAnswer result = command(std::string("genmove ") + gtpColour(colour), &reply, moveLimit_);
+  if (result.failure != Fault::none) return result;
   const std::string text = lower(reply.text);
-  if (text == "resign") return {fault::resign, stone(colour::empty), "resigned"};
-  const std::optional<vertex> point = parseVertex(text);
+  if (text == "resign") return {Fault::resign, stone(colour::empty), "resigned"};
+  const std::optional<Vertex> point = parseVertex(text);
   if (!point)
-    return {fault::badAnswer, stone(colour::empty),
+    return {Fault::badAnswer, stone(colour::empty),
             "genmove answered '" + reply.text.substr(0, 80) + "'"};
   result.move = moveAt(*point, colour, position.size());
   return result;
 }
 
-moveAnswer GtpPlayer::tell(const Referee& position, const stone& move) {
+MoveAnswer GtpPlayer::tell(const Referee& position, const stone& move) {
   return command(
       std::string("play ") + gtpColour(move.colour) + " " + vertexName(move, position.size()),
       nullptr, moveLimit_);

@@ -12,11 +12,11 @@
 #include "player/computer_move.h"
 
 // Why a player lost a game without the board deciding it.
-enum class fault { none, illegal, timeout, crash, badAnswer, resign };
+enum class Fault { none, illegal, timeout, crash, badAnswer, resign };
 
 // A player's answer to "your move".
-struct moveAnswer {
-  fault failure = fault::none;  // none: `move` holds the move or the pass
+struct MoveAnswer {
+  Fault failure = Fault::none;  // none: `move` holds the move or the pass
   stone move = stone(colour::empty);
   std::string detail;           // what went wrong, for the report
 };
@@ -28,19 +28,19 @@ class Player {
   virtual ~Player() = default;
   // Prepares a new game at the referee's position (the start position with
   // its setup stones); a failure (fault and detail) loses the game.
-  virtual moveAnswer newGame(const Referee& position) = 0;
-  virtual moveAnswer genmove(const Referee& position, std::uint8_t colour) = 0;
+  virtual MoveAnswer newGame(const Referee& position) = 0;
+  virtual MoveAnswer genmove(const Referee& position, std::uint8_t colour) = 0;
   // The opponent's move, already recorded by the referee.
-  virtual moveAnswer tell(const Referee& position, const stone& move) = 0;
+  virtual MoveAnswer tell(const Referee& position, const stone& move) = 0;
 };
 
 // The built-in computer player in this process, at a level and style.
 class BuiltinPlayer : public Player {
  public:
   BuiltinPlayer(int level, bool aggressive, MoveChooser choose);
-  moveAnswer newGame(const Referee&) override { return {}; }
-  moveAnswer genmove(const Referee& position, std::uint8_t colour) override;
-  moveAnswer tell(const Referee&, const stone&) override { return {}; }
+  MoveAnswer newGame(const Referee&) override { return {}; }
+  MoveAnswer genmove(const Referee& position, std::uint8_t colour) override;
+  MoveAnswer tell(const Referee&, const stone&) override { return {}; }
 
  private:
   int level_;
@@ -53,9 +53,9 @@ class BuiltinPlayer : public Player {
 class GtpPlayer : public Player {
  public:
   GtpPlayer(std::vector<std::string> argv, std::chrono::milliseconds moveLimit, bool keepStderr);
-  moveAnswer newGame(const Referee& position) override;
-  moveAnswer genmove(const Referee& position, std::uint8_t colour) override;
-  moveAnswer tell(const Referee& position, const stone& move) override;
+  MoveAnswer newGame(const Referee& position) override;
+  MoveAnswer genmove(const Referee& position, std::uint8_t colour) override;
+  MoveAnswer tell(const Referee& position, const stone& move) override;
 
   // Starts the engine once and asks its name and version ("name version"),
   // so that a wrong command line is reported before any game.
@@ -63,7 +63,7 @@ class GtpPlayer : public Player {
                     bool keepStderr, std::string& name, std::string& error);
 
  private:
-  moveAnswer command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit);
+  MoveAnswer command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit);
 
   std::vector<std::string> argv_;
   std::chrono::milliseconds moveLimit_;

@@ -18,21 +18,21 @@ Referee Referee::fromStart(int startPos) {
   return Referee(startPositionFor(startPos).size, startPos);
 }
 
-verdict Referee::check(const stone& move) const {
+Verdict Referee::check(const stone& move) const {
   assert(move.colour == colour::black || move.colour == colour::white);
-  if (over()) return verdict::over;
-  if (move.x < 1) return verdict::ok;
-  if (!game_->current().onBoard(move.x, move.y)) return verdict::offBoard;
+  if (over()) return Verdict::over;
+  if (move.x < 1) return Verdict::ok;
+  if (!game_->current().onBoard(move.x, move.y)) return Verdict::offBoard;
   switch (game_->outcome(move)) {
-    case MoveOutcome::occupied: return verdict::occupied;
-    case MoveOutcome::repetition: return verdict::repetition;
-    default: return verdict::ok;
+    case MoveOutcome::occupied: return Verdict::occupied;
+    case MoveOutcome::repetition: return Verdict::repetition;
+    default: return Verdict::ok;
   }
 }
 
-verdict Referee::play(const stone& move) {
-  const verdict v = check(move);
-  if (v != verdict::ok) return v;
+Verdict Referee::play(const stone& move) {
+  const Verdict v = check(move);
+  if (v != Verdict::ok) return v;
   record(move);
   return v;
 }
@@ -45,9 +45,9 @@ void Referee::record(const stone& move) {
   assert(!isRefused(outcome));
   moves_.push_back(entry);
   switch (outcome) {
-    case MoveOutcome::capture: ending_ = ending::capture; break;
-    case MoveOutcome::selfCapture: ending_ = ending::selfCapture; break;
-    case MoveOutcome::secondPass: ending_ = ending::passes; break;
+    case MoveOutcome::capture: ending_ = Ending::capture; break;
+    case MoveOutcome::selfCapture: ending_ = Ending::selfCapture; break;
+    case MoveOutcome::secondPass: ending_ = Ending::passes; break;
     default: return;
   }
   winner_ = winnerOf(outcome, entry.colour);

@@ -10,7 +10,7 @@
 #include "board/stones.h"
 
 // How a first-capture game ended.
-enum class ending {
+enum class Ending {
   none,         // still running
   capture,      // the mover took stones and wins
   selfCapture,  // the mover removed its own group and loses
@@ -18,7 +18,7 @@ enum class ending {
 };
 
 // Why a move was not recorded.
-enum class verdict { ok, offBoard, occupied, repetition, over };
+enum class Verdict { ok, offBoard, occupied, repetition, over };
 
 // A first-capture game on a `game` record: moves of either colour in any
 // order (the colour played becomes the side that moved), the end at the first
@@ -43,14 +43,14 @@ class Referee {
 
   // What play() would say, changing nothing. A pass is always ok while the
   // game runs.
-  verdict check(const stone& move) const;
+  Verdict check(const stone& move) const;
   // Records the move of move.colour (black or white) when check() allows it.
-  verdict play(const stone& move);
+  Verdict play(const stone& move);
   // Takes back the newest move after the setup, reopening an ended game.
   bool undo();
 
-  bool over() const { return ending_ != ending::none; }
-  ending howEnded() const { return ending_; }
+  bool over() const { return ending_ != Ending::none; }
+  Ending howEnded() const { return ending_; }
   std::uint8_t winner() const { return winner_; }  // 0 while running or after a draw
   // The stones the ending move removed; empty otherwise.
   const stones& captured() const { return captured_; }
@@ -63,7 +63,7 @@ class Referee {
   int startPos_;
   std::unique_ptr<game> game_;
   std::vector<stone> moves_;
-  ending ending_ = ending::none;
+  Ending ending_ = Ending::none;
   std::uint8_t winner_ = 0;
   stones captured_;
 };

@@ -13,8 +13,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-std::optional<vertex> parseVertex(std::string_view text) {
-  if (equalsIgnoringCase(text, "pass")) return vertex{};
+std::optional<Vertex> parseVertex(std::string_view text) {
+  if (equalsIgnoringCase(text, "pass")) return Vertex{};
   if (text.size() < 2 || text.size() > 3) return std::nullopt;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   const std::size_t column = columnLetters.find(letter);
@@ -25,10 +25,10 @@ std::optional<vertex> parseVertex(std::string_view text) {
     row = row * 10 + (digit - '0');
   }
   if (row < 1 || row > 25) return std::nullopt;
-  return vertex{static_cast<int>(column) + 1, row};
+  return Vertex{static_cast<int>(column) + 1, row};
 }
 
-stone moveAt(const vertex& v, std::uint8_t colour, int height) {
+stone moveAt(const Vertex& v, std::uint8_t colour, int height) {
   if (v.pass()) return stone(colour);
   return stone(colour, v.column, height - v.row + 1);
 }

@@ -11,7 +11,7 @@
 // window (row 1 at the top) and other front ends.
 
 // A parsed vertex; column 0 is a pass.
-struct vertex {
+struct Vertex {
   int column = 0;  // 1 = A
   int row = 0;     // 1 = bottom row
   bool pass() const { return column == 0; }
@@ -19,11 +19,11 @@ struct vertex {
 
 // Any case; "pass" or a letter and 1 to 25. Nothing is said about a board:
 // a syntactically good vertex may still be off the board.
-std::optional<vertex> parseVertex(std::string_view text);
+std::optional<Vertex> parseVertex(std::string_view text);
 
 // The move of `colour` at v on a board `height` rows high: stone(colour)
 // for a pass, otherwise (column, height - row + 1), possibly off the board.
-stone moveAt(const vertex& v, std::uint8_t colour, int height);
+stone moveAt(const Vertex& v, std::uint8_t colour, int height);
 
 // "pass" for x below 1, otherwise e.g. "E5" (upper case).
 std::string vertexName(const stone& move, int height);

@@ -36,7 +36,7 @@ stone randomMove(const board& b, std::uint8_t c) {
 }  // namespace
 
 stone chooseMove(board& b, std::uint8_t colour, const PlayerSettings& settings) {
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
 
   // Any capture wins the game, so taking one comes first.
   trace("trying to capture\n");

@@ -9,7 +9,7 @@
 
 namespace {
 // Distance from the bias, kept in 16 bits like the table it comes from.
-std::int16_t rankKey(const influencetable& table, const stone& p, int bias) {
+std::int16_t rankKey(const InfluenceTable& table, const stone& p, int bias) {
   return static_cast<std::int16_t>(std::abs(table.at(p.x, p.y) - bias));
 }
 
@@ -26,7 +26,7 @@ int weakest(const groups& collection, Eligible eligible) {
 }
 }  // namespace
 
-void rankCandidates(const board& b, const influencetable& table, std::uint8_t c, int bias,
+void rankCandidates(const board& b, const InfluenceTable& table, std::uint8_t c, int bias,
                     stones& candidates) {
   if (traceEnabled())
     for (int y = 1; y <= b.height(); ++y) {
@@ -57,7 +57,7 @@ void rankCandidates(const board& b, const influencetable& table, std::uint8_t c,
 
 stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings) {
   const std::uint8_t o = opponent(c);
-  const assessment a = assessGroups(b, c);
+  const Assessment a = assessGroups(b, c);
 
   int own = weakest(a.own, [](const evalgroup& g) { return g.status < 100; });
   const int opp = weakest(a.opponent, [](const evalgroup& g) { return g.status != 0; });

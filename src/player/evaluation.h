@@ -19,5 +19,5 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
 // reorders `candidates` by |influence - bias|, ascending, a coin deciding
 // whether each newcomer goes before or after equal keys. Entries become
 // stone(c, x, y).
-void rankCandidates(const board& b, const influencetable& table, std::uint8_t c, int bias,
+void rankCandidates(const board& b, const InfluenceTable& table, std::uint8_t c, int bias,
                     stones& candidates);

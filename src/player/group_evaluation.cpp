@@ -59,7 +59,7 @@ void groups::removeAt(int i) {
   --count_;
 }
 
-influencetable::influencetable(int width, int height)
+InfluenceTable::InfluenceTable(int width, int height)
     : width_(width),
       height_(height),
       entries_(static_cast<std::int16_t*>(checkedAllocate(sizeof(std::int16_t) * width * height,
@@ -67,12 +67,12 @@ influencetable::influencetable(int width, int height)
   std::memset(entries_, 0, sizeof(std::int16_t) * width * height);
 }
 
-influencetable::influencetable(influencetable&& other) noexcept
+InfluenceTable::InfluenceTable(InfluenceTable&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
       entries_(std::exchange(other.entries_, nullptr)) {}
 
-influencetable& influencetable::operator=(influencetable&& other) noexcept {
+InfluenceTable& InfluenceTable::operator=(InfluenceTable&& other) noexcept {
   if (this != &other) {
     checkedRelease(entries_);
     width_ = std::exchange(other.width_, 0);
@@ -82,15 +82,15 @@ influencetable& influencetable::operator=(influencetable&& other) noexcept {
   return *this;
 }
 
-influencetable::~influencetable() { checkedRelease(entries_); }
+InfluenceTable::~InfluenceTable() { checkedRelease(entries_); }
 
-void influencetable::add(int x, int y, int value) {
+void InfluenceTable::add(int x, int y, int value) {
   std::int16_t& entry = entries_[(y - 1) * width_ + (x - 1)];
   // The sum is kept in 16 bits on purpose: callers see the wrapped value.
   entry = static_cast<std::int16_t>(entry + value);
 }
 
-assessment assessGroups(const board& b, std::uint8_t c) {
+Assessment assessGroups(const board& b, std::uint8_t c) {
   const std::uint8_t o = opponent(c);
   groups own, opp;
   for (int x = 1; x <= b.width(); ++x)
@@ -107,7 +107,7 @@ assessment assessGroups(const board& b, std::uint8_t c) {
   for (int i = 0; i < own.count(); ++i) own[i].status = groupStatus(b, own[i], c);
   for (int i = 0; i < opp.count(); ++i) opp[i].status = groupStatus(b, opp[i], o);
 
-  influencetable table(b.width(), b.height());
+  InfluenceTable table(b.width(), b.height());
   for (int i = 0; i < own.count(); ++i)
     if (own[i].status > 0) groupInfluence(b, table, own[i], +1);
   for (int i = 0; i < opp.count(); ++i)
@@ -115,7 +115,7 @@ assessment assessGroups(const board& b, std::uint8_t c) {
   for (int i = 0; i < own.count(); ++i) groupMovability(b, table, own[i], +1);
   for (int i = 0; i < opp.count(); ++i) groupMovability(b, table, opp[i], -1);
 
-  return assessment{std::move(own), std::move(opp), std::move(table)};
+  return Assessment{std::move(own), std::move(opp), std::move(table)};
 }
 
 void mergeGroups(const board& b, groups& collection) {
@@ -176,7 +176,7 @@ int groupStatus(const board& b, evalgroup& g, std::uint8_t colour) {
   return territory.count() >= 2 ? 100 : 100 - 150 / libs;
 }
 
-int groupInfluence(const board& b, influencetable& table, const evalgroup& g, int sign) {
+int groupInfluence(const board& b, InfluenceTable& table, const evalgroup& g, int sign) {
   stones front;
   for (const stone& lib : g.libs)
     if (!g.territory.contains(lib)) front.add(lib);
@@ -195,7 +195,7 @@ int groupInfluence(const board& b, influencetable& table, const evalgroup& g, in
   return total;
 }
 
-int groupMovability(const board& b, const influencetable& table, evalgroup& g, int sign) {
+int groupMovability(const board& b, const InfluenceTable& table, evalgroup& g, int sign) {
   stones area;
   for (const stone& lib : g.libs)
     if (table.at(lib.x, lib.y) * sign > 0) area.add(lib);

@@ -54,15 +54,15 @@ class groups {
 
 // Signed 16-bit influence per point, laid out like libtable; sums wrap at
 // 16 bits. Positive where the side to move dominates.
-class influencetable {
+class InfluenceTable {
  public:
-  influencetable() = default;
-  influencetable(int width, int height);
-  influencetable(const influencetable&) = delete;
-  influencetable& operator=(const influencetable&) = delete;
-  influencetable(influencetable&& other) noexcept;
-  influencetable& operator=(influencetable&& other) noexcept;
-  ~influencetable();
+  InfluenceTable() = default;
+  InfluenceTable(int width, int height);
+  InfluenceTable(const InfluenceTable&) = delete;
+  InfluenceTable& operator=(const InfluenceTable&) = delete;
+  InfluenceTable(InfluenceTable&& other) noexcept;
+  InfluenceTable& operator=(InfluenceTable&& other) noexcept;
+  ~InfluenceTable();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -77,22 +77,22 @@ class influencetable {
 };
 
 // The result of one evaluation pass, for colour c to move.
-struct assessment {
+struct Assessment {
   groups own;
   groups opponent;
-  influencetable table;
+  InfluenceTable table;
 };
 
 // The whole pass: collect, merge, status, influence, movability.
-assessment assessGroups(const board& b, std::uint8_t c);
+Assessment assessGroups(const board& b, std::uint8_t c);
 // Joins records sharing at least two liberties; sets every record's libs.
 void mergeGroups(const board& b, groups& collection);
 // Sets g.territory and returns the status of a group of colour `colour`.
 int groupStatus(const board& b, evalgroup& g, std::uint8_t colour);
 // Spreads the group's status over its front and rings (sign +1 own, -1
 // opponent) and returns the total it spread.
-int groupInfluence(const board& b, influencetable& table, const evalgroup& g, int sign);
+int groupInfluence(const board& b, InfluenceTable& table, const evalgroup& g, int sign);
 // Sets g.area and returns its size.
-int groupMovability(const board& b, const influencetable& table, evalgroup& g, int sign);
+int groupMovability(const board& b, const InfluenceTable& table, evalgroup& g, int sign);
 // Empty points next to the list and not in it, in list-then-neighbour order.
 stones emptyRing(const board& b, const stones& list);

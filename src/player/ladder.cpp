@@ -71,9 +71,9 @@ int fill(const board& b, int start) {
 // The libtable stores row after row.
 int entryOf(const board& b, int p) { return (p % b.height()) * b.width() + p / b.height(); }
 
-libtable libertyTable(const board& b) {
+LibTable libertyTable(const board& b) {
   const int points = b.width() * b.height();
-  libtable table(b.width(), b.height());
+  LibTable table(b.width(), b.height());
   scratch.prepare(points);
   const unsigned first = scratch.mark + 1;
   for (int start = 0; start < points; ++start) {
@@ -85,7 +85,7 @@ libtable libertyTable(const board& b) {
 }
 
 #ifndef NDEBUG
-bool sameTables(const libtable& a, const libtable& b) {
+bool sameTables(const LibTable& a, const LibTable& b) {
   return a.width() == b.width() && a.height() == b.height() &&
          std::equal(a.entries(), a.entries() + a.width() * a.height(), b.entries());
 }
@@ -94,9 +94,9 @@ bool sameTables(const libtable& a, const libtable& b) {
 // The table of b, given the table `before` of b as it was with (x, y) still
 // empty: the groups next to the new stone lose that liberty, and its own
 // group, joined through it, is counted again.
-libtable afterPlacing(const board& b, const libtable& before, int x, int y) {
+LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
   const int width = b.width(), height = b.height();
-  libtable table(width, height);
+  LibTable table(width, height);
   std::copy(before.entries(), before.entries() + width * height, table.entries());
   scratch.prepare(width * height);
   const unsigned first = scratch.mark + 1;
@@ -135,7 +135,7 @@ std::string failureKey(const board& b, std::uint8_t c) {
 
 }  // namespace
 
-stone readLadder(board& b, const libtable& table, std::uint8_t c, int full,
+stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {
   const std::uint8_t o = opponent(c);
   stone result(colour::empty);
@@ -168,11 +168,11 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full,
         const stone atari = libs[k];
         const stone extension = libs[1 - k];
         b += stone(c, atari.x, atari.y);
-        const libtable afterAtari = afterPlacing(b, table, atari.x, atari.y);
+        const LibTable afterAtari = afterPlacing(b, table, atari.x, atari.y);
         // The attacker never plays into atari, nor leaves the defender a capture.
         if (afterAtari.at(atari.x, atari.y) > 1 && findCapture(b, afterAtari, o).nopoint()) {
           b[extension.x][extension.y] = o;
-          const libtable t = afterPlacing(b, afterAtari, extension.x, extension.y);
+          const LibTable t = afterPlacing(b, afterAtari, extension.x, extension.y);
           // Any capture wins the game, not only one of the chased group.
           if (t.at(extension.x, extension.y) <= 1 || !findCapture(b, t, c).nopoint()) {
             if (result.nopoint() || d < reading.shortest) reading.shortest = d;
@@ -197,7 +197,7 @@ stone readLadder(board& b, const libtable& table, std::uint8_t c, int full,
 }
 
 LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo) {
-  const libtable table = libertyTable(b);
+  const LibTable table = libertyTable(b);
   LadderReading reading(memo);  // nothing is kept from one reading to the next
   const stone move = readLadder(b, table, c, full, reading);
   return {move, reading.shortest};

@@ -42,4 +42,4 @@ LadderResult findLadderCapture(board& b, std::uint8_t c, int full,
                                LadderMemo memo = LadderMemo::on);
 // One level of the reading; `table` must be b's current libboard(). The
 // attacker's first atari of a successful chase, or stone(empty).
-stone readLadder(board& b, const libtable& table, std::uint8_t c, int full, LadderReading& reading);
+stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full, LadderReading& reading);

@@ -1,6 +1,6 @@
 #include "player/tactics.h"
 
-stone findCapture(const board& b, const libtable& table, std::uint8_t c) {
+stone findCapture(const board& b, const LibTable& table, std::uint8_t c) {
   const std::uint8_t o = opponent(c);
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y) {
@@ -14,11 +14,11 @@ stone findCapture(const board& b, const libtable& table, std::uint8_t c) {
 }
 
 stone findCapture(const board& b, std::uint8_t c) {
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
   return findCapture(b, table, c);
 }
 
-stone findEscape(const board& b, const libtable& table, std::uint8_t c) {
+stone findEscape(const board& b, const LibTable& table, std::uint8_t c) {
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y) {
       if (b.at(x, y) != c || table.at(x, y) != 1) continue;

@@ -10,7 +10,7 @@
 // board's current libboard().
 
 // A move that takes an opponent group with one liberty.
-stone findCapture(const board& b, const libtable& table, std::uint8_t c);
+stone findCapture(const board& b, const LibTable& table, std::uint8_t c);
 stone findCapture(const board& b, std::uint8_t c);
 // A move that gives an own group in atari at least two liberties.
-stone findEscape(const board& b, const libtable& table, std::uint8_t c);
+stone findEscape(const board& b, const LibTable& table, std::uint8_t c);

@@ -53,7 +53,7 @@ struct SgfReadOptions {
 
 // The setup stones of a start position (1, 2 or 3, in play order) and the
 // handicap its game is made with. Any other number gives position 1.
-using StartSetup = startPosition;
+using StartSetup = StartPosition;
 inline StartSetup startSetup(int startPos) { return startPositionFor(startPos); }
 
 // The start position whose setup opens the record (size and the first four

@@ -1,6 +1,6 @@
 #include "record/start_position.h"
 
-startPosition startPositionFor(int startPos) {
+StartPosition startPositionFor(int startPos) {
   if (startPos == 3) {
     const int h = 9 / 2;
     return {9,
@@ -23,7 +23,7 @@ startPosition startPositionFor(int startPos) {
 }
 
 std::unique_ptr<game> newStartGame(int startPos) {
-  const startPosition position = startPositionFor(startPos);
+  const StartPosition position = startPositionFor(startPos);
   auto record = std::make_unique<game>(position.size, position.size, position.handicap);
   for (const stone& s : position.setup) record->play(s);
   return record;

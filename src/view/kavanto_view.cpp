@@ -22,7 +22,7 @@ constexpr const char* missingPicture = "Cannot load Bitmap file";
 // Indexes of stretched_.
 enum { whiteStone, blackStone, whitePreview, blackPreview };
 
-void reportMissing(const char* fileName, dibStatus status) {
+void reportMissing(const char* fileName, DibStatus status) {
   std::fprintf(stderr, "kavanto: %s: %s\n", fileName, describe(status));
   showMessageBox(missingPicture, fileName, MessageOwner::mainWindow);
   requestQuit(1);
@@ -99,17 +99,17 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   // replaces it, and is reported once the event loop runs when missing.
   if (m_woodShown != doc_.hellesHolz) reloadWood();
   doc_.AddView(this);
-  m_timer.start(timerPeriodMs, this);
+  timer_.start(timerPeriodMs, this);
 }
 
 CKavantoView::~CKavantoView() {
-  m_timer.stop();
+  timer_.stop();
   doc_.RemoveView(this);
 }
 
 void CKavantoView::loadPicture(CDibImage& image, const char* fileName, bool reportLater) {
-  const dibStatus status = image.Load(fileName);
-  if (status == dibStatus::ok) return;
+  const DibStatus status = image.Load(fileName);
+  if (status == DibStatus::ok) return;
   if (!reportLater) {
     reportMissing(fileName, status);
     return;
@@ -394,6 +394,6 @@ void CKavantoView::resizeEvent(QResizeEvent* event) {
 
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
-  if (event->timerId() != m_timer.timerId()) return;
+  if (event->timerId() != timer_.timerId()) return;
   ::OnTimer(doc_);
 }

@@ -65,7 +65,7 @@ class CKavantoView : public QWidget, public CView {
   int originY() const { return m_originY; }
   bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
-  bool timerActive() const { return m_timer.isActive(); }
+  bool timerActive() const { return timer_.isActive(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -120,5 +120,5 @@ class CKavantoView : public QWidget, public CView {
   // white, black, white preview, black preview
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
-  QBasicTimer m_timer;
+  QBasicTimer timer_;
 };

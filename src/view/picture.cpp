@@ -7,7 +7,7 @@ QImage toImage(const CDibImage& picture) {
   for (int y = 0; y < picture.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
-      const rgbQuad c = picture.colour(x, y);
+      const RgbQuad c = picture.colour(x, y);
       line[x] = qRgb(c.red, c.green, c.blue);
     }
   }

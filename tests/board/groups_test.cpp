@@ -61,14 +61,14 @@ TEST(GroupsTest, LibboardCountsPerGroupRowAfterRow) {
   EXPECT_EQ(board(9, 9).libboard().entries()[0], 0);
   board b(9, 9);
   b[5][5] = colour::black;
-  const libtable lone = b.libboard();
+  const LibTable lone = b.libboard();
   for (int i = 0; i < 81; ++i) EXPECT_EQ(lone.entries()[i], i == 40 ? 4 : 0) << i;
 
   const board wide = fromAscii(R"(
     XX.O
     ....
     ..OO)");
-  const libtable t = wide.libboard();
+  const LibTable t = wide.libboard();
   EXPECT_EQ(t.entries()[0], 3);
   EXPECT_EQ(t.entries()[1], 3);
   EXPECT_EQ(t.entries()[3], 2);
@@ -79,7 +79,7 @@ TEST(GroupsTest, LibboardCountsPerGroupRowAfterRow) {
 TEST(GroupsTest, LibboardLeavesAGroupWithoutLibertiesAtZero) {
   board b = fromAscii("XO\nO.\n");
   b += stone(colour::white, 2, 2);  // += captures nothing
-  const libtable t = b.libboard();
+  const LibTable t = b.libboard();
   EXPECT_EQ(t.at(1, 1), 0);
   EXPECT_EQ(t.at(2, 1), 0);
 }

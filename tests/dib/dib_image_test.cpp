@@ -8,7 +8,7 @@
 
 namespace {
 
-dibStatus readInto(CDibImage& image, const bmpLayout& layout) {
+DibStatus readInto(CDibImage& image, const bmpLayout& layout) {
   const std::vector<std::uint8_t> bytes = makeBmp(layout);
   return image.Read(bytes);
 }
@@ -32,7 +32,7 @@ TEST_P(DibDepth, PixelsReadBackInPictureOrder) {
   layout.height = c.height;
   layout.pixel = [&](int x, int y) { return (x * 3 + y * 7) % levels; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), DibStatus::ok);
   ASSERT_TRUE(image.loaded());
   EXPECT_EQ(image.width(), c.width);
   EXPECT_EQ(image.height(), c.height);
@@ -61,7 +61,7 @@ TEST_P(DibColourCount, TableAndPaletteFollowClrUsedThenBitCount) {
   layout.clrUsed = c.clrUsed;
   layout.pixel = [](int, int) { return 0; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), DibStatus::ok);
   EXPECT_EQ(image.colourCount(), c.expected);
   ASSERT_NE(image.palette(), nullptr);
   EXPECT_EQ(image.palette()->entries.size(), static_cast<std::size_t>(c.expected));
@@ -79,12 +79,12 @@ TEST(DibImage, PaletteEntryTakesRedGreenBlueFromTheTableBytes) {
   layout.bitCount = 1;
   layout.colours = {0x302010, 0xFFFFFF};  // bytes in file: 10 20 30 00
   CDibImage image;
-  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
-  const logPalette& p = *image.palette();
+  ASSERT_EQ(readInto(image, layout), DibStatus::ok);
+  const LogPalette& p = *image.palette();
   EXPECT_EQ(p.version, 0x300);
-  EXPECT_EQ(p.entries[0], (paletteEntry{0x30, 0x20, 0x10, 0}));
-  EXPECT_EQ(image.info().colours[0], (rgbQuad{0x10, 0x20, 0x30, 0}));
-  EXPECT_EQ(p.entries[1], (paletteEntry{0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(p.entries[0], (PaletteEntry{0x30, 0x20, 0x10, 0}));
+  EXPECT_EQ(image.info().colours[0], (RgbQuad{0x10, 0x20, 0x30, 0}));
+  EXPECT_EQ(p.entries[1], (PaletteEntry{0xFF, 0xFF, 0xFF, 0}));
 }
 
 TEST(DibImage, KeepsHeaderAndPixelBlockAsStored) {
@@ -94,7 +94,7 @@ TEST(DibImage, KeepsHeaderAndPixelBlockAsStored) {
   layout.sizeDelta = 0;
   const std::vector<std::uint8_t> bytes = makeBmp(layout);
   CDibImage image;
-  ASSERT_EQ(image.Read(bytes), dibStatus::ok);
+  ASSERT_EQ(image.Read(bytes), DibStatus::ok);
   const std::size_t offset = 14 + 40 + 4 * 256;
   ASSERT_EQ(image.bitsSize(), bytes.size() - offset);
   EXPECT_EQ(std::memcmp(image.bits(), bytes.data() + offset, image.bitsSize()), 0);
@@ -111,9 +111,9 @@ TEST(DibImage, IndexPastTheColourTableReadsBlack) {
   layout.colours = {0x112233, 0x445566};
   layout.pixel = [](int x, int) { return x == 0 ? 1 : 200; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
-  EXPECT_EQ(image.colour(0, 0), (rgbQuad{0x66, 0x55, 0x44, 0}));
-  EXPECT_EQ(image.colour(1, 0), (rgbQuad{0, 0, 0, 0}));
+  ASSERT_EQ(readInto(image, layout), DibStatus::ok);
+  EXPECT_EQ(image.colour(0, 0), (RgbQuad{0x66, 0x55, 0x44, 0}));
+  EXPECT_EQ(image.colour(1, 0), (RgbQuad{0, 0, 0, 0}));
 }
 
 // Pixel rows that start later than the colour table's end are read where the
@@ -124,7 +124,7 @@ TEST(DibImage, PixelRowsAreReadAtTheirOffset) {
   layout.gap = 6;
   layout.pixel = [](int x, int y) { return x + 4 * y; };
   CDibImage image;
-  ASSERT_EQ(readInto(image, layout), dibStatus::ok);
+  ASSERT_EQ(readInto(image, layout), DibStatus::ok);
   for (int y = 0; y < layout.height; ++y)
     for (int x = 0; x < layout.width; ++x) EXPECT_EQ(image.index(x, y), x + 4 * y);
 }
@@ -132,7 +132,7 @@ TEST(DibImage, PixelRowsAreReadAtTheirOffset) {
 struct refusalCase {
   const char* name;
   std::function<void(bmpLayout&)> change;
-  dibStatus expected;
+  DibStatus expected;
 };
 
 class DibRefusal : public ::testing::TestWithParam<refusalCase> {};
@@ -140,7 +140,7 @@ class DibRefusal : public ::testing::TestWithParam<refusalCase> {};
 // A refused file leaves the image empty, also when it held a picture before.
 TEST_P(DibRefusal, LeavesTheImageEmpty) {
   CDibImage image;
-  ASSERT_EQ(readInto(image, bmpLayout{}), dibStatus::ok);
+  ASSERT_EQ(readInto(image, bmpLayout{}), DibStatus::ok);
   bmpLayout layout;
   GetParam().change(layout);
   EXPECT_EQ(readInto(image, layout), GetParam().expected);
@@ -152,29 +152,29 @@ TEST_P(DibRefusal, LeavesTheImageEmpty) {
 }
 
 const refusalCase refusals[] = {
-    {"CoreHeader", [](bmpLayout& s) { s.headerSize = 12; }, dibStatus::unsupportedHeader},
-    {"V5Header", [](bmpLayout& s) { s.headerSize = 124; }, dibStatus::unsupportedHeader},
-    {"ZeroWidth", [](bmpLayout& s) { s.width = 0; }, dibStatus::badDimensions},
-    {"NegativeWidth", [](bmpLayout& s) { s.width = -4; }, dibStatus::badDimensions},
-    {"ZeroHeight", [](bmpLayout& s) { s.height = 0; }, dibStatus::badDimensions},
-    {"TopDownRows", [](bmpLayout& s) { s.height = -3; }, dibStatus::badDimensions},
-    {"TrueColour24", [](bmpLayout& s) { s.bitCount = 24; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"TrueColour32", [](bmpLayout& s) { s.bitCount = 32; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"HighColour16", [](bmpLayout& s) { s.bitCount = 16; s.tableEntries = 0; }, dibStatus::unsupportedDepth},
-    {"TwoBit", [](bmpLayout& s) { s.bitCount = 2; }, dibStatus::unsupportedDepth},
-    {"ZeroBit", [](bmpLayout& s) { s.bitCount = 0; s.tableEntries = 1; }, dibStatus::unsupportedDepth},
-    {"RunLength8", [](bmpLayout& s) { s.compression = 1; }, dibStatus::compressed},
-    {"Bitfields", [](bmpLayout& s) { s.compression = 3; }, dibStatus::compressed},
-    {"TooManyColours", [](bmpLayout& s) { s.clrUsed = 257; }, dibStatus::tooManyColours},
-    {"HugeClrUsed", [](bmpLayout& s) { s.clrUsed = 0xFFFFFFFF; s.tableEntries = 4; }, dibStatus::tooManyColours},
+    {"CoreHeader", [](bmpLayout& s) { s.headerSize = 12; }, DibStatus::unsupportedHeader},
+    {"V5Header", [](bmpLayout& s) { s.headerSize = 124; }, DibStatus::unsupportedHeader},
+    {"ZeroWidth", [](bmpLayout& s) { s.width = 0; }, DibStatus::badDimensions},
+    {"NegativeWidth", [](bmpLayout& s) { s.width = -4; }, DibStatus::badDimensions},
+    {"ZeroHeight", [](bmpLayout& s) { s.height = 0; }, DibStatus::badDimensions},
+    {"TopDownRows", [](bmpLayout& s) { s.height = -3; }, DibStatus::badDimensions},
+    {"TrueColour24", [](bmpLayout& s) { s.bitCount = 24; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
+    {"TrueColour32", [](bmpLayout& s) { s.bitCount = 32; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
+    {"HighColour16", [](bmpLayout& s) { s.bitCount = 16; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
+    {"TwoBit", [](bmpLayout& s) { s.bitCount = 2; }, DibStatus::unsupportedDepth},
+    {"ZeroBit", [](bmpLayout& s) { s.bitCount = 0; s.tableEntries = 1; }, DibStatus::unsupportedDepth},
+    {"RunLength8", [](bmpLayout& s) { s.compression = 1; }, DibStatus::compressed},
+    {"Bitfields", [](bmpLayout& s) { s.compression = 3; }, DibStatus::compressed},
+    {"TooManyColours", [](bmpLayout& s) { s.clrUsed = 257; }, DibStatus::tooManyColours},
+    {"HugeClrUsed", [](bmpLayout& s) { s.clrUsed = 0xFFFFFFFF; s.tableEntries = 4; }, DibStatus::tooManyColours},
     {"TableCutShort", [](bmpLayout& s) { s.clrUsed = 256; s.tableEntries = 10; s.pixel = [](int, int) { return 0; }; s.width = 1; s.height = 1; },
-     dibStatus::truncatedColours},
-    {"OffsetInsideTable", [](bmpLayout& s) { s.offsetDelta = -4; }, dibStatus::badPixelOffset},
-    {"OffsetPastFileSize", [](bmpLayout& s) { s.offsetDelta = 100000; }, dibStatus::badPixelOffset},
-    {"FileSizeBelowOffset", [](bmpLayout& s) { s.sizeDelta = -13; /* 12-byte block */ }, dibStatus::badPixelOffset},
-    {"FileShorterThanHeaderSays", [](bmpLayout& s) { s.truncate = 1; }, dibStatus::truncatedPixels},
-    {"FileSizeTooLarge", [](bmpLayout& s) { s.sizeDelta = 1; }, dibStatus::truncatedPixels},
-    {"PixelBlockTooSmall", [](bmpLayout& s) { s.sizeDelta = -1; }, dibStatus::shortPixels},
+     DibStatus::truncatedColours},
+    {"OffsetInsideTable", [](bmpLayout& s) { s.offsetDelta = -4; }, DibStatus::badPixelOffset},
+    {"OffsetPastFileSize", [](bmpLayout& s) { s.offsetDelta = 100000; }, DibStatus::badPixelOffset},
+    {"FileSizeBelowOffset", [](bmpLayout& s) { s.sizeDelta = -13; /* 12-byte block */ }, DibStatus::badPixelOffset},
+    {"FileShorterThanHeaderSays", [](bmpLayout& s) { s.truncate = 1; }, DibStatus::truncatedPixels},
+    {"FileSizeTooLarge", [](bmpLayout& s) { s.sizeDelta = 1; }, DibStatus::truncatedPixels},
+    {"PixelBlockTooSmall", [](bmpLayout& s) { s.sizeDelta = -1; }, DibStatus::shortPixels},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DibRefusal, ::testing::ValuesIn(refusals),
@@ -185,7 +185,7 @@ TEST(DibImage, ShortFilesAreRefused) {
   for (std::size_t length : {std::size_t{0}, std::size_t{13}, std::size_t{14}, std::size_t{53}}) {
     CDibImage image;
     std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + static_cast<long>(length));
-    EXPECT_EQ(image.Read(bytes), dibStatus::truncatedHeader) << length;
+    EXPECT_EQ(image.Read(bytes), DibStatus::truncatedHeader) << length;
     EXPECT_FALSE(image.loaded());
   }
 }
@@ -201,7 +201,7 @@ TEST(DibImage, HugeDimensionsWithATinyBlockAreRefused) {
       bytes[22 + i] = static_cast<std::uint8_t>(wh[1] >> (8 * i));
     }
     CDibImage image;
-    EXPECT_EQ(image.Read(bytes), dibStatus::shortPixels) << wh[0] << "x" << wh[1];
+    EXPECT_EQ(image.Read(bytes), DibStatus::shortPixels) << wh[0] << "x" << wh[1];
   }
 }
 

@@ -44,7 +44,7 @@ TEST_F(PictureLookup, WorkingDirectoryComesFirst) {
   put(root / "data1" / "black.bmp", 6);
   put(root / "data2" / "black.bmp", 7);
   CDibImage image;
-  ASSERT_EQ(image.Load("black.bmp"), dibStatus::ok);
+  ASSERT_EQ(image.Load("black.bmp"), DibStatus::ok);
   EXPECT_EQ(image.width(), 5);
   EXPECT_EQ(findPicture("black.bmp"), fs::path("black.bmp"));
 }
@@ -54,19 +54,19 @@ TEST_F(PictureLookup, DataFoldersInTheirOrder) {
   put(root / "data2" / "white.bmp", 7);
   put(root / "data2" / "wmask.bmp", 8);
   CDibImage image;
-  ASSERT_EQ(image.Load("white.bmp"), dibStatus::ok);
+  ASSERT_EQ(image.Load("white.bmp"), DibStatus::ok);
   EXPECT_EQ(image.width(), 6);
-  ASSERT_EQ(image.Load("wmask.bmp"), dibStatus::ok);
+  ASSERT_EQ(image.Load("wmask.bmp"), DibStatus::ok);
   EXPECT_EQ(image.width(), 8);
 }
 
 TEST_F(PictureLookup, MissingEverywhereEmptiesTheImage) {
   put(root / "cwd" / "holz.bmp", 5);
   CDibImage image;
-  ASSERT_EQ(image.Load("holz.bmp"), dibStatus::ok);
-  EXPECT_EQ(image.Load("holz2.bmp"), dibStatus::notFound);
+  ASSERT_EQ(image.Load("holz.bmp"), DibStatus::ok);
+  EXPECT_EQ(image.Load("holz2.bmp"), DibStatus::notFound);
   EXPECT_FALSE(image.loaded());
-  EXPECT_EQ(image.Load(""), dibStatus::notFound);
+  EXPECT_EQ(image.Load(""), DibStatus::notFound);
 }
 
 // A folder that happens to carry the picture's name is no picture; the
@@ -75,7 +75,7 @@ TEST_F(PictureLookup, SkipsWhatIsNotARegularFile) {
   fs::create_directories(root / "cwd" / "bmask.bmp");
   put(root / "data2" / "bmask.bmp", 9);
   CDibImage image;
-  ASSERT_EQ(image.Load("bmask.bmp"), dibStatus::ok);
+  ASSERT_EQ(image.Load("bmask.bmp"), DibStatus::ok);
   EXPECT_EQ(image.width(), 9);
 }
 
@@ -83,9 +83,9 @@ TEST_F(PictureLookup, UnreadableFileIsRefused) {
   put(root / "cwd" / "btrans.bmp", 5);
   fs::permissions(root / "cwd" / "btrans.bmp", fs::perms::none);
   CDibImage image;
-  const dibStatus status = image.Load("btrans.bmp");
+  const DibStatus status = image.Load("btrans.bmp");
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
-  EXPECT_EQ(status, dibStatus::notFound);
+  EXPECT_EQ(status, DibStatus::notFound);
   EXPECT_FALSE(image.loaded());
 }
 
@@ -93,7 +93,7 @@ TEST_F(PictureLookup, BrokenFileIsRefusedNotSkipped) {
   writeFile(root / "cwd" / "wtrans.bmp", {'B', 'M', 1, 2, 3});
   put(root / "data1" / "wtrans.bmp", 6);
   CDibImage image;
-  EXPECT_EQ(image.Load("wtrans.bmp"), dibStatus::truncatedHeader);
+  EXPECT_EQ(image.Load("wtrans.bmp"), DibStatus::truncatedHeader);
   EXPECT_FALSE(image.loaded());
 }
 

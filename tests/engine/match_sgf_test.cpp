@@ -9,12 +9,12 @@
 #include "record/sgf.h"
 
 namespace {
-gameResult sample(int startPos) {
-  gameResult r;
+GameResult sample(int startPos) {
+  GameResult r;
   r.startPos = startPos;
   r.moves = {stone(colour::black, 4, 6), stone(colour::white), stone(colour::black, 5, 7)};
   r.winnerColour = colour::black;
-  r.howEnded = ending::capture;
+  r.howEnded = Ending::capture;
   return r;
 }
 
@@ -29,24 +29,24 @@ TEST(MatchSgfTest, WritesSetupMovesPassesAndResult) {
 TEST(MatchSgfTest, NamesEveryKindOfResult) {
   struct resultCase {
     std::uint8_t winner;
-    fault failure;
+    Fault failure;
     const char* re;
   };
   const resultCase cases[] = {
-      {colour::black, fault::none, "RE[B+]"},     {colour::white, fault::none, "RE[W+]"},  {0, fault::none, "RE[0]"},
-      {colour::white, fault::timeout, "RE[W+T]"}, {colour::black, fault::resign, "RE[B+R]"}, {colour::black, fault::illegal, "RE[B+F]"},
-      {colour::white, fault::crash, "RE[W+F]"},   {colour::white, fault::badAnswer, "RE[W+F]"},
+      {colour::black, Fault::none, "RE[B+]"},     {colour::white, Fault::none, "RE[W+]"},  {0, Fault::none, "RE[0]"},
+      {colour::white, Fault::timeout, "RE[W+T]"}, {colour::black, Fault::resign, "RE[B+R]"}, {colour::black, Fault::illegal, "RE[B+F]"},
+      {colour::white, Fault::crash, "RE[W+F]"},   {colour::white, Fault::badAnswer, "RE[W+F]"},
   };
   for (const resultCase& c : cases) {
-    gameResult r = sample(2);
+    GameResult r = sample(2);
     r.winnerColour = c.winner;
     r.failure = c.failure;
-    if (c.failure != fault::none) r.detail = "white played A1: point is occupied";
+    if (c.failure != Fault::none) r.detail = "white played A1: point is occupied";
     const std::string sgf = matchGameSgf(r, "a", "b", "k");
     EXPECT_NE(sgf.find(c.re), std::string::npos) << c.re;
     EXPECT_NE(sgf.find("SZ[9]"), std::string::npos);
     EXPECT_NE(sgf.find("AB[dd][fd][ef]AW[ee]PL[W]"), std::string::npos) << sgf;
-    EXPECT_EQ(sgf.find("C[") != std::string::npos, c.failure != fault::none);
+    EXPECT_EQ(sgf.find("C[") != std::string::npos, c.failure != Fault::none);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(MatchSgfTest, TheGameFileReaderRestoresMatchGames) {
   };
   for (const readCase& c : cases) {
     SCOPED_TRACE(c.startPos);
-    gameResult r;
+    GameResult r;
     r.startPos = c.startPos;
     r.moves = c.moves;
     r.winnerColour = c.winner;

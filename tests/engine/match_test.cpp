@@ -11,63 +11,63 @@ namespace {
 // A player that answers from a script and remembers what it was told.
 class scriptedPlayer : public Player {
  public:
-  explicit scriptedPlayer(std::deque<moveAnswer> answers, moveAnswer ready = {}, fault onTell = fault::none)
+  explicit scriptedPlayer(std::deque<MoveAnswer> answers, MoveAnswer ready = {}, Fault onTell = Fault::none)
       : answers_(std::move(answers)), ready_(std::move(ready)), onTell_(onTell) {}
-  moveAnswer newGame(const Referee&) override { return ready_; }
-  moveAnswer genmove(const Referee&, std::uint8_t colour) override {
+  MoveAnswer newGame(const Referee&) override { return ready_; }
+  MoveAnswer genmove(const Referee&, std::uint8_t colour) override {
     asked.push_back(colour);
-    if (answers_.empty()) return {fault::none, stone(colour), ""};
-    moveAnswer a = answers_.front();
+    if (answers_.empty()) return {Fault::none, stone(colour), ""};
+    MoveAnswer a = answers_.front();
     answers_.pop_front();
     return a;
   }
-  moveAnswer tell(const Referee&, const stone& move) override {
+  MoveAnswer tell(const Referee&, const stone& move) override {
     told.push_back(move);
-    return {onTell_, stone(colour::empty), onTell_ == fault::none ? "" : "refused"};
+    return {onTell_, stone(colour::empty), onTell_ == Fault::none ? "" : "refused"};
   }
   std::vector<std::uint8_t> asked;
   std::vector<stone> told;
 
  private:
-  std::deque<moveAnswer> answers_;
-  moveAnswer ready_;
-  fault onTell_;
+  std::deque<MoveAnswer> answers_;
+  MoveAnswer ready_;
+  Fault onTell_;
 };
 
-moveAnswer at(int x, int y) { return {fault::none, stone(colour::empty, x, y), ""}; }
-moveAnswer passes() { return {fault::none, stone(colour::empty), ""}; }
-moveAnswer failing(fault f) { return {f, stone(colour::empty), "what went wrong"}; }
+MoveAnswer at(int x, int y) { return {Fault::none, stone(colour::empty, x, y), ""}; }
+MoveAnswer passes() { return {Fault::none, stone(colour::empty), ""}; }
+MoveAnswer failing(Fault f) { return {f, stone(colour::empty), "what went wrong"}; }
 
 struct gameCase {
   const char* name;
-  std::deque<moveAnswer> blackAnswers, whiteAnswers;
+  std::deque<MoveAnswer> blackAnswers, whiteAnswers;
   std::uint8_t winner;
-  ending howEnded;
-  fault failure;
+  Ending howEnded;
+  Fault failure;
   std::size_t moves;
 };
 
 TEST(MatchTest, TheRefereeDecidesEveryWayAGameCanEnd) {
   // Cross-cut: white (5,6) has the liberties (4,6) and (5,7).
   const gameCase cases[] = {
-      {"capture", {at(4, 6), at(5, 7)}, {at(1, 1)}, colour::black, ending::capture, fault::none, 3},
-      {"two passes", {passes()}, {passes()}, 0, ending::passes, fault::none, 2},
-      {"occupied point", {at(5, 5)}, {}, colour::white, ending::none, fault::illegal, 0},
-      {"off the board", {at(1, 1)}, {at(11, 3)}, colour::black, ending::none, fault::illegal, 1},
-      {"timeout", {at(1, 1)}, {failing(fault::timeout)}, colour::black, ending::none, fault::timeout, 1},
-      {"crash", {failing(fault::crash)}, {}, colour::white, ending::none, fault::crash, 0},
-      {"bad answer", {at(1, 1)}, {failing(fault::badAnswer)}, colour::black, ending::none, fault::badAnswer, 1},
-      {"resignation", {failing(fault::resign)}, {}, colour::white, ending::none, fault::resign, 0},
+      {"capture", {at(4, 6), at(5, 7)}, {at(1, 1)}, colour::black, Ending::capture, Fault::none, 3},
+      {"two passes", {passes()}, {passes()}, 0, Ending::passes, Fault::none, 2},
+      {"occupied point", {at(5, 5)}, {}, colour::white, Ending::none, Fault::illegal, 0},
+      {"off the board", {at(1, 1)}, {at(11, 3)}, colour::black, Ending::none, Fault::illegal, 1},
+      {"timeout", {at(1, 1)}, {failing(Fault::timeout)}, colour::black, Ending::none, Fault::timeout, 1},
+      {"crash", {failing(Fault::crash)}, {}, colour::white, Ending::none, Fault::crash, 0},
+      {"bad answer", {at(1, 1)}, {failing(Fault::badAnswer)}, colour::black, Ending::none, Fault::badAnswer, 1},
+      {"resignation", {failing(Fault::resign)}, {}, colour::white, Ending::none, Fault::resign, 0},
   };
   for (const gameCase& c : cases) {
     SCOPED_TRACE(c.name);
     scriptedPlayer b(c.blackAnswers), w(c.whiteAnswers);
-    const gameResult r = playGame(b, w, 1);
+    const GameResult r = playGame(b, w, 1);
     EXPECT_EQ(r.winnerColour, c.winner);
     EXPECT_EQ(r.howEnded, c.howEnded);
     EXPECT_EQ(r.failure, c.failure);
     EXPECT_EQ(r.moves.size(), c.moves);
-    if (c.failure != fault::none) {
+    if (c.failure != Fault::none) {
       EXPECT_FALSE(r.detail.empty());
     }
   }
@@ -75,7 +75,7 @@ TEST(MatchTest, TheRefereeDecidesEveryWayAGameCanEnd) {
 
 TEST(MatchTest, OpponentHearsEveryMoveButTheLast) {
   scriptedPlayer b({at(4, 6), at(5, 7)}), w({at(1, 1)});
-  const gameResult r = playGame(b, w, 1);
+  const GameResult r = playGame(b, w, 1);
   ASSERT_EQ(r.winnerColour, colour::black);
   EXPECT_EQ(w.told, (std::vector<stone>{stone(colour::black, 4, 6)}));
   EXPECT_EQ(b.told, (std::vector<stone>{stone(colour::white, 1, 1)}));
@@ -84,43 +84,43 @@ TEST(MatchTest, OpponentHearsEveryMoveButTheLast) {
 }
 
 TEST(MatchTest, APlayerThatCannotFollowOrStartLoses) {
-  scriptedPlayer b({at(1, 1)}), w({}, {}, fault::badAnswer);
-  const gameResult r = playGame(b, w, 1);
+  scriptedPlayer b({at(1, 1)}), w({}, {}, Fault::badAnswer);
+  const GameResult r = playGame(b, w, 1);
   EXPECT_EQ(r.winnerColour, colour::black);
-  EXPECT_EQ(r.failure, fault::badAnswer);
+  EXPECT_EQ(r.failure, Fault::badAnswer);
 
-  scriptedPlayer b2({}), w2({}, failing(fault::crash));
-  const gameResult r2 = playGame(b2, w2, 3);
+  scriptedPlayer b2({}), w2({}, failing(Fault::crash));
+  const GameResult r2 = playGame(b2, w2, 3);
   EXPECT_EQ(r2.winnerColour, colour::black);
-  EXPECT_EQ(r2.failure, fault::crash);
+  EXPECT_EQ(r2.failure, Fault::crash);
   EXPECT_TRUE(b2.asked.empty());
 }
 
 TEST(MatchTest, StartPositionTwoLetsWhiteMoveFirst) {
   scriptedPlayer b({passes()}), w({passes()});
-  const gameResult r = playGame(b, w, 2);
+  const GameResult r = playGame(b, w, 2);
   ASSERT_EQ(r.moves.size(), 2u);
   EXPECT_EQ(r.moves[0], stone(colour::white));
   EXPECT_EQ(w.asked.size(), 1u);
   EXPECT_EQ(r.startPos, 2);
 }
 
-std::vector<gameResult> builtinMatch(int jobs, int games, unsigned seed) {
-  matchSettings settings;
+std::vector<GameResult> builtinMatch(int jobs, int games, unsigned seed) {
+  MatchSettings settings;
   settings.games = games;
   settings.jobs = jobs;
   settings.seed = seed;
-  const playerFactory first = [] { return std::make_unique<BuiltinPlayer>(1, false, chooseMove); };
-  const playerFactory second = [] { return std::make_unique<BuiltinPlayer>(0, true, chooseMove); };
+  const PlayerFactory first = [] { return std::make_unique<BuiltinPlayer>(1, false, chooseMove); };
+  const PlayerFactory second = [] { return std::make_unique<BuiltinPlayer>(0, true, chooseMove); };
   int calls = 0;
-  auto results = runMatch(settings, first, second, [&](const gameResult&) { ++calls; });
+  auto results = runMatch(settings, first, second, [&](const GameResult&) { ++calls; });
   EXPECT_EQ(calls, games);
   return results;
 }
 
 TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
-  const std::vector<gameResult> one = builtinMatch(1, 12, 99);
-  const std::vector<gameResult> many = builtinMatch(5, 12, 99);
+  const std::vector<GameResult> one = builtinMatch(1, 12, 99);
+  const std::vector<GameResult> many = builtinMatch(5, 12, 99);
   ASSERT_EQ(one.size(), 12u);
   ASSERT_EQ(many.size(), 12u);
   for (std::size_t i = 0; i < one.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
     EXPECT_EQ(one[i].blackSide, static_cast<int>(i % 2));
     EXPECT_EQ(one[i].winnerSide, many[i].winnerSide);
     EXPECT_EQ(one[i].moves, many[i].moves);
-    EXPECT_NE(one[i].howEnded, ending::none);
+    EXPECT_NE(one[i].howEnded, Ending::none);
     const int blackMoves = static_cast<int>(one[i].seconds[one[i].blackSide].size());
     const int whiteMoves = static_cast<int>(one[i].seconds[1 - one[i].blackSide].size());
     EXPECT_EQ(blackMoves + whiteMoves, static_cast<int>(one[i].moves.size()));
@@ -139,7 +139,7 @@ TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
     }
   }
   // Another seed plays other games.
-  const std::vector<gameResult> other = builtinMatch(3, 12, 100);
+  const std::vector<GameResult> other = builtinMatch(3, 12, 100);
   bool differs = false;
   for (std::size_t i = 0; i < other.size(); ++i) differs = differs || other[i].moves != one[i].moves;
   EXPECT_TRUE(differs);
@@ -159,12 +159,12 @@ TEST(MatchTest, ScoreIntervalFollowsWilson) {
   };
   for (const scoreCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.wins << "/" << c.draws << "/" << c.losses);
-    const matchScore s = scoreOf(c.wins, c.draws, c.losses);
+    const MatchScore s = scoreOf(c.wins, c.draws, c.losses);
     EXPECT_NEAR(s.score, c.score, 1e-9);
     EXPECT_NEAR(s.low, c.low, 1e-4);
     EXPECT_NEAR(s.high, c.high, 1e-4);
   }
-  const matchScore none = scoreOf(0, 0, 0);
+  const MatchScore none = scoreOf(0, 0, 0);
   EXPECT_EQ(none.score, 0);
 }
 

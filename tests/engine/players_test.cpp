@@ -38,11 +38,11 @@ class GtpPlayerTest : public ::testing::Test {
 
 TEST_F(GtpPlayerTest, SetsUpTheStartPositionAndTheMovesSoFar) {
   Referee game = Referee::fromStart(2);
-  ASSERT_EQ(game.play(stone(colour::white)), verdict::ok);
+  ASSERT_EQ(game.play(stone(colour::white)), Verdict::ok);
   {
     GtpPlayer player(loggingEngine(log_, "E5"), 5s, false);
-    const moveAnswer ready = player.newGame(game);
-    ASSERT_EQ(ready.failure, fault::none) << ready.detail;
+    const MoveAnswer ready = player.newGame(game);
+    ASSERT_EQ(ready.failure, Fault::none) << ready.detail;
   }
   EXPECT_EQ(readFile(log_),
             "boardsize 9\nclear_board\nkomi 0\n"
@@ -52,34 +52,34 @@ TEST_F(GtpPlayerTest, SetsUpTheStartPositionAndTheMovesSoFar) {
 TEST_F(GtpPlayerTest, AnEngineWithoutKomiIsNoFaultButOneWithoutBoardsizeIs) {
   const Referee game = Referee::fromStart(1);
   GtpPlayer noKomi(loggingEngine(log_, "E5", "komi"), 5s, false);
-  EXPECT_EQ(noKomi.newGame(game).failure, fault::none);
+  EXPECT_EQ(noKomi.newGame(game).failure, Fault::none);
   GtpPlayer noSize(loggingEngine(log_, "E5", "boardsize"), 5s, false);
-  const moveAnswer refused = noSize.newGame(game);
-  EXPECT_EQ(refused.failure, fault::badAnswer);
+  const MoveAnswer refused = noSize.newGame(game);
+  EXPECT_EQ(refused.failure, Fault::badAnswer);
   EXPECT_NE(refused.detail.find("boardsize 10"), std::string::npos);
 }
 
 struct genmoveCase {
   const char* answer;
-  fault expected;
+  Fault expected;
   stone move;
 };
 
 TEST_F(GtpPlayerTest, TurnsGenmoveAnswersIntoMovesOrFaults) {
   const genmoveCase cases[] = {
-      {"E5", fault::none, stone(colour::white, 5, 6)},  {"e5", fault::none, stone(colour::white, 5, 6)},
-      {"PASS", fault::none, stone(colour::white)},      {"resign", fault::resign, stone(colour::empty)},
-      {"I5", fault::badAnswer, stone(colour::empty)},   {"hello", fault::badAnswer, stone(colour::empty)},
-      {"", fault::badAnswer, stone(colour::empty)},
+      {"E5", Fault::none, stone(colour::white, 5, 6)},  {"e5", Fault::none, stone(colour::white, 5, 6)},
+      {"PASS", Fault::none, stone(colour::white)},      {"resign", Fault::resign, stone(colour::empty)},
+      {"I5", Fault::badAnswer, stone(colour::empty)},   {"hello", Fault::badAnswer, stone(colour::empty)},
+      {"", Fault::badAnswer, stone(colour::empty)},
   };
   const Referee game = Referee::fromStart(1);
   for (const genmoveCase& c : cases) {
     SCOPED_TRACE(c.answer);
     GtpPlayer player(loggingEngine(log_, c.answer), 5s, false);
-    ASSERT_EQ(player.newGame(game).failure, fault::none);
-    const moveAnswer answer = player.genmove(game, colour::white);
+    ASSERT_EQ(player.newGame(game).failure, Fault::none);
+    const MoveAnswer answer = player.genmove(game, colour::white);
     EXPECT_EQ(answer.failure, c.expected) << answer.detail;
-    if (c.expected == fault::none) {
+    if (c.expected == Fault::none) {
       EXPECT_EQ(answer.move, c.move);
     }
   }
@@ -96,9 +96,9 @@ TEST_F(GtpPlayerTest, ProgramsThatAreNoEnginesAreFoundBeforeAnyGame) {
 
 TEST_F(GtpPlayerTest, AnEngineThatCannotStartLosesItsGame) {
   GtpPlayer player({"/nonexistent/engine"}, 1s, false);
-  const moveAnswer ready = player.newGame(Referee::fromStart(1));
-  EXPECT_EQ(ready.failure, fault::crash);
-  EXPECT_EQ(player.genmove(Referee::fromStart(1), colour::black).failure, fault::crash);
+  const MoveAnswer ready = player.newGame(Referee::fromStart(1));
+  EXPECT_EQ(ready.failure, Fault::crash);
+  EXPECT_EQ(player.genmove(Referee::fromStart(1), colour::black).failure, Fault::crash);
 }
 
 TEST(BuiltinPlayerTest, EachPlayerChoosesWithItsOwnLevelAndStyle) {
@@ -121,8 +121,8 @@ TEST(BuiltinPlayerTest, AChoiceTheRefereeRefusesBecomesAPass) {
   const stone refusedChoices[] = {stone(colour::black, 5, 5), stone(colour::black, 11, 1), stone(colour::black, 1, 0)};
   for (const stone& s : refusedChoices) {
     BuiltinPlayer player(0, false, [s](board&, std::uint8_t, const PlayerSettings&) { return s; });
-    const moveAnswer answer = player.genmove(game, colour::black);
-    EXPECT_EQ(answer.failure, fault::none);
+    const MoveAnswer answer = player.genmove(game, colour::black);
+    EXPECT_EQ(answer.failure, Fault::none);
     EXPECT_EQ(answer.move, stone(colour::black));
   }
 }

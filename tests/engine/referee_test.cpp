@@ -7,7 +7,7 @@
 namespace {
 // Plays (x, y) moves in order; every one must be accepted.
 void playAll(Referee& r, std::initializer_list<stone> moves) {
-  for (const stone& m : moves) ASSERT_EQ(r.play(m), verdict::ok) << int(m.x) << "," << int(m.y);
+  for (const stone& m : moves) ASSERT_EQ(r.play(m), Verdict::ok) << int(m.x) << "," << int(m.y);
 }
 
 TEST(RefereeTest, FirstCaptureWinsAndEndsTheGame) {
@@ -15,14 +15,14 @@ TEST(RefereeTest, FirstCaptureWinsAndEndsTheGame) {
   // White (2,1) on the edge is taken by black at (3,1).
   playAll(r, {stone(colour::black, 1, 1), stone(colour::white, 2, 1), stone(colour::black, 2, 2), stone(colour::white, 5, 5)});
   EXPECT_FALSE(r.over());
-  ASSERT_EQ(r.play(stone(colour::black, 3, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::black, 3, 1)), Verdict::ok);
   EXPECT_TRUE(r.over());
-  EXPECT_EQ(r.howEnded(), ending::capture);
+  EXPECT_EQ(r.howEnded(), Ending::capture);
   EXPECT_EQ(r.winner(), colour::black);
   ASSERT_EQ(r.captured().count(), 1);
   EXPECT_EQ(r.captured()[0], stone(colour::white, 2, 1));
-  EXPECT_EQ(r.play(stone(colour::white, 4, 4)), verdict::over);
-  EXPECT_EQ(r.play(stone(colour::white)), verdict::over);
+  EXPECT_EQ(r.play(stone(colour::white, 4, 4)), Verdict::over);
+  EXPECT_EQ(r.play(stone(colour::white)), Verdict::over);
   EXPECT_EQ(r.moves().size(), 5u);
 }
 
@@ -33,8 +33,8 @@ TEST(RefereeTest, SelfCaptureOfAGroupLosesForTheMover) {
   playAll(r, {stone(colour::white, 3, 1), stone(colour::white, 2, 2), stone(colour::white, 1, 3), stone(colour::black, 2, 1),
               stone(colour::black, 1, 2), stone(colour::white, 4, 4)});
   EXPECT_EQ(toAscii(r.position()), toAscii(fromAscii(". X O .\nX O . .\nO . . .\n. . . O")));
-  ASSERT_EQ(r.play(stone(colour::black, 1, 1)), verdict::ok);
-  EXPECT_EQ(r.howEnded(), ending::selfCapture);
+  ASSERT_EQ(r.play(stone(colour::black, 1, 1)), Verdict::ok);
+  EXPECT_EQ(r.howEnded(), Ending::selfCapture);
   EXPECT_EQ(r.winner(), colour::white);
   EXPECT_EQ(r.captured().count(), 3);
   EXPECT_EQ(r.captured()[0].colour, colour::black);
@@ -44,16 +44,16 @@ TEST(RefereeTest, TwoPassesInARowDrawButNotAcrossAMove) {
   Referee r = Referee::fromStart(1);
   playAll(r, {stone(colour::black), stone(colour::white, 1, 1), stone(colour::black)});
   EXPECT_FALSE(r.over());
-  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white)), Verdict::ok);
   EXPECT_TRUE(r.over());
-  EXPECT_EQ(r.howEnded(), ending::passes);
+  EXPECT_EQ(r.howEnded(), Ending::passes);
   EXPECT_EQ(r.winner(), 0);
   EXPECT_TRUE(r.captured().isEmpty());
 }
 
 TEST(RefereeTest, FirstPassAfterTheSetupIsNoSecondPass) {
   Referee r = Referee::fromStart(2);
-  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white)), Verdict::ok);
   EXPECT_FALSE(r.over());
 }
 
@@ -62,18 +62,18 @@ TEST(RefereeTest, RefusesOffBoardOccupiedAndRepeatedMovesWithoutChange) {
   playAll(r, {stone(colour::white, 2, 1), stone(colour::white, 1, 2)});
   struct refusal {
     stone move;
-    verdict expected;
+    Verdict expected;
   };
   const refusal cases[] = {
-      {stone(colour::black, 4, 1), verdict::offBoard},  {stone(colour::black, 1, 0), verdict::offBoard},
-      {stone(colour::black, 0, 5), verdict::ok},        // x below 1 is a pass, wherever y points
-      {stone(colour::black, 2, 1), verdict::occupied},  {stone(colour::white, 1, 2), verdict::occupied},
-      {stone(colour::black, 1, 1), verdict::repetition},  // a lone suicide leaves the board as it was
+      {stone(colour::black, 4, 1), Verdict::offBoard},  {stone(colour::black, 1, 0), Verdict::offBoard},
+      {stone(colour::black, 0, 5), Verdict::ok},        // x below 1 is a pass, wherever y points
+      {stone(colour::black, 2, 1), Verdict::occupied},  {stone(colour::white, 1, 2), Verdict::occupied},
+      {stone(colour::black, 1, 1), Verdict::repetition},  // a lone suicide leaves the board as it was
   };
   for (const refusal& c : cases) {
     SCOPED_TRACE(::testing::Message() << int(c.move.x) << "," << int(c.move.y));
     EXPECT_EQ(r.check(c.move), c.expected);
-    if (c.expected == verdict::ok) continue;
+    if (c.expected == Verdict::ok) continue;
     const board before = r.position();
     const std::size_t moves = r.moves().size();
     EXPECT_EQ(r.play(c.move), c.expected);
@@ -86,13 +86,13 @@ TEST(RefereeTest, RefusesOffBoardOccupiedAndRepeatedMovesWithoutChange) {
 TEST(RefereeTest, EitherColourMayMoveAndTheOtherIsToMoveAfterwards) {
   Referee r = Referee::fromStart(1);
   ASSERT_EQ(r.toMove(), colour::black);
-  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), Verdict::ok);
   EXPECT_EQ(r.toMove(), colour::black);
-  ASSERT_EQ(r.play(stone(colour::white, 2, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white, 2, 1)), Verdict::ok);
   EXPECT_EQ(r.toMove(), colour::black);
-  ASSERT_EQ(r.play(stone(colour::white)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white)), Verdict::ok);
   EXPECT_EQ(r.toMove(), colour::black);
-  ASSERT_EQ(r.play(stone(colour::black, 9, 9)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::black, 9, 9)), Verdict::ok);
   EXPECT_EQ(r.toMove(), colour::white);
   EXPECT_EQ(r.record().nmoves(), 8);
 }
@@ -126,7 +126,7 @@ TEST(RefereeTest, UndoOfASecondPassReopensTheDraw) {
   ASSERT_TRUE(r.undo());
   EXPECT_FALSE(r.over());
   EXPECT_EQ(r.toMove(), colour::white);
-  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), verdict::ok);
+  ASSERT_EQ(r.play(stone(colour::white, 1, 1)), Verdict::ok);
   EXPECT_FALSE(r.over());
 }
 

@@ -20,7 +20,7 @@ TEST(VertexTest, ParsesGtpVertices) {
   };
   for (const vertexCase& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::optional<vertex> v = parseVertex(c.text);
+    const std::optional<Vertex> v = parseVertex(c.text);
     ASSERT_EQ(v.has_value(), c.valid);
     if (!v) continue;
     EXPECT_EQ(v->column, c.column);
@@ -44,7 +44,7 @@ TEST(VertexTest, NamesAndParsingAgreeOnEveryPoint) {
     for (int x = 1; x <= size; ++x)
       for (int y = 1; y <= size; ++y) {
         const stone s(colour::black, x, y);
-        const std::optional<vertex> v = parseVertex(vertexName(s, size));
+        const std::optional<Vertex> v = parseVertex(vertexName(s, size));
         ASSERT_TRUE(v) << vertexName(s, size);
         EXPECT_EQ(moveAt(*v, colour::black, size), s);
       }

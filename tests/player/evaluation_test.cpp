@@ -91,7 +91,7 @@ TEST(EvalGroups, LivingOpponentGroupIsAttackedWhenNothingElseIsWeak) {
     ....OOOOO
     ....O..O.
   )");
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.opponent.count(), 2);
   ASSERT_EQ(a.opponent[0].status, 0);
   ASSERT_EQ(a.opponent[1].status, 100);
@@ -121,7 +121,7 @@ TEST(EvalGroups, InnerPointsOfTheTargetsTerritoryAreNoCandidates) {
     .....O...
     .....O...
   )");
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.opponent[0].status, 100);
   ASSERT_TRUE(a.opponent[0].territory.contains(8, 9));
   board played = b;
@@ -149,7 +149,7 @@ constexpr const char* ladderThreat = R"(
 
 TEST(EvalGroups, GroupUnderOpponentLadderIsDefendedFirst) {
   const board b = fromAscii(ladderThreat);
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 3);
   ASSERT_EQ(a.own[2][0], stone(colour::black, 9, 1));
   ASSERT_LT(a.own[1].movability(), a.own[2].movability());
@@ -190,7 +190,7 @@ TEST(EvalGroups, LadderPointSharedByTwoGroupsDefendsTheFirst) {
   )");
   board copy = b;
   ASSERT_EQ(findLadderCapture(copy, colour::white, 1).move, stone(colour::white, 3, 2));
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own[1][0], stone(colour::black, 3, 1));
   ASSERT_EQ(a.own[2][0], stone(colour::black, 3, 3));
   ASSERT_TRUE(a.own[2].libs.contains(3, 2));
@@ -268,7 +268,7 @@ TEST(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const board b = fromAscii(c.position);
-    const assessment a = assessGroups(b, colour::black);
+    const Assessment a = assessGroups(b, colour::black);
     ASSERT_EQ(a.own.count(), 1);
     ASSERT_EQ(a.opponent.count(), 1);
     ASSERT_EQ(a.opponent[0].movability(), 6);
@@ -284,7 +284,7 @@ TEST(EvalGroups, MovabilityGapAboveTwoOverridesTheSwitch) {
 TEST(EvalGroups, OpponentFarMoreMobileMeansDefence) {
   // White to move: its own weakest group has 6, black's 9.
   const board b = fromAscii(nineAgainstSix);
-  const assessment a = assessGroups(b, colour::white);
+  const Assessment a = assessGroups(b, colour::white);
   const stones own = candidateRegion(b, a.own[0]);
   const stones other = candidateRegion(b, a.opponent[0]);
   ASSERT_NE(own.count(), other.count());
@@ -302,7 +302,7 @@ TEST(EvalGroups, OpponentTwoAheadLeavesTheChoiceToTheSwitch) {
   // White to move: its weakest group has 6, black's 8, which is no gap
   // above two, so the switch alone decides.
   const board b = fromAscii(eightAgainstSix);
-  const assessment a = assessGroups(b, colour::white);
+  const Assessment a = assessGroups(b, colour::white);
   ASSERT_EQ(a.own[0].movability(), 6);
   ASSERT_EQ(a.opponent[0].movability(), 8);
   const struct {
@@ -333,7 +333,7 @@ TEST(EvalGroups, OwnWeakGroupIsDefendedWhenTheOpponentHasNoWeakGroup) {
     .........
     .........
   )");
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 1);
   ASSERT_EQ(a.own[0].status, 50);
   ASSERT_EQ(a.opponent[0].status, 0);
@@ -364,7 +364,7 @@ TEST(EvalGroups, EqualMovabilityPicksTheEarlierGroup) {
     .......X.
     .........
   )");
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 2);
   ASSERT_EQ(a.own[0][0], stone(colour::black, 2, 2));
   ASSERT_EQ(a.own[0].movability(), a.own[1].movability());
@@ -390,7 +390,7 @@ TEST(EvalGroups, CandidateLeavingAGroupToBeCapturedIsNotSafe) {
     .........
     .........
   )");
-  const assessment a = assessGroups(b, colour::black);
+  const Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(pointsOf(candidateRegion(b, a.own[0])), (Points{"(1,2)", "(2,2)"}));
   board trial = b;
   trial += stone(colour::black, 2, 2);
@@ -521,7 +521,7 @@ TEST_P(RankCandidates, SortsByDistanceFromTheBiasWithCoinTieBreaks) {
   const RankCase& c = GetParam();
   const int n = static_cast<int>(c.values.size());
   const board b(n, 1);
-  influencetable table(n, 1);
+  InfluenceTable table(n, 1);
   stones candidates;
   for (int x = 1; x <= n; ++x) {
     table.add(x, 1, c.values[x - 1]);
@@ -564,7 +564,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RankCandidatesTrace, DumpsTheTableRowByRowThenReseedsBeforeTheCoins) {
   const board b(3, 2);
-  influencetable table(3, 2);
+  InfluenceTable table(3, 2);
   table.add(2, 1, -25);
   table.add(3, 2, 7);
   stones candidates;
@@ -579,7 +579,7 @@ TEST(RankCandidatesTrace, DumpsTheTableRowByRowThenReseedsBeforeTheCoins) {
 
 TEST(RankCandidatesTrace, EmptyListSaysNoMovesAvailable) {
   const board b(1, 1);
-  influencetable table(1, 1);
+  InfluenceTable table(1, 1);
   stones candidates;
   ScriptedRandom random;
   TraceRecorder trace;

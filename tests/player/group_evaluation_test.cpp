@@ -39,7 +39,7 @@ TEST(MergeGroups, ChainsSharingTwoLibertiesBecomeOneGroup) {
     ..X....
     .......
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   // The later chain absorbs the earlier one: its own stones and liberties first.
   EXPECT_EQ(pointsOf(g), (Points{"(3,3)", "(2,2)"}));
@@ -53,7 +53,7 @@ TEST(MergeGroups, ChainsSharingOneLibertyStayApart) {
     .X.X...
     .......
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 2);
   EXPECT_EQ(pointsOf(a.own[0]), (Points{"(2,2)"}));
   EXPECT_EQ(pointsOf(a.own[1]), (Points{"(4,2)"}));
@@ -71,7 +71,7 @@ TEST(MergeGroups, GrownRecordKeepsMergingWithTheRecordsBeforeIt) {
     .X.....
     .......
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(pointsOf(g), (Points{"(3,3)", "(2,2)", "(2,4)"}));
   EXPECT_EQ(pointsOf(g.libs), (Points{"(4,3)", "(3,4)", "(2,3)", "(3,2)", "(1,2)", "(2,1)", "(2,5)",
@@ -85,7 +85,7 @@ TEST(MergeGroups, ColoursNeverMerge) {
     ..O..
     .....
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own.count(), 1);
   EXPECT_EQ(a.opponent.count(), 1);
 }
@@ -119,7 +119,7 @@ TEST(GroupStatus, EnclosedRegionOfTwoPointsIsTerritory) {
     .........
     ........O
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(g.status, 100);
   EXPECT_EQ(pointsOf(g.territory), (Points{"(1,1)", "(2,1)"}));
@@ -139,7 +139,7 @@ TEST(GroupStatus, OnePointEyeIsNoTerritory) {
     .........
     ........O
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   evalgroup& g = onlyGroup(a.own);
   EXPECT_EQ(g.territory.count(), 1);
   EXPECT_EQ(g.libs.count(), 5);
@@ -150,10 +150,10 @@ TEST(GroupStatus, RegionTouchingTheOpponentIsNoTerritoryHoweverLarge) {
   // Without the white stone the whole open board would be black territory.
   const board withWhite = fromAscii("X.........\n..........\n..........\n.........O\n");
   const board alone = fromAscii("X.........\n..........\n..........\n..........\n");
-  assessment a = assessGroups(withWhite, colour::black);
+  Assessment a = assessGroups(withWhite, colour::black);
   EXPECT_EQ(a.own[0].territory.count(), 0);
   EXPECT_EQ(a.own[0].status, 25);
-  assessment lone = assessGroups(alone, colour::black);
+  Assessment lone = assessGroups(alone, colour::black);
   EXPECT_EQ(lone.own[0].territory.count(), 39);
   EXPECT_EQ(lone.own[0].status, 100);
 }
@@ -161,7 +161,7 @@ TEST(GroupStatus, RegionTouchingTheOpponentIsNoTerritoryHoweverLarge) {
 TEST(GroupInfluence, LoneStoneSpreadsOverItsLibertiesAndOneRing) {
   const board b = fromAscii(loneStone);
   TraceRecorder trace;
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   ASSERT_FALSE(trace.messages.empty());
   EXPECT_EQ(trace.messages[0],
             "group with black(C,5) has 4 liberties, status = 63, territory = 0, influence = 372\n");
@@ -185,7 +185,7 @@ TEST(GroupInfluence, ThreeLibertiesSpreadFiftyThenTwelveWithTheGroupsSign) {
     ........O
   )");
   for (const auto& [colour, sign] : {std::pair{colour::black, +1}, std::pair{colour::white, -1}}) {
-    assessment a = assessGroups(b, colour);
+    Assessment a = assessGroups(b, colour);
     EXPECT_EQ(a.table.at(2, 5), 50 * sign);
     EXPECT_EQ(a.table.at(1, 4), 50 * sign);
     EXPECT_EQ(a.table.at(3, 5), 12 * sign);
@@ -203,7 +203,7 @@ TEST(GroupInfluence, GroupInAtariSpreadsNothingButHasAMovability) {
     .........
   )");
   TraceRecorder trace;
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own[0].status, 0);
   EXPECT_EQ(a.table.at(1, 2), -6);  // only white's outer ring reaches it
   EXPECT_EQ(trace.messages,
@@ -220,7 +220,7 @@ TEST(GroupInfluence, OpponentGroupInAtariSpreadsNothingEither) {
     .........
   )");
   TraceRecorder trace;
-  assessment a = assessGroups(b, colour::white);
+  Assessment a = assessGroups(b, colour::white);
   EXPECT_EQ(a.opponent[0].status, 0);
   EXPECT_EQ(a.table.at(1, 2), 6);
   EXPECT_EQ(trace.messages,
@@ -230,7 +230,7 @@ TEST(GroupInfluence, OpponentGroupInAtariSpreadsNothingEither) {
 }
 
 TEST(GroupInfluence, TableSumsWrapAtSixteenBits) {
-  influencetable table(2, 2);
+  InfluenceTable table(2, 2);
   table.add(2, 1, 32767);
   table.add(2, 1, 1);
   EXPECT_EQ(table.at(2, 1), -32768);
@@ -253,7 +253,7 @@ TEST(GroupMovability, OwnGroupInOpponentInfluenceHasNone) {
     .........
     .........
   )");
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   ASSERT_EQ(a.own.count(), 1);
   EXPECT_EQ(a.own[0].status, 63);
   EXPECT_EQ(a.own[0].movability(), 0);
@@ -265,7 +265,7 @@ TEST(GroupMovability, OwnGroupInOpponentInfluenceHasNone) {
 
 TEST(GroupMovability, AreaFloodsOverPointsOfTheGroupsSignOnly) {
   const board b = fromAscii(loneStone);
-  assessment a = assessGroups(b, colour::black);
+  Assessment a = assessGroups(b, colour::black);
   EXPECT_EQ(a.own[0].movability(), 12);  // four liberties and the ring of eight
   // The liberties, then each one's neighbours in turn: the order candidates are ranked in.
   EXPECT_EQ(pointsOf(a.own[0].area),
@@ -347,7 +347,7 @@ TEST(GroupsDeathTest, FailedAllocationsNameTheirOperation) {
   EXPECT_EXIT(
       {
         failAllocationAfter(0);
-        influencetable table(9, 9);
+        InfluenceTable table(9, 9);
       },
       ::testing::ExitedWithCode(255), "evalGroups: memory allocation error");
   EXPECT_EXIT(

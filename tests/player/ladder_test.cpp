@@ -273,7 +273,7 @@ board randomPosition(std::mt19937& random, int size, bool inAtari) {
     if (b.at(x, y) != colour::empty) continue;
     board next = b;
     next[x][y] = random() % 100 < 58 ? colour::white : colour::black;
-    const libtable table = next.libboard();
+    const LibTable table = next.libboard();
     bool keep = true;
     for (int i = 1; i <= size; ++i)
       for (int j = 1; j <= size; ++j)
@@ -296,7 +296,7 @@ TEST(LadderPropertyTest, RandomPositions) {
     const std::uint8_t c = round % 2 ? colour::black : colour::white;
     SCOPED_TRACE(toAscii(before));
     board b = before;
-    const libtable table = b.libboard();
+    const LibTable table = b.libboard();
 
     LadderResult first, full;
     for (const LadderMemo memo : {LadderMemo::off, LadderMemo::on}) {
@@ -339,7 +339,7 @@ TEST(LadderPropertyTest, RandomPositions) {
 // placement, counters of its own and nothing remembered: the yardstick for
 // the fast tables and the memory of hopeless positions. `calls` bounds the
 // work; once it runs out the result means nothing.
-stone plainReading(board& b, const libtable& table, std::uint8_t c, int full, int& depth, int& shortest,
+stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, int& depth, int& shortest,
                    long& calls) {
   const std::uint8_t o = opponent(c);
   stone result(colour::empty);
@@ -353,10 +353,10 @@ stone plainReading(board& b, const libtable& table, std::uint8_t c, int full, in
       for (int k = 0; k < 2 && (full || result.nopoint()); ++k) {
         const stone a = libs[k], e = libs[1 - k];
         b += stone(c, a.x, a.y);
-        const libtable t1 = b.libboard();
+        const LibTable t1 = b.libboard();
         if (t1.at(a.x, a.y) > 1 && findCapture(b, t1, o).nopoint()) {
           b[e.x][e.y] = o;
-          const libtable t2 = b.libboard();
+          const LibTable t2 = b.libboard();
           if (t2.at(e.x, e.y) <= 1 || !findCapture(b, t2, c).nopoint()) {
             if (result.nopoint() || d < shortest) shortest = d;
             result = stone(c, a.x, a.y);
@@ -382,14 +382,14 @@ struct PlainResult {
 PlainResult plainLadder(board b, std::uint8_t c, int full, long bound) {
   int depth = 0, shortest = noLadder;
   long calls = bound;
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
   const stone move = plainReading(b, table, c, full, depth, shortest, calls);
   return {{move, shortest}, calls > 0 ? bound - calls + 1 : -1};
 }
 
 int twoLibertyGroups(const board& b, std::uint8_t colour) {
   board scan = b;
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
   int count = 0;
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y)
@@ -475,7 +475,7 @@ TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
   for (const int full : {0, 1}) {
     board b = fromAscii(corner);
     const board before = b;
-    const libtable table = b.libboard();
+    const LibTable table = b.libboard();
     LadderReading reading;
     reading.shortest = 2;  // only the first level may be read
     EXPECT_EQ(readLadder(b, table, colour::black, full, reading), stone(colour::empty));

@@ -35,7 +35,7 @@ TEST_P(CaptureTest, FindsTheFirstGroupInAtari) {
   const ScanCase& c = GetParam();
   const board b = fromAscii(c.picture);
   const board before = b;
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
 
   EXPECT_EQ(findCapture(b, table, c.colour), c.expected);
   EXPECT_EQ(findCapture(b, c.colour), c.expected);
@@ -111,7 +111,7 @@ TEST_P(EscapeTest, ExtendsTheFirstSavableGroup) {
   const ScanCase& c = GetParam();
   const board b = fromAscii(c.picture);
   const board before = b;
-  const libtable table = b.libboard();
+  const LibTable table = b.libboard();
 
   EXPECT_EQ(findEscape(b, table, c.colour), c.expected);
   EXPECT_EQ(b, before);

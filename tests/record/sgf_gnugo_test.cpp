@@ -24,7 +24,7 @@ namespace {
 const char* const gnugo = "/usr/games/gnugo";
 
 // GTP vertices: columns skip I, rows count from the bottom.
-std::string vertex(int x, int y, int height) {
+std::string Vertex(int x, int y, int height) {
   const char column = static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0));
   return column + std::to_string(height - y + 1);
 }
@@ -33,7 +33,7 @@ std::vector<std::string> stonesOf(const board& b, std::uint8_t colour) {
   std::vector<std::string> list;
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y)
-      if (b.at(x, y) == colour) list.push_back(vertex(x, y, b.height()));
+      if (b.at(x, y) == colour) list.push_back(Vertex(x, y, b.height()));
   std::sort(list.begin(), list.end());
   return list;
 }

@@ -54,11 +54,11 @@ TEST(StartPositionTest, SetsUpEachPositionAsANewGameDoes) {
 }
 
 TEST(StartPositionTest, PlaysTheSetupStonesInTheDocumentsOrder) {
-  const startPosition two = startPositionFor(2);
+  const StartPosition two = startPositionFor(2);
   EXPECT_EQ(two.handicap, 2);
   EXPECT_EQ(two.setup[2], stone(colour::white, 5, 5));
   EXPECT_EQ(newStartGame(2)->moves()[3], stone(colour::black, 5, 6));
-  const startPosition three = startPositionFor(3);
+  const StartPosition three = startPositionFor(3);
   EXPECT_EQ(three.handicap, 3);
   EXPECT_EQ(three.setup[3], stone(colour::white, 5, 5));
   EXPECT_EQ(newStartGame(1)->moves()[1], stone(colour::white, 5, 6));
