@@ -28,7 +28,9 @@ constexpr const char* usage =
     "  --style S    aggressive or defensive; default defensive\n"
     "  --start N    start position before the first clear_board; default 1\n"
     "  --seed N     reproducible random numbers and clock from this seed\n"
-    "  --no-trace   do not write the reasoning to standard error\n";
+    "  --no-trace   do not write the reasoning to standard error\n"
+    "  --help       show this help and end\n"
+    "  --version    show the version number and end\n";
 
 std::optional<long long> number(std::string_view text) { return wholeNumber<long long>(text); }
 

@@ -37,7 +37,9 @@ constexpr const char* usage =
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
-    "      --quiet        no progress line per game\n";
+    "      --quiet        no progress line per game\n"
+    "  -h, --help         show this help and end\n"
+    "      --version      show the version number and end\n";
 
 std::optional<long long> integer(std::string_view text) { return wholeNumber<long long>(text); }
 
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       std::cout << usage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "kavanto-match " << KAVANTO_VERSION << "\n";
       return 0;
     } else if (arg == "--trace") {
       settings.trace = true;

@@ -38,6 +38,15 @@ void usePictureFoldersFromEnvironment() {
 
 }  // namespace
 
+const char* const commandLineHelp =
+    "Aufruf: kavanto [--print | --print-pdf DATEI.pdf] [PARTIE]\n"
+    "Go-Variante, bei der gewinnt, wer zuerst Steine schlägt: das Spielfenster, mit der\n"
+    "SGF-Datei PARTIE geöffnet, wenn sie genannt ist.\n"
+    "  --print-pdf DATEI  das Brett in die PDF-Datei DATEI zeichnen und enden\n"
+    "  --print            das Brett auf dem Standarddrucker drucken und enden\n"
+    "  --help             diese Hilfe zeigen und enden\n"
+    "  --version          die Versionsnummer zeigen und enden\n";
+
 CommandLine parseCommandLine(const QStringList& arguments) {
   CommandLine line;
   for (int i = 0; i < arguments.size(); ++i) {
@@ -94,8 +103,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
 
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.isEmpty()) {
-    std::fprintf(stderr, "kavanto: %s\nAufruf: kavanto [--print | --print-pdf DATEI.pdf] [PARTIE]\n",
-                 qPrintable(line.error));
+    std::fprintf(stderr, "kavanto: %s\n%s", qPrintable(line.error), commandLineHelp);
     exitCode_ = 2;
     return false;
   }

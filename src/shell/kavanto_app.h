@@ -23,6 +23,9 @@ struct CommandLine {
   QString error;     // why the command line was refused, or empty
 };
 CommandLine parseCommandLine(const QStringList& arguments);  // without the program name
+// What --help prints, and the usage a refused command line is answered with.
+// The manual page is made from it, so every option belongs here.
+extern const char* const commandLineHelp;
 
 // The application object: creates the document, then the main window with
 // its bars, then the board view, and destroys them in the reverse order
