@@ -27,7 +27,7 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
     return GtpReply::failure("syntax error: loadsgf takes a file name and an optional move number");
   int until = 0;  // play the moves before this number; 0: all
   if (args.size() == 2) {
-    until = wholeNumber<int>(args[1]).value_or(0);
+    until = clampedWholeNumber<int>(args[1]).value_or(0);
     if (until < 1)
       return GtpReply::failure("syntax error: the move number must be 1 or more");
   }

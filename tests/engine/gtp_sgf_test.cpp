@@ -53,6 +53,9 @@ TEST_F(GtpSgf, SavedGamesOpenAgainAsTheyWere) {
   // Up to the move before the number given.
   EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 3"), "white");
   EXPECT_EQ(engine_.referee().moves().size(), 2u);
+  // A number beyond every move, even beyond an int, loads the whole game.
+  EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 99999999999999"), "black");
+  EXPECT_EQ(engine_.referee().moves().size(), 4u);
 }
 
 TEST_F(GtpSgf, StartPositionsAndEndingsComeBack) {
