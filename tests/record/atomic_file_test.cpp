@@ -1,11 +1,16 @@
 #include "record/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,6 +98,70 @@ TEST_F(AtomicFile, ThroughALinkWritesTheFileItNames) {
   EXPECT_EQ(read(path("ziel.txt")), "neu");
   EXPECT_EQ(modeOf(path("ziel.txt")), 0600u);
   EXPECT_TRUE(strayFiles({"ziel.txt", "link.txt"}).empty());
+}
+
+TEST_F(AtomicFile, ALinkThatNamesNothingYetStaysALink) {
+  fs::create_symlink("ziel.txt", path("link.txt"));
+  ASSERT_FALSE(replaceFileAtomically(path("link.txt"), "neu"));
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+  EXPECT_EQ(read(path("ziel.txt")), "neu");
+  // A chain of links ends at the same file.
+  fs::create_symlink("link.txt", path("kette.txt"));
+  ASSERT_FALSE(replaceFileAtomically(path("kette.txt"), "neuer"));
+  EXPECT_TRUE(fs::is_symlink(path("kette.txt")));
+  EXPECT_EQ(read(path("ziel.txt")), "neuer");
+  EXPECT_TRUE(strayFiles({"ziel.txt", "link.txt", "kette.txt"}).empty());
+}
+
+TEST_F(AtomicFile, ALinkThatCannotBeWrittenThroughIsKept) {
+  fs::create_symlink("fehlt/ziel.txt", path("ohne-ordner.txt"));
+  fs::create_symlink("schleife.txt", path("schleife.txt"));
+  EXPECT_EQ(replaceFileAtomically(path("ohne-ordner.txt"), "neu").value(), ENOENT);
+  EXPECT_EQ(replaceFileAtomically(path("schleife.txt"), "neu").value(), ELOOP);
+  EXPECT_TRUE(fs::is_symlink(path("ohne-ordner.txt")));
+  EXPECT_TRUE(fs::is_symlink(path("schleife.txt")));
+  EXPECT_TRUE(strayFiles({"ohne-ordner.txt", "schleife.txt"}).empty());
+}
+
+TEST_F(AtomicFile, AWriterKilledMidwayLeavesNothingALaterOneKeeps) {
+  write(path("alt.txt"), "alt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The size limit's signal ends the writer in the middle of its write.
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small = {4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    replaceFileAtomically(path("alt.txt"), std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(read(path("alt.txt")), "alt");
+  // Where the file system keeps a file unnamed until it is complete there
+  // is nothing left at all; elsewhere the next save of the same file
+  // removes what the killed one left.
+  ASSERT_FALSE(replaceFileAtomically(path("alt.txt"), "neu"));
+  EXPECT_EQ(read(path("alt.txt")), "neu");
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+TEST_F(AtomicFile, TemporariesOfOthersAndOfLiveWritersAreKept) {
+  write(path("alt.txt"), "alt");
+  // Ours, but its writer still runs (it holds the lock); and a name we never make.
+  write(path(".alt.txt.1.2.tmp"), "halb");
+  const int held = ::open(path(".alt.txt.1.2.tmp").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  write(path(".alt.txt.fremd.tmp"), "fremd");
+  write(path(".alt.txt.3.4.tmp"), "verwaist");
+  ASSERT_FALSE(replaceFileAtomically(path("alt.txt"), "neu"));
+  ::close(held);
+  EXPECT_EQ(read(path(".alt.txt.1.2.tmp")), "halb");
+  EXPECT_EQ(read(path(".alt.txt.fremd.tmp")), "fremd");
+  EXPECT_EQ(strayFiles({"alt.txt", ".alt.txt.1.2.tmp", ".alt.txt.fremd.tmp"}),
+            std::vector<std::string>{});
 }
 
 TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
