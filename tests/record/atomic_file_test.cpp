@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -174,6 +176,34 @@ TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(written.value(), EFBIG);
   EXPECT_EQ(read(path("alt.txt")), "(;SZ[9];B[aa])");
   EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+// A real full disk: a 64 KB file system of the test's own, in a child with
+// a mount namespace of its own (skipped where none may be made).
+TEST_F(AtomicFile, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
+  enum Result { ok = 0, noNamespace = 77, wrongError, oldFileChanged, temporaryLeft };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(noNamespace);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0)
+      ::_exit(noNamespace);
+    const std::string old(20000, 'a');
+    write(path("alt.sgf"), old);
+    if (read(path("alt.sgf")) != old) ::_exit(noNamespace);
+    const std::error_code written = replaceFileAtomically(path("alt.sgf"), std::string(60000, 'b'));
+    if (written.value() != ENOSPC) ::_exit(wrongError);
+    if (read(path("alt.sgf")) != old) ::_exit(oldFileChanged);
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) entries += entry.path().filename() == "alt.sgf" ? 0 : 1;
+    ::_exit(entries == 0 ? ok : temporaryLeft);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == noNamespace) GTEST_SKIP() << "no mount namespace of our own here";
+  EXPECT_EQ(WEXITSTATUS(status), ok) << "wrongError 78, oldFileChanged 79, temporaryLeft 80";
 }
 
 TEST_F(AtomicFile, RefusalsNameTheCauseAndTouchNothing) {
