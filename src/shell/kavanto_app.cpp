@@ -142,6 +142,9 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   // Document first: its constructor reads the settings the frame and the
   // view are built from.
   doc_ = std::make_unique<CKavantoDoc>();
+  dialogs_ = dialogs;
+  // Said on standard error at once, in a box once the window is there.
+  if (!doc_->settingsProblem().empty()) std::fprintf(stderr, "kavanto: %s\n", doc_->settingsProblem().c_str());
   titleView_.app = this;
   doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
@@ -189,6 +192,10 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->show();
   frame_->repaint();
   frame_->updateToolbar();
+  if (dialogs_ && !doc_->settingsProblem().empty())
+    QTimer::singleShot(0, this, [this] {
+      if (doc_) showMessageBox(doc_->settingsProblem(), "kavanto", MessageOwner::mainWindow);
+    });
   return true;
 }
 
@@ -199,6 +206,12 @@ void CKavantoApp::ExitInstance() {
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
   delete frame_.data();
+  if (doc_) {
+    if (const std::string problem = doc_->SaveSettings(); !problem.empty()) {
+      std::fprintf(stderr, "kavanto: %s\n", problem.c_str());
+      if (dialogs_) showMessageBox(problem, "kavanto", MessageOwner::none);
+    }
+  }
   doc_.reset();
   uninstallQtServices();
   if (settings_) settings_->sync();

@@ -606,6 +606,45 @@ class MainWindowTest : public QObject, WindowFixture {
     QFile::remove(path);
   }
 
+  // An unreadable settings file is said to be so once, when the window
+  // comes up, and is still as it was when the program ends.
+  void anUnreadableSettingsFileIsReportedOnceAndKept() {
+    app_.reset();
+    const QString file = home_.filePath("kavanto.ini");
+    QFile::remove(file);
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    BoxAnswerer answers;
+    start();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
+    QCOMPARE(answers.boxes[0].text, "Die Einstellungen in „" + file +
+                                        "“ können nicht gelesen werden: das ist keine gewöhnliche Datei. Es "
+                                        "gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
+    QCOMPARE(answers.boxes[0].owner, frame());
+    menuCommand(cmd::startPosition2);
+    app_->ExitInstance();
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+    QFile::remove(file);
+  }
+
+  // A settings file that cannot be written is said to be so as the program ends.
+  void settingsThatCannotBeWrittenAreReportedAtTheEnd() {
+    const QString blocked = home_.filePath("blockiert");
+    QFile plain(blocked);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    setSettingsLocation(std::filesystem::path(blocked.toStdString()) / "kavanto.ini");
+    BoxAnswerer answers;
+    menuCommand(cmd::startPosition2);
+    app_->ExitInstance();
+    setSettingsLocation(std::filesystem::path(home_.filePath("kavanto.ini").toStdString()));
+    QFile::remove(blocked);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text, "Die Einstellungen können nicht in „" + blocked +
+                                        "/kavanto.ini“ gespeichert werden: ein Teil des Pfades ist kein "
+                                        "Ordner. Die Änderungen dieses Laufs gehen verloren.");
+  }
+
   void exitDestroysTheDocumentSoTheSettingsAreWritten_data() {
     QTest::addColumn<bool>("viaMenu");
     QTest::newRow("Beenden") << true;
