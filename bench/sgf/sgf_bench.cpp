@@ -45,7 +45,8 @@ std::string distinctNamesFile(std::size_t bytes) {
   std::string text = "(;";
   for (unsigned n = 0; text.size() + 8 < bytes; ++n) {
     std::string name;
-    for (unsigned k = n + 1; k > 0; k = (k - 1) / 26) name.insert(name.begin(), char('A' + (k - 1) % 26));
+    for (unsigned k = n + 1; k > 0; k = (k - 1) / 26)
+      name.insert(name.begin(), char('A' + (k - 1) % 26));
     if (!meaningful.count(name)) text += name + "[]";
   }
   return text + ")";

@@ -58,7 +58,8 @@ class FileFolder {
     std::filesystem::remove_all(folder_, ec);
   }
   std::string place(std::string_view name) const {
-    return (folder_ / ("partie" + std::to_string(std::hash<std::string_view>{}(name) % 4) + ".sgf")).string();
+    return (folder_ / ("partie" + std::to_string(std::hash<std::string_view>{}(name) % 4) + ".sgf"))
+        .string();
   }
 
  private:

@@ -183,8 +183,10 @@ int readWholeFileUpTo(const std::filesystem::path& file, std::size_t limit, std:
     if (n < 0) code = errno;
     if (n <= 0) break;
     // The file may have grown since fstat.
-    if (static_cast<std::size_t>(n) > limit - text.size()) code = EFBIG;
-    else text.append(chunk, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) > limit - text.size())
+      code = EFBIG;
+    else
+      text.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
   if (code == 0) out = std::move(text);

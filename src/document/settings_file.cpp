@@ -91,14 +91,18 @@ SettingsRead loadSettings(const std::filesystem::path& file) {
   return read;
 }
 
-KavantoSettings readSettings(const std::filesystem::path& file) { return loadSettings(file).settings; }
+KavantoSettings readSettings(const std::filesystem::path& file) {
+  return loadSettings(file).settings;
+}
 
 std::string saveSettings(const std::filesystem::path& file, const KavantoSettings& s) {
-  if (file.empty()) return "Die Einstellungen können nicht gespeichert werden: es ist kein Ordner für sie bekannt.";
+  if (file.empty())
+    return "Die Einstellungen können nicht gespeichert werden: es ist kein Ordner für sie bekannt.";
   std::string text;
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose whatever else it holds.
-  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text); code != 0 && !nothingThere(code))
+  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text);
+      code != 0 && !nothingThere(code))
     return readProblem(file, code);
   std::error_code ec;
   if (const auto folder = file.parent_path(); !folder.empty())
@@ -113,8 +117,9 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
   if (const std::error_code failure = replaceFileAtomically(file, profile.text()))
-    return "Die Einstellungen können nicht in „" + file.string() + "“ gespeichert werden: " +
-           fileErrorReason(failure.value()) + ". Die Änderungen dieses Laufs gehen verloren.";
+    return "Die Einstellungen können nicht in „" + file.string() +
+           "“ gespeichert werden: " + fileErrorReason(failure.value()) +
+           ". Die Änderungen dieses Laufs gehen verloren.";
   return {};
 }
 

@@ -61,7 +61,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
   return GtpReply::success(next == colour::black ? "black" : "white");
 }
 
-GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args, const SgfFilePlace& place) {
+GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args,
+                  const SgfFilePlace& place) {
   if (args.size() > 1) return GtpReply::failure("syntax error: printsgf takes at most a file name");
   const Referee& game = engine.referee();
   SgfWriteOptions options;

@@ -43,7 +43,8 @@ std::string escaped(std::string_view text) {
   while (!text.empty()) {
     const std::size_t length = sequenceLength(text);
     const char c = text.front();
-    if (length == 0 || (length == 1 && ((c >= 0 && c < 0x20 && c != '\n' && c != '\t') || c == 0x7F))) {
+    if (length == 0 ||
+        (length == 1 && ((c >= 0 && c < 0x20 && c != '\n' && c != '\t') || c == 0x7F))) {
       out += replacement;
       text.remove_prefix(1);
       continue;

@@ -23,7 +23,8 @@ std::optional<Number> clampedWholeNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (end != text.data() + text.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range)
-    return text.front() == '-' ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
+    return text.front() == '-' ? std::numeric_limits<Number>::min()
+                               : std::numeric_limits<Number>::max();
   if (error != std::errc()) return std::nullopt;
   return value;
 }

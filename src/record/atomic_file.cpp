@@ -61,7 +61,8 @@ bool isOurTemporary(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
       name.substr(name.size() - suffix.size()) != suffix)
     return false;
-  const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const std::string_view middle =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   const std::size_t dot = middle.find('.');
   if (dot == 0 || dot == std::string_view::npos || dot + 1 == middle.size()) return false;
   for (std::size_t i = 0; i < middle.size(); ++i)
@@ -69,7 +70,9 @@ bool isOurTemporary(std::string_view name, std::string_view prefix) {
   return true;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 void removeAbandonedTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
   DIR* dir = ::opendir(folder.c_str());
@@ -81,8 +84,9 @@ void removeAbandonedTemporaries(const std::filesystem::path& folder, const std::
     if (fd < 0) continue;
     struct stat opened, named;
     // Removed under the lock, and only while the name is still the file locked.
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named))
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        sameFile(opened, named))
       ::unlink(name.c_str());
     ::close(fd);
   }
@@ -93,12 +97,14 @@ void removeAbandonedTemporaries(const std::filesystem::path& folder, const std::
 std::atomic<unsigned> temporaryCounter{0};
 
 std::string temporaryName(const std::filesystem::path& folder, const std::string& prefix) {
-  return (folder / (prefix + std::to_string(::getpid()) + "." + std::to_string(temporaryCounter++) + ".tmp"))
+  return (folder /
+          (prefix + std::to_string(::getpid()) + "." + std::to_string(temporaryCounter++) + ".tmp"))
       .string();
 }
 
 // A new, locked, named temporary file in the folder, or -1 with errno set.
-int createNamedTemporary(const std::filesystem::path& folder, const std::string& prefix, std::string& name) {
+int createNamedTemporary(const std::filesystem::path& folder, const std::string& prefix,
+                         std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = temporaryName(folder, prefix);
     // 0666 here lets the umask decide the mode of a new file.
@@ -107,8 +113,8 @@ int createNamedTemporary(const std::filesystem::path& folder, const std::string&
     if (fd < 0) return -1;
     // Between open and lock another run may have taken it for abandoned.
     struct stat opened, named;
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-        sameFile(opened, named))
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named))
       return fd;
     ::close(fd);
   }
@@ -117,7 +123,8 @@ int createNamedTemporary(const std::filesystem::path& folder, const std::string&
 }
 
 // Gives the unnamed file `fd` a temporary name in the folder: 0, or the errno.
-int linkUnnamed(int fd, const std::filesystem::path& folder, const std::string& prefix, std::string& name) {
+int linkUnnamed(int fd, const std::filesystem::path& folder, const std::string& prefix,
+                std::string& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = temporaryName(folder, prefix);
@@ -152,8 +159,8 @@ int renameInto(int fd, const std::string& temporary, const std::filesystem::path
 }
 
 // Writes the text beside `target` and renames it into place. 0, or the errno.
-int writeAndRename(const std::filesystem::path& folder, const std::filesystem::path& target, bool exists,
-                   const struct stat& old, std::string_view text) {
+int writeAndRename(const std::filesystem::path& folder, const std::filesystem::path& target,
+                   bool exists, const struct stat& old, std::string_view text) {
   const std::string prefix = temporaryPrefix(target);
   removeAbandonedTemporaries(folder, prefix);
 
@@ -162,7 +169,8 @@ int writeAndRename(const std::filesystem::path& folder, const std::filesystem::p
   // killed meanwhile leaves nothing behind.
   if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0) {
     const int code = ::flock(fd, LOCK_EX) == 0 ? fill(fd, exists, old, text) : errno;
-    if (code == 0 && linkUnnamed(fd, folder, prefix, temporary) == 0) return renameInto(fd, temporary, target);
+    if (code == 0 && linkUnnamed(fd, folder, prefix, temporary) == 0)
+      return renameInto(fd, temporary, target);
     ::close(fd);
     if (code != 0) return code;
     // Not linkable by descriptor here: a named file instead.

@@ -230,7 +230,8 @@ class Collector {
   class Setup {
    public:
     void paint(int x1, int x2, int y1, int y2, std::uint8_t colour) {
-      const std::uint32_t columns = ((std::uint32_t{2} << x2) - 1) & ~((std::uint32_t{1} << x1) - 1);
+      const std::uint32_t columns =
+          ((std::uint32_t{2} << x2) - 1) & ~((std::uint32_t{1} << x1) - 1);
       for (int y = y1; y <= y2; ++y) {
         black_[y] = colour == colour::black ? black_[y] | columns : black_[y] & ~columns;
         white_[y] = colour == colour::white ? white_[y] | columns : white_[y] & ~columns;

@@ -144,7 +144,8 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   doc_ = std::make_unique<CKavantoDoc>();
   dialogs_ = dialogs;
   // Said on standard error at once, in a box once the window is there.
-  if (!doc_->settingsProblem().empty()) std::fprintf(stderr, "kavanto: %s\n", doc_->settingsProblem().c_str());
+  if (!doc_->settingsProblem().empty())
+    std::fprintf(stderr, "kavanto: %s\n", doc_->settingsProblem().c_str());
   titleView_.app = this;
   doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
@@ -311,10 +312,12 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   // rename replace it.
   const QFileInfo existing(path);
   const bool writeProtected = existing.exists() && !existing.isWritable();
-  const std::error_code failure = writeProtected ? std::error_code(EACCES, std::generic_category())
-                                                 : replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
+  const std::error_code failure =
+      writeProtected ? std::error_code(EACCES, std::generic_category())
+                     : replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
   if (failure) {
-    reportFileError(path, QStringLiteral("gespeichert"), QString::fromStdString(fileErrorReason(failure.value())));
+    reportFileError(path, QStringLiteral("gespeichert"),
+                    QString::fromStdString(fileErrorReason(failure.value())));
     return false;
   }
   const QFileInfo info(path);

@@ -279,7 +279,8 @@ TEST_F(SettingsFile, UnreadableFileIsReportedKeptAndNotWritten) {
       {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "das ist ein Ordner"},
       {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
        "das ist keine gewöhnliche Datei"},
-      {"too large", [&](const fs::path& f) { writeFile(f, huge); }, "die Datei ist zu groß (höchstens 1 MB)"},
+      {"too large", [&](const fs::path& f) { writeFile(f, huge); },
+       "die Datei ist zu groß (höchstens 1 MB)"},
       {"no permission",
        [](const fs::path& f) {
          writeFile(f, "[Setup]\nboardSize=9\n");
@@ -289,17 +290,20 @@ TEST_F(SettingsFile, UnreadableFileIsReportedKeptAndNotWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (std::string(c.name) == "no permission" && ::geteuid() == 0) continue;  // root reads it all the same
+    if (std::string(c.name) == "no permission" && ::geteuid() == 0)
+      continue;  // root reads it all the same
     fs::remove_all(settings.file);
     c.make(settings.file);
     const auto before = fs::status(settings.file);
-    const std::string text = fs::is_regular_file(before) && c.reason.find("Zugriff") == std::string::npos
-                                 ? readFile(settings.file)
-                                 : std::string();
+    const std::string text =
+        fs::is_regular_file(before) && c.reason.find("Zugriff") == std::string::npos
+            ? readFile(settings.file)
+            : std::string();
     {
       CKavantoDoc doc;
       EXPECT_EQ(doc.settingsProblem(),
-                "Die Einstellungen in „" + settings.file.string() + "“ können nicht gelesen werden: " + c.reason +
+                "Die Einstellungen in „" + settings.file.string() +
+                    "“ können nicht gelesen werden: " + c.reason +
                     ". Es gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
       EXPECT_EQ(doc.boardSize, 10);
       doc.startPos = 2;

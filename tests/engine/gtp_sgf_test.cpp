@@ -129,7 +129,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
 
 // With a place given, no name in a command reaches the file system as it is.
 TEST_F(GtpSgf, APlaceKeepsEveryFileWhereTheCallerSays) {
-  GtpEngine confined{[](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
+  GtpEngine confined{
+      [](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
   registerSgfCommands(confined, [this](std::string_view) { return path("nur-hier.sgf"); });
   EXPECT_EQ(confined.execute("printsgf /kein/ordner/x.sgf"), "= \n\n");
   EXPECT_TRUE(fs::exists(path("nur-hier.sgf")));

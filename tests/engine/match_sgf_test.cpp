@@ -37,7 +37,8 @@ TEST(MatchSgfTest, TextFromEnginesIsWrittenAsValidUtf8) {
   const Case cases[] = {
       {std::string("a\0b", 3), "a" + bad + "b"},
       {"\xFF\xFE", bad + bad},
-      {"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82", "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82"},
+      {"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82",
+       "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82"},
       {"cut \xC3", "cut " + bad},
       {"overlong \xC0\xAF", "overlong " + bad + bad},
       {"surrogate \xED\xA0\x80", "surrogate " + bad + bad + bad},

@@ -185,7 +185,8 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(noNamespace);
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+      ::_exit(noNamespace);
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0)
       ::_exit(noNamespace);
@@ -196,7 +197,8 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
     if (written.value() != ENOSPC) ::_exit(wrongError);
     if (read(path("alt.sgf")) != old) ::_exit(oldFileChanged);
     int entries = 0;
-    for (const auto& entry : fs::directory_iterator(dir_)) entries += entry.path().filename() == "alt.sgf" ? 0 : 1;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      entries += entry.path().filename() == "alt.sgf" ? 0 : 1;
     ::_exit(entries == 0 ? ok : temporaryLeft);
   }
   int status = 0;

@@ -601,8 +601,9 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(!opened);
     QVERIFY(!readerWaited);
     QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
-    QCOMPARE(answers.boxes[0].text,
-             QString("Die Datei „rohr.sgf“ kann nicht geöffnet werden: sie kann nicht gelesen werden."));
+    QCOMPARE(
+        answers.boxes[0].text,
+        QString("Die Datei „rohr.sgf“ kann nicht geöffnet werden: sie kann nicht gelesen werden."));
     QFile::remove(path);
   }
 
@@ -616,9 +617,10 @@ class MainWindowTest : public QObject, WindowFixture {
     BoxAnswerer answers;
     start();
     QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
-    QCOMPARE(answers.boxes[0].text, "Die Einstellungen in „" + file +
-                                        "“ können nicht gelesen werden: das ist keine gewöhnliche Datei. Es "
-                                        "gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
+    QCOMPARE(answers.boxes[0].text,
+             "Die Einstellungen in „" + file +
+                 "“ können nicht gelesen werden: das ist keine gewöhnliche Datei. Es "
+                 "gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
     QCOMPARE(answers.boxes[0].owner, frame());
     menuCommand(cmd::startPosition2);
     app_->ExitInstance();
@@ -640,9 +642,10 @@ class MainWindowTest : public QObject, WindowFixture {
     setSettingsLocation(std::filesystem::path(home_.filePath("kavanto.ini").toStdString()));
     QFile::remove(blocked);
     QCOMPARE(answers.boxes.size(), 1);
-    QCOMPARE(answers.boxes[0].text, "Die Einstellungen können nicht in „" + blocked +
-                                        "/kavanto.ini“ gespeichert werden: ein Teil des Pfades ist kein "
-                                        "Ordner. Die Änderungen dieses Laufs gehen verloren.");
+    QCOMPARE(answers.boxes[0].text,
+             "Die Einstellungen können nicht in „" + blocked +
+                 "/kavanto.ini“ gespeichert werden: ein Teil des Pfades ist kein "
+                 "Ordner. Die Änderungen dieses Laufs gehen verloren.");
   }
 
   void exitDestroysTheDocumentSoTheSettingsAreWritten_data() {
