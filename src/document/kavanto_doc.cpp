@@ -29,7 +29,9 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
 }  // namespace
 
 CKavantoDoc::CKavantoDoc() {
-  const KavantoSettings s = readSettings(settingsPath());
+  const SettingsRead read = loadSettings(settingsPath());
+  const KavantoSettings& s = read.settings;
+  settingsProblem_ = read.problem;
   boardSize = s.boardSize;
   gameType = static_cast<GameType>(s.gameType);
   hellesHolz = s.hellesHolz != 0;
@@ -43,6 +45,18 @@ CKavantoDoc::CKavantoDoc() {
 }
 
 CKavantoDoc::~CKavantoDoc() {
+  if (settingsSaved_) return;
+  try {
+    if (const std::string problem = SaveSettings(); !problem.empty())
+      std::fprintf(stderr, "kavanto: %s\n", problem.c_str());
+  } catch (...) {
+  }
+}
+
+std::string CKavantoDoc::SaveSettings() {
+  settingsSaved_ = true;
+  // Rewriting a file that could not be read would lose what it holds.
+  if (!settingsProblem_.empty()) return {};
   KavantoSettings s;
   s.boardSize = boardSize;
   s.gameType = static_cast<int>(gameType);
@@ -51,12 +65,7 @@ CKavantoDoc::~CKavantoDoc() {
   s.playAgressive = playAgressive;
   s.startPos = startPos;
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
-  // A settings file that cannot be written is not reported; the run's
-  // changes are lost, the old file stays.
-  try {
-    writeSettings(settingsPath(), s);
-  } catch (...) {
-  }
+  return saveSettings(settingsPath(), s);
 }
 
 // Game files are SGF. Saving with no game writes an empty board of

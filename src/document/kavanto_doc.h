@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,15 @@ class CKavantoDoc : public CDocument {
 
   CKavantoDoc();
   ~CKavantoDoc() override;
+
+  // Why the settings file could not be read (the document then runs on the
+  // defaults and leaves the file as it is), or empty.
+  const std::string& settingsProblem() const { return settingsProblem_; }
+  // Writes the settings now instead of at destruction; why that failed, or
+  // empty. Nothing to say when the file could not be read: it stays as it
+  // is, as settingsProblem has said already. Destruction writes only when
+  // this was not called; a failure then goes to standard error.
+  std::string SaveSettings();
 
   // Saves the game as SGF; opening replaces it by the game read, or throws
   // std::runtime_error and leaves everything as it was. Never marks the
@@ -91,4 +102,6 @@ class CKavantoDoc : public CDocument {
   // flag still means what it did and no command has set it.
   int storedHellesHolz_ = 1;
   int storedShowTransparent_ = 1;
+  std::string settingsProblem_;
+  bool settingsSaved_ = false;
 };

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "document/profile.h"
 #include "record/atomic_file.h"
+#include "record/file_error.h"
 
 namespace {
 constexpr const char* fileName = "kavanto.ini";
@@ -51,10 +53,31 @@ void setSettingsLocation(std::filesystem::path file) {
   location = std::move(file);
 }
 
-KavantoSettings readSettings(const std::filesystem::path& file) {
-  KavantoSettings s;
+namespace {
+
+// No file, nor a folder for one: nothing to lose by writing one.
+bool nothingThere(int code) { return code == ENOENT || code == ENOTDIR; }
+
+std::string readProblem(const std::filesystem::path& file, int code) {
+  const std::string reason = code == EFBIG ? "die Datei ist zu groß (höchstens " +
+                                                 std::to_string(maxSettingsFileSize >> 20) + " MB)"
+                             : code == EINVAL ? "das ist keine gewöhnliche Datei"
+                                              : fileErrorReason(code);
+  return "Die Einstellungen in „" + file.string() + "“ können nicht gelesen werden: " + reason +
+         ". Es gelten die Voreinstellungen; Änderungen werden nicht gespeichert.";
+}
+
+}  // namespace
+
+SettingsRead loadSettings(const std::filesystem::path& file) {
+  SettingsRead read;
+  KavantoSettings& s = read.settings;
   std::string text;
-  if (file.empty() || readWholeFile(file, text) != ReadResult::ok) return s;
+  if (file.empty()) return read;
+  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text)) {
+    if (!nothingThere(code)) read.problem = readProblem(file, code);
+    return read;
+  }
   const ProfileText profile(text);
   s.boardSize = profileInt(profile, section, "boardSize", s.boardSize);
   s.gameType = profileInt(profile, section, "gameType", s.gameType);
@@ -65,15 +88,22 @@ KavantoSettings readSettings(const std::filesystem::path& file) {
   s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
   // The empty grid before the first game divides by the size.
   if (s.boardSize < 1) s.boardSize = 10;
-  return s;
+  return read;
 }
 
-bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) {
-  if (file.empty()) return false;
+KavantoSettings readSettings(const std::filesystem::path& file) {
+  return loadSettings(file).settings;
+}
+
+std::string saveSettings(const std::filesystem::path& file, const KavantoSettings& s) {
+  if (file.empty())
+    return "Die Einstellungen können nicht gespeichert werden: es ist kein Ordner für sie bekannt.";
   std::string text;
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose whatever else it holds.
-  if (readWholeFile(file, text) == ReadResult::failed) return false;
+  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text);
+      code != 0 && !nothingThere(code))
+    return readProblem(file, code);
   std::error_code ec;
   if (const auto folder = file.parent_path(); !folder.empty())
     std::filesystem::create_directories(folder, ec);
@@ -86,5 +116,13 @@ bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) 
       {"showTransparent", s.showTransparent},
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
-  return !replaceFileAtomically(file, profile.text());
+  if (const std::error_code failure = replaceFileAtomically(file, profile.text()))
+    return "Die Einstellungen können nicht in „" + file.string() +
+           "“ gespeichert werden: " + fileErrorReason(failure.value()) +
+           ". Die Änderungen dieses Laufs gehen verloren.";
+  return {};
+}
+
+bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) {
+  return saveSettings(file, s).empty();
 }

@@ -129,7 +129,7 @@ void GtpEngine::registerStandardCommands() {
   }));
   registerCommand("boardsize", [this](const arguments& args) {
     if (args.size() != 1) return GtpReply::failure("syntax error: boardsize takes one number");
-    const std::optional<int> size = parseInt(args[0]);
+    const std::optional<int> size = clampedWholeNumber<int>(args[0]);
     if (!size) return GtpReply::failure("syntax error: boardsize takes one number");
     if (*size < minimumSize || *size > maximumSize) return GtpReply::failure("unacceptable size");
     referee_ = Referee::emptyBoard(*size);

@@ -22,16 +22,20 @@ std::string reasonFor(Verdict v) {
   return "ist nicht erlaubt";
 }
 
-GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
+std::string fileFor(const SgfFilePlace& place, std::string_view name) {
+  return place ? place(name) : std::string(name);
+}
+
+GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfFilePlace& place) {
   if (args.empty() || args.size() > 2)
     return GtpReply::failure("syntax error: loadsgf takes a file name and an optional move number");
   int until = 0;  // play the moves before this number; 0: all
   if (args.size() == 2) {
-    until = wholeNumber<int>(args[1]).value_or(0);
+    until = clampedWholeNumber<int>(args[1]).value_or(0);
     if (until < 1)
       return GtpReply::failure("syntax error: the move number must be 1 or more");
   }
-  const std::string path(args[0]);
+  const std::string path = fileFor(place, args[0]);
   SgfRecord record;
   std::string error;
   if (!loadSgfRecord(path, record, error)) return GtpReply::failure(error);
@@ -57,7 +61,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
   return GtpReply::success(next == colour::black ? "black" : "white");
 }
 
-GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args) {
+GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args,
+                  const SgfFilePlace& place) {
   if (args.size() > 1) return GtpReply::failure("syntax error: printsgf takes at most a file name");
   const Referee& game = engine.referee();
   SgfWriteOptions options;
@@ -65,16 +70,18 @@ GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args) {
   options.outcome = SgfOutcome{game.over(), game.winner()};
   if (args.empty()) return GtpReply::success(writeSgf(game.record(), options));
   std::string error;
-  if (!saveGameFile(std::string(args[0]), game.record(), error, options))
+  if (!saveGameFile(fileFor(place, args[0]), game.record(), error, options))
     return GtpReply::failure(error);
   return GtpReply::success();
 }
 
 }  // namespace
 
-void registerSgfCommands(GtpEngine& engine) {
-  engine.registerCommand(
-      "loadsgf", [&engine](const GtpEngine::arguments& args) { return loadsgf(engine, args); });
-  engine.registerCommand(
-      "printsgf", [&engine](const GtpEngine::arguments& args) { return printsgf(engine, args); });
+void registerSgfCommands(GtpEngine& engine, SgfFilePlace place) {
+  engine.registerCommand("loadsgf", [&engine, place](const GtpEngine::arguments& args) {
+    return loadsgf(engine, args, place);
+  });
+  engine.registerCommand("printsgf", [&engine, place](const GtpEngine::arguments& args) {
+    return printsgf(engine, args, place);
+  });
 }

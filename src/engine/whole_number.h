@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -11,5 +12,19 @@ std::optional<Number> wholeNumber(std::string_view text) {
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// As wholeNumber, but a number of digits beyond the range reads as the
+// nearest end of it: "far too large" is still a number, not a syntax error.
+template <typename Number>
+std::optional<Number> clampedWholeNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return text.front() == '-' ? std::numeric_limits<Number>::min()
+                               : std::numeric_limits<Number>::max();
+  if (error != std::errc()) return std::nullopt;
   return value;
 }

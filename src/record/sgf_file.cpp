@@ -9,6 +9,7 @@
 #include <string>
 
 #include "record/atomic_file.h"
+#include "record/file_error.h"
 #include "record/sgf.h"
 
 namespace {
@@ -18,21 +19,7 @@ std::string displayName(const std::string& path) {
   return name.empty() ? path : name;
 }
 
-std::string reasonFor(int code) {
-  switch (code) {
-    case ENOENT: return "die Datei oder ihr Ordner existiert nicht";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case EACCES:
-    case EPERM: return "der Zugriff ist nicht erlaubt";
-    case EISDIR: return "das ist ein Ordner";
-    case ENOSPC:
-    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
-    case EROFS: return "der Datenträger ist schreibgeschützt";
-    case ENAMETOOLONG: return "der Name ist zu lang";
-    case EFBIG: return "die Datei wird zu groß";
-    default: return std::string("Ein-/Ausgabefehler (") + std::strerror(code) + ")";
-  }
-}
+std::string reasonFor(int code) { return fileErrorReason(code); }
 
 class Descriptor {
  public:

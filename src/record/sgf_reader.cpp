@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -16,13 +17,33 @@ struct Property {
   std::vector<std::string_view> values;
 };
 
+// Only the properties the reader acts on are kept: a node may hold as many
+// names as the file has room for, and looking each of them up among the
+// others would take time quadratic in their number.
+bool readerActsOn(std::string_view id) {
+  for (std::string_view known : {"B", "W", "AB", "AW", "AE", "PL", "GM", "FF", "SZ"})
+    if (id == known) return true;
+  return false;
+}
+
 struct Node {
-  std::vector<Property> properties;
+  std::vector<Property> properties;  // at most one of each name readerActsOn knows
 
   const Property* find(std::string_view id) const {
     for (const Property& p : properties)
       if (p.id == id) return &p;
     return nullptr;
+  }
+
+  // Repeated identifiers within a node are merged, so a move given twice
+  // counts as one move with two values.
+  void add(Property p) {
+    for (Property& same : properties)
+      if (same.id == p.id) {
+        same.values.insert(same.values.end(), p.values.begin(), p.values.end());
+        return;
+      }
+    properties.push_back(std::move(p));
   }
 };
 
@@ -150,7 +171,6 @@ class Collector {
       record_.width = *w;
       record_.height = *h;
     }
-    setup_ = board(record_.width, record_.height);
     return true;
   }
 
@@ -178,8 +198,7 @@ class Collector {
         error = "ungültiger Punkt in der Aufstellung (" + p.id + "[" + std::string(value) + "])";
         return false;
       }
-      for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) setup_[x][y] = colour;
+      setup_.paint(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), colour);
     }
     return true;
   }
@@ -188,13 +207,14 @@ class Collector {
   // end of the file) shows who moves after it.
   bool endSetup(std::uint8_t firstColour, std::string& error) {
     setupDone_ = true;
-    if (setup_ == board(record_.width, record_.height)) return true;
+    const board setup = setup_.picture(record_.width, record_.height);
+    if (setup == board(record_.width, record_.height)) return true;
     for (int pos : {1, 2, 3}) {
       const StartSetup start = startSetup(pos);
       if (record_.width != start.size || record_.height != start.size) continue;
       board picture(start.size, start.size);
       for (const stone& s : start.setup) picture += s;
-      if (!(picture == setup_)) continue;
+      if (!(picture == setup)) continue;
       // Positions 2 and 3 share their picture and differ in who moves next.
       const std::uint8_t next = record_.toMove != colour::empty ? record_.toMove : firstColour;
       record_.startPos = pos == 1 ? 1 : next == colour::white ? 2 : 3;
@@ -204,9 +224,38 @@ class Collector {
     return false;
   }
 
+  // The setup as a bit per point and colour, one word per row: a list of
+  // rectangles may paint the whole board over and over, and a whole row at
+  // a time keeps that cheap.
+  class Setup {
+   public:
+    void paint(int x1, int x2, int y1, int y2, std::uint8_t colour) {
+      const std::uint32_t columns =
+          ((std::uint32_t{2} << x2) - 1) & ~((std::uint32_t{1} << x1) - 1);
+      for (int y = y1; y <= y2; ++y) {
+        black_[y] = colour == colour::black ? black_[y] | columns : black_[y] & ~columns;
+        white_[y] = colour == colour::white ? white_[y] | columns : white_[y] & ~columns;
+      }
+    }
+    board picture(int width, int height) const {
+      board b(width, height);
+      for (int y = 1; y <= height; ++y)
+        for (int x = 1; x <= width; ++x) {
+          if (black_[y] >> x & 1) b[x][y] = colour::black;
+          if (white_[y] >> x & 1) b[x][y] = colour::white;
+        }
+      return b;
+    }
+
+   private:
+    static_assert(maxSgfBoardSize < 31, "a row and its border fit one word");
+    std::array<std::uint32_t, maxSgfBoardSize + 1> black_{};
+    std::array<std::uint32_t, maxSgfBoardSize + 1> white_{};
+  };
+
   bool rootDone_ = false;
   bool setupDone_ = false;
-  board setup_;
+  Setup setup_;
   SgfRecord record_;
 };
 
@@ -284,6 +333,7 @@ class Parser {
         ++pos_;
       }
       if (p.id.empty()) return syntax(error);
+      const bool wanted = keep && readerActsOn(p.id);
       skipBlanks();
       if (at() != '[')
         return pos_ >= text_.size() ? fail(error, "die Datei ist unvollständig") : syntax(error);
@@ -291,19 +341,11 @@ class Parser {
         const std::size_t start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != ']') pos_ += text_[pos_] == '\\' ? 2 : 1;
         if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
-        if (keep) p.values.push_back(text_.substr(start, pos_ - start));
+        if (wanted) p.values.push_back(text_.substr(start, pos_ - start));
         ++pos_;
         skipBlanks();
       }
-      if (!keep) continue;
-      // Repeated identifiers within a node are merged, so a move given twice
-      // counts as one move with two values.
-      auto same = std::find_if(node.properties.begin(), node.properties.end(),
-                               [&](const Property& q) { return q.id == p.id; });
-      if (same == node.properties.end())
-        node.properties.push_back(std::move(p));
-      else
-        same->values.insert(same->values.end(), p.values.begin(), p.values.end());
+      if (wanted) node.add(std::move(p));
     }
   }
 

@@ -10,7 +10,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <sstream>
 
 #include "shell/about_dlg.h"
@@ -18,6 +22,8 @@
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 #include "record/atomic_file.h"
+#include "record/file_error.h"
+#include "record/sgf.h"
 #include "view/kavanto_view.h"
 #include "shell/main_frame.h"
 #include "shell/resources.h"
@@ -34,6 +40,32 @@ void usePictureFoldersFromEnvironment() {
   for (const QString& dir : qEnvironmentVariable("KAVANTO_PICTURE_PATH").split(u':', Qt::SkipEmptyParts))
     folders.emplace_back(dir.toStdString());
   if (!folders.empty()) setPictureFolders(std::move(folders));
+}
+
+// The whole of a regular file, up to one byte beyond what a game file may
+// hold: 0, or the errno. Opened without blocking, so that a named pipe or a
+// device is refused before anything waits for it.
+int readRegularFile(const QString& path, std::string& text) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int code = 0;
+  struct stat info;
+  if (::fstat(fd, &info) != 0)
+    code = errno;
+  else if (!S_ISREG(info.st_mode))
+    code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  text.assign(maxSgfFileSize + 1, '\0');
+  std::size_t size = 0;
+  while (code == 0 && size < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) code = errno;
+    if (n <= 0) break;
+    size += static_cast<std::size_t>(n);
+  }
+  text.resize(size);
+  ::close(fd);
+  return code;
 }
 
 }  // namespace
@@ -118,6 +150,10 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   // Document first: its constructor reads the settings the frame and the
   // view are built from.
   doc_ = std::make_unique<CKavantoDoc>();
+  dialogs_ = dialogs;
+  // Said on standard error at once, in a box once the window is there.
+  if (!doc_->settingsProblem().empty())
+    std::fprintf(stderr, "kavanto: %s\n", doc_->settingsProblem().c_str());
   titleView_.app = this;
   doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
@@ -165,6 +201,10 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->show();
   frame_->repaint();
   frame_->updateToolbar();
+  if (dialogs_ && !doc_->settingsProblem().empty())
+    QTimer::singleShot(0, this, [this] {
+      if (doc_) showMessageBox(doc_->settingsProblem(), "kavanto", MessageOwner::mainWindow);
+    });
   return true;
 }
 
@@ -175,6 +215,12 @@ void CKavantoApp::ExitInstance() {
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
   delete frame_.data();
+  if (doc_) {
+    if (const std::string problem = doc_->SaveSettings(); !problem.empty()) {
+      std::fprintf(stderr, "kavanto: %s\n", problem.c_str());
+      if (dialogs_) showMessageBox(problem, "kavanto", MessageOwner::none);
+    }
+  }
   doc_.reset();
   uninstallQtServices();
   if (settings_) settings_->sync();
@@ -237,15 +283,15 @@ void CKavantoApp::OnFileSaveAs() {
 bool CKavantoApp::OpenDocumentFile(const QString& path) {
   if (!doc_) return false;
   const QFileInfo info(path);
-  // Read as a stream, so the document can stop at a size it will not take.
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-  if (!info.isFile() || !in) {
+  std::string text;
+  if (const int code = readRegularFile(path, text)) {
     reportFileError(path, QStringLiteral("geöffnet"),
-                    info.exists() ? QStringLiteral("sie kann nicht gelesen werden")
-                                  : QStringLiteral("sie ist nicht vorhanden"));
+                    code == ENOENT ? QStringLiteral("sie ist nicht vorhanden")
+                                   : QStringLiteral("sie kann nicht gelesen werden"));
     removeRecentFile(path);
     return false;
   }
+  std::istringstream in(std::move(text));
   CArchive ar(in);
   try {
     doc_->Serialize(ar);
@@ -274,10 +320,12 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   // rename replace it.
   const QFileInfo existing(path);
   const bool writeProtected = existing.exists() && !existing.isWritable();
-  const bool saved = !writeProtected && !replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
-  if (!saved) {
+  const std::error_code failure =
+      writeProtected ? std::error_code(EACCES, std::generic_category())
+                     : replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
+  if (failure) {
     reportFileError(path, QStringLiteral("gespeichert"),
-                    QStringLiteral("sie kann nicht geschrieben werden"));
+                    QString::fromStdString(fileErrorReason(failure.value())));
     return false;
   }
   const QFileInfo info(path);

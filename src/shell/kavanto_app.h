@@ -29,8 +29,9 @@ extern const char* const commandLineHelp;
 
 // The application object: creates the document, then the main window with
 // its bars, then the board view, and destroys them in the reverse order
-// (the document last, so that it writes the settings). Handles the file
-// commands, the recent-file list and the about box.
+// (the document last, so that it writes the settings). Says when the
+// settings file cannot be read or written. Handles the file commands, the
+// recent-file list and the about box.
 class CKavantoApp : public QObject {
   Q_OBJECT
  public:
@@ -102,4 +103,5 @@ class CKavantoApp : public QObject {
   TitleView titleView_;
   int exitCode_ = 0;
   bool exiting_ = false;
+  bool dialogs_ = false;  // messages in boxes; without, standard error alone
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -239,7 +240,7 @@ TEST_F(SettingsFile, OddFlagValuesGoBackAsTheyWereUntilSet) {
   }
 }
 
-TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
+TEST_F(SettingsFile, UnwritableFileIsReportedAndLosesNothing) {
   // A regular file where the folder should be: no one, root included, can
   // create the settings below it.
   const fs::path blocked = settings.folder / "blocked";
@@ -247,7 +248,12 @@ TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
   setSettingsLocation(blocked / "kavanto.ini");
   {
     CKavantoDoc doc;
+    EXPECT_EQ(doc.settingsProblem(), "");
     doc.gameType = GameType::humanHuman;
+    EXPECT_EQ(doc.SaveSettings(),
+              "Die Einstellungen können nicht in „" + (blocked / "kavanto.ini").string() +
+                  "“ gespeichert werden: ein Teil des Pfades ist kein Ordner. Die Änderungen "
+                  "dieses Laufs gehen verloren.");
   }
   EXPECT_EQ(readFile(blocked), "not a folder");
   EXPECT_FALSE(writeSettings(blocked / "kavanto.ini", KavantoSettings{}));
@@ -258,6 +264,71 @@ TEST_F(SettingsFile, UnwritableFileIsNotReportedAndLosesNothing) {
   EXPECT_EQ(readSettings(settings.file), KavantoSettings{});
   EXPECT_FALSE(writeSettings(settings.file, KavantoSettings{}));
   EXPECT_TRUE(fs::is_directory(settings.file));
+}
+
+// A file that cannot be read gives the defaults and is said to be
+// unreadable once; the run then leaves it alone, whatever it changes.
+TEST_F(SettingsFile, UnreadableFileIsReportedKeptAndNotWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+  };
+  const std::string huge = "[Setup]\nboardSize=9\n" + std::string(maxSettingsFileSize, ';') + "\n";
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "das ist ein Ordner"},
+      {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "das ist keine gewöhnliche Datei"},
+      {"too large", [&](const fs::path& f) { writeFile(f, huge); },
+       "die Datei ist zu groß (höchstens 1 MB)"},
+      {"no permission",
+       [](const fs::path& f) {
+         writeFile(f, "[Setup]\nboardSize=9\n");
+         fs::permissions(f, fs::perms::none);
+       },
+       "der Zugriff ist nicht erlaubt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "no permission" && ::geteuid() == 0)
+      continue;  // root reads it all the same
+    fs::remove_all(settings.file);
+    c.make(settings.file);
+    const auto before = fs::status(settings.file);
+    const std::string text =
+        fs::is_regular_file(before) && c.reason.find("Zugriff") == std::string::npos
+            ? readFile(settings.file)
+            : std::string();
+    {
+      CKavantoDoc doc;
+      EXPECT_EQ(doc.settingsProblem(),
+                "Die Einstellungen in „" + settings.file.string() +
+                    "“ können nicht gelesen werden: " + c.reason +
+                    ". Es gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
+      EXPECT_EQ(doc.boardSize, 10);
+      doc.startPos = 2;
+      // Said once: leaving the file alone is no second failure.
+      EXPECT_EQ(doc.SaveSettings(), "");
+    }
+    EXPECT_EQ(fs::status(settings.file).type(), before.type());
+    if (!text.empty()) {
+      EXPECT_EQ(readFile(settings.file), text);
+    }
+    fs::permissions(settings.file, fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+// The user's link stays a link: the settings go to the file it names.
+TEST_F(SettingsFile, ALinkToAFileNotYetThereStaysALink) {
+  fs::create_directory(settings.folder / "echt");
+  fs::create_symlink("echt/kavanto.ini", settings.file);
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.settingsProblem(), "");
+    doc.startPos = 3;
+  }
+  EXPECT_TRUE(fs::is_symlink(settings.file));
+  EXPECT_EQ(readSettings(settings.folder / "echt" / "kavanto.ini").startPos, 3);
 }
 
 TEST_F(SettingsFile, MissingFolderIsCreated) {

@@ -71,7 +71,10 @@ TEST(GtpEngineTest, RefusesBadInputWithAnErrorAndGoesOn) {
       {"boardsize nine\n", "? syntax error: boardsize takes one number\n\n"},
       {"boardsize 1\n", "? unacceptable size\n\n"},
       {"boardsize 20\n", "? unacceptable size\n\n"},
-      {"boardsize 99999999999999\n", "? syntax error: boardsize takes one number\n\n"},
+      // Far too large is still a size, only not an acceptable one.
+      {"boardsize 2147483648\n", "? unacceptable size\n\n"},
+      {"boardsize 99999999999999\n", "? unacceptable size\n\n"},
+      {"boardsize -99999999999999\n", "? unacceptable size\n\n"},
       {"komi\n", "? syntax error: komi takes one number\n\n"},
       {"komi six\n", "? syntax error: komi takes one number\n\n"},
       {"komi inf\n", "? syntax error: komi takes one number\n\n"},

@@ -53,6 +53,9 @@ TEST_F(GtpSgf, SavedGamesOpenAgainAsTheyWere) {
   // Up to the move before the number given.
   EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 3"), "white");
   EXPECT_EQ(engine_.referee().moves().size(), 2u);
+  // A number beyond every move, even beyond an int, loads the whole game.
+  EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 99999999999999"), "black");
+  EXPECT_EQ(engine_.referee().moves().size(), 4u);
 }
 
 TEST_F(GtpSgf, StartPositionsAndEndingsComeBack) {
@@ -122,6 +125,17 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_EQ(engine_.referee().moves().size(), 1u);
     EXPECT_EQ(engine_.referee().startPos(), 3);
   }
+}
+
+// With a place given, no name in a command reaches the file system as it is.
+TEST_F(GtpSgf, APlaceKeepsEveryFileWhereTheCallerSays) {
+  GtpEngine confined{
+      [](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
+  registerSgfCommands(confined, [this](std::string_view) { return path("nur-hier.sgf"); });
+  EXPECT_EQ(confined.execute("printsgf /kein/ordner/x.sgf"), "= \n\n");
+  EXPECT_TRUE(fs::exists(path("nur-hier.sgf")));
+  EXPECT_FALSE(fs::exists("/kein/ordner/x.sgf"));
+  EXPECT_EQ(confined.execute("loadsgf /woanders/y.sgf"), "= black\n\n");
 }
 
 }  // namespace

@@ -26,6 +26,33 @@ TEST(MatchSgfTest, WritesSetupMovesPassesAndResult) {
             ";B[df];W[];B[eg])\n");
 }
 
+// An engine's answer may hold any bytes; the file says CA[UTF-8], so what
+// is not UTF-8, and control characters, become U+FFFD.
+TEST(MatchSgfTest, TextFromEnginesIsWrittenAsValidUtf8) {
+  GameResult r = sample(1);
+  struct Case {
+    std::string raw, written;
+  };
+  const std::string bad = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      {std::string("a\0b", 3), "a" + bad + "b"},
+      {"\xFF\xFE", bad + bad},
+      {"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82",
+       "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC \xF0\x9F\x99\x82"},
+      {"cut \xC3", "cut " + bad},
+      {"overlong \xC0\xAF", "overlong " + bad + bad},
+      {"surrogate \xED\xA0\x80", "surrogate " + bad + bad + bad},
+      {"beyond \xF4\x90\x80\x80", "beyond " + bad + bad + bad + bad},
+      {"lines\nand\ttabs\x1b[0m", "lines\nand\ttabs" + bad + "[0m"},
+  };
+  for (const Case& c : cases) {
+    r.detail = c.raw;
+    const std::string sgf = matchGameSgf(r, c.raw, "w", "Kavanto:1.0");
+    EXPECT_NE(sgf.find("PB[" + c.written + "]"), std::string::npos) << c.raw;
+    EXPECT_NE(sgf.find("C[" + c.written + "]"), std::string::npos) << c.raw;
+  }
+}
+
 TEST(MatchSgfTest, NamesEveryKindOfResult) {
   struct resultCase {
     std::uint8_t winner;

@@ -1,11 +1,18 @@
 #include "record/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +102,70 @@ TEST_F(AtomicFile, ThroughALinkWritesTheFileItNames) {
   EXPECT_TRUE(strayFiles({"ziel.txt", "link.txt"}).empty());
 }
 
+TEST_F(AtomicFile, ALinkThatNamesNothingYetStaysALink) {
+  fs::create_symlink("ziel.txt", path("link.txt"));
+  ASSERT_FALSE(replaceFileAtomically(path("link.txt"), "neu"));
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+  EXPECT_EQ(read(path("ziel.txt")), "neu");
+  // A chain of links ends at the same file.
+  fs::create_symlink("link.txt", path("kette.txt"));
+  ASSERT_FALSE(replaceFileAtomically(path("kette.txt"), "neuer"));
+  EXPECT_TRUE(fs::is_symlink(path("kette.txt")));
+  EXPECT_EQ(read(path("ziel.txt")), "neuer");
+  EXPECT_TRUE(strayFiles({"ziel.txt", "link.txt", "kette.txt"}).empty());
+}
+
+TEST_F(AtomicFile, ALinkThatCannotBeWrittenThroughIsKept) {
+  fs::create_symlink("fehlt/ziel.txt", path("ohne-ordner.txt"));
+  fs::create_symlink("schleife.txt", path("schleife.txt"));
+  EXPECT_EQ(replaceFileAtomically(path("ohne-ordner.txt"), "neu").value(), ENOENT);
+  EXPECT_EQ(replaceFileAtomically(path("schleife.txt"), "neu").value(), ELOOP);
+  EXPECT_TRUE(fs::is_symlink(path("ohne-ordner.txt")));
+  EXPECT_TRUE(fs::is_symlink(path("schleife.txt")));
+  EXPECT_TRUE(strayFiles({"ohne-ordner.txt", "schleife.txt"}).empty());
+}
+
+TEST_F(AtomicFile, AWriterKilledMidwayLeavesNothingALaterOneKeeps) {
+  write(path("alt.txt"), "alt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The size limit's signal ends the writer in the middle of its write.
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small = {4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    replaceFileAtomically(path("alt.txt"), std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(read(path("alt.txt")), "alt");
+  // Where the file system keeps a file unnamed until it is complete there
+  // is nothing left at all; elsewhere the next save of the same file
+  // removes what the killed one left.
+  ASSERT_FALSE(replaceFileAtomically(path("alt.txt"), "neu"));
+  EXPECT_EQ(read(path("alt.txt")), "neu");
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+TEST_F(AtomicFile, TemporariesOfOthersAndOfLiveWritersAreKept) {
+  write(path("alt.txt"), "alt");
+  // Ours, but its writer still runs (it holds the lock); and a name we never make.
+  write(path(".alt.txt.1.2.tmp"), "halb");
+  const int held = ::open(path(".alt.txt.1.2.tmp").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  write(path(".alt.txt.fremd.tmp"), "fremd");
+  write(path(".alt.txt.3.4.tmp"), "verwaist");
+  ASSERT_FALSE(replaceFileAtomically(path("alt.txt"), "neu"));
+  ::close(held);
+  EXPECT_EQ(read(path(".alt.txt.1.2.tmp")), "halb");
+  EXPECT_EQ(read(path(".alt.txt.fremd.tmp")), "fremd");
+  EXPECT_EQ(strayFiles({"alt.txt", ".alt.txt.1.2.tmp", ".alt.txt.fremd.tmp"}),
+            std::vector<std::string>{});
+}
+
 TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   write(path("alt.txt"), "(;SZ[9];B[aa])");
   std::error_code written;
@@ -105,6 +176,36 @@ TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(written.value(), EFBIG);
   EXPECT_EQ(read(path("alt.txt")), "(;SZ[9];B[aa])");
   EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+// A real full disk: a 64 KB file system of the test's own, in a child with
+// a mount namespace of its own (skipped where none may be made).
+TEST_F(AtomicFile, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
+  enum Result { ok = 0, noNamespace = 77, wrongError, oldFileChanged, temporaryLeft };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+      ::_exit(noNamespace);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") != 0)
+      ::_exit(noNamespace);
+    const std::string old(20000, 'a');
+    write(path("alt.sgf"), old);
+    if (read(path("alt.sgf")) != old) ::_exit(noNamespace);
+    const std::error_code written = replaceFileAtomically(path("alt.sgf"), std::string(60000, 'b'));
+    if (written.value() != ENOSPC) ::_exit(wrongError);
+    if (read(path("alt.sgf")) != old) ::_exit(oldFileChanged);
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      entries += entry.path().filename() == "alt.sgf" ? 0 : 1;
+    ::_exit(entries == 0 ? ok : temporaryLeft);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == noNamespace) GTEST_SKIP() << "no mount namespace of our own here";
+  EXPECT_EQ(WEXITSTATUS(status), ok) << "wrongError 78, oldFileChanged 79, temporaryLeft 80";
 }
 
 TEST_F(AtomicFile, RefusalsNameTheCauseAndTouchNothing) {

@@ -14,6 +14,12 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/about_dlg.h"
 #include "document/command_ids.h"
@@ -540,28 +546,106 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
-  // As on a full disk: the write itself fails, and the game saved before
-  // stays whole.
+  // As on a full disk: the write itself fails (here past a size limit, as a
+  // full disk would fail it), the game saved before stays whole byte
+  // for byte, the box names the file and the reason, and the game still
+  // counts as unsaved.
   void aSaveThatFailsWhileWritingKeepsTheOldFile() {
+    BoxAnswerer answers;
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    click(4, 6);
     const QString path = home_.filePath("alt.sgf");
     QVERIFY(app_->SaveDocumentFile(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    BoxAnswerer answers;
-    bool saved;
+    const QStringList recentBefore = app_->recentFiles();
+    click(1, 1);
+    doc().SetModifiedFlag(true);
     {
+      // Strg+S, as the user saves; the box is answered before the key returns.
       const FileSizeLimit limit(16);
-      saved = app_->SaveDocumentFile(path);
+      key(Qt::Key_S);
     }
-    QVERIFY(!saved);
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].text,
-             QString("Die Datei „alt.sgf“ kann nicht gespeichert werden: sie kann nicht geschrieben werden."));
+             QString("Die Datei „alt.sgf“ kann nicht gespeichert werden: die Datei wird zu groß."));
+    QVERIFY(doc().IsModified());
+    QCOMPARE(app_->recentFiles(), recentBefore);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
-    QCOMPARE(QDir(home_.path()).entryList({"*alt.sgf*"}, QDir::Files | QDir::Hidden), QStringList{"alt.sgf"});
+    QCOMPARE(QDir(home_.path()).entryList({"*alt.sgf*"}, QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"alt.sgf"});
+  }
+
+  // A named pipe would block a reader until something writes into it: it is
+  // refused at once, as any file that cannot be read.
+  void aNamedPipeIsRefusedWithoutWaiting() {
+    const QString path = home_.filePath("rohr.sgf");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Should the open block after all, a writer comes after a while and
+    // ends the wait, so that the test fails instead of hanging. It gets in
+    // only while a reader has the pipe open.
+    std::atomic<bool> readerWaited{false};
+    std::thread unblock([&] {
+      std::this_thread::sleep_for(std::chrono::seconds(5));
+      const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+      readerWaited = fd >= 0;
+      if (fd >= 0) ::close(fd);
+    });
+    BoxAnswerer answers;
+    const bool opened = app_->OpenDocumentFile(path);
+    unblock.join();
+    QVERIFY(!opened);
+    QVERIFY(!readerWaited);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
+    QCOMPARE(
+        answers.boxes[0].text,
+        QString("Die Datei „rohr.sgf“ kann nicht geöffnet werden: sie kann nicht gelesen werden."));
+    QFile::remove(path);
+  }
+
+  // An unreadable settings file is said to be so once, when the window
+  // comes up, and is still as it was when the program ends.
+  void anUnreadableSettingsFileIsReportedOnceAndKept() {
+    app_.reset();
+    const QString file = home_.filePath("kavanto.ini");
+    QFile::remove(file);
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    BoxAnswerer answers;
+    start();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
+    QCOMPARE(answers.boxes[0].text,
+             "Die Einstellungen in „" + file +
+                 "“ können nicht gelesen werden: das ist keine gewöhnliche Datei. Es "
+                 "gelten die Voreinstellungen; Änderungen werden nicht gespeichert.");
+    QCOMPARE(answers.boxes[0].owner, frame());
+    menuCommand(cmd::startPosition2);
+    app_->ExitInstance();
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+    QFile::remove(file);
+  }
+
+  // A settings file that cannot be written is said to be so as the program ends.
+  void settingsThatCannotBeWrittenAreReportedAtTheEnd() {
+    const QString blocked = home_.filePath("blockiert");
+    QFile plain(blocked);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    setSettingsLocation(std::filesystem::path(blocked.toStdString()) / "kavanto.ini");
+    BoxAnswerer answers;
+    menuCommand(cmd::startPosition2);
+    app_->ExitInstance();
+    setSettingsLocation(std::filesystem::path(home_.filePath("kavanto.ini").toStdString()));
+    QFile::remove(blocked);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text,
+             "Die Einstellungen können nicht in „" + blocked +
+                 "/kavanto.ini“ gespeichert werden: ein Teil des Pfades ist kein "
+                 "Ordner. Die Änderungen dieses Laufs gehen verloren.");
   }
 
   void exitDestroysTheDocumentSoTheSettingsAreWritten_data() {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Why a file could not be read or written, for an errno, as the German
+// sentence part that follows "... kann nicht gespeichert werden: ".
+std::string fileErrorReason(int code);
