@@ -59,6 +59,9 @@ std::string formatResponse(std::string_view id, const GtpReply& reply) {
   return response;
 }
 
+// In capitals, as GNU Go answers: some front ends (Kigo) take nothing else for a pass.
+constexpr const char* passAnswer = "PASS";
+
 const char* colourName(std::uint8_t colour) { return colour == colour::black ? "black" : "white"; }
 
 std::string refusal(Verdict v, const Referee& game) {
@@ -228,11 +231,11 @@ GtpReply GtpEngine::genmove(std::uint8_t colour, bool playIt) {
     // way; the winner's passes let it end its own game with two passes.
     if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
     if (playIt) referee_.playAfterEnd(stone(colour));
-    return GtpReply::success("pass");
+    return GtpReply::success(passAnswer);
   }
   const stone move = proposeMove(colour);
   if (playIt) referee_.play(move);
-  return GtpReply::success(vertexName(move, referee_.size()));
+  return GtpReply::success(move.x < 1 ? passAnswer : vertexName(move, referee_.size()));
 }
 
 void GtpEngine::registerTimeCommands() {

@@ -58,6 +58,7 @@ class GtpEngine {
   Referee& referee() { return referee_; }
   // Replaces the game, e.g. with one read from a file.
   void setReferee(Referee game) { referee_ = std::move(game); }
+  const std::string& version() const { return settings_.version; }
   int level() const { return level_; }
   void setLevel(int level);  // 0..3
   bool aggressive() const { return aggressive_; }

@@ -11,7 +11,8 @@ namespace {
 
 std::string pointName(int x, int y, int size) { return vertexName(stone(colour::black, x, y), size); }
 
-// GNU Go's order: the top row first, each row from the left.
+// The points holding `colour` (empty: the free points), in GNU Go's order:
+// the top row first, each row from the left.
 std::string stonesOf(const Referee& game, std::uint8_t colour) {
   const board& b = game.position();
   std::string list;
@@ -87,9 +88,16 @@ void registerGnuGoCommands(GtpEngine& engine) {
     });
   }
   engine.registerCommand("final_status_list", [&engine](const GtpEngine::arguments& args) {
-    if (args.size() != 1 || (args[0] != "alive" && args[0] != "dead" && args[0] != "seki"))
-      return GtpReply::failure("syntax error: final_status_list takes alive, dead or seki");
-    // The first capture decides, so no stone left on the board is dead or in seki.
-    return GtpReply::success(args[0] == "alive" ? everyString(engine.referee()) : std::string());
+    // GTP's alive, dead and seki, and GNU Go's territories and dame.
+    static constexpr std::string_view statuses[] = {"alive", "dead", "seki", "black_territory",
+                                                    "white_territory", "dame"};
+    if (args.size() != 1 || std::find(std::begin(statuses), std::end(statuses), args[0]) == std::end(statuses))
+      return GtpReply::failure("syntax error: final_status_list takes alive, dead, seki, black_territory, "
+                               "white_territory or dame");
+    // The first capture decides: no stone left on the board is dead or in
+    // seki, and no point is anyone's territory.
+    if (args[0] == "alive") return GtpReply::success(everyString(engine.referee()));
+    if (args[0] == "dame") return GtpReply::success(stonesOf(engine.referee(), colour::empty));
+    return GtpReply::success();
   });
 }

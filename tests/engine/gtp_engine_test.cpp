@@ -204,7 +204,7 @@ TEST(GtpEngineTest, GenmoveChoosesWithTheEnginesLevelAndStyle) {
 TEST(GtpEngineTest, GenmoveAnswersPassWhenTheChosenMoveIsRefused) {
   // E6 is a setup stone of the cross-cut.
   GtpEngine engine = scripted({stone(colour::black, 5, 5), stone(colour::black, 3, 3)});
-  EXPECT_EQ(talk(engine, "genmove b\ngenmove b\n"), "= pass\n\n= C8\n\n");
+  EXPECT_EQ(talk(engine, "genmove b\ngenmove b\n"), "= PASS\n\n= C8\n\n");
   ASSERT_EQ(engine.referee().moves().size(), 2u);
   EXPECT_EQ(engine.referee().moves()[0], stone(colour::black));
   EXPECT_EQ(engine.referee().moves()[1], stone(colour::black, 3, 3));
@@ -233,7 +233,7 @@ TEST(GtpEngineTest, FirstCaptureEndsTheGameAndAFrontEndMayPlayOn) {
             "= \n\n= \n\n= \n\n"
             "= B+1\n\n"
             "= resign\n\n"
-            "= pass\n\n"
+            "= PASS\n\n"
             "= \n\n"
             "? illegal move: point is occupied: the game is over: black won by the first capture at E4\n\n"
             "= \n\n"
@@ -259,7 +259,7 @@ TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
                  "genmove b\ngenmove w\n"),
             "= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n"
             "= B+1\n\n= 1\n\n= 1\n\n= D4 A2\n\n= B2 A1 C1\n\n"
-            "= pass\n\n= resign\n\n");
+            "= PASS\n\n= resign\n\n");
   const Referee& r = engine.referee();
   EXPECT_EQ(r.moves().size(), 4u);
   EXPECT_EQ(r.movesAfterEnd().size(), 4u);
@@ -271,7 +271,7 @@ TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
 TEST(GtpEngineTest, TwoPassesDrawAndFinalScoreSaysSo) {
   GtpEngine engine = scripted();
   EXPECT_EQ(talk(engine, "play b pass\ngenmove w\nfinal_score\ngenmove b\nplay b A1\nplay w A1\nfinal_score\n"),
-            "= \n\n= pass\n\n= 0\n\n= pass\n\n= \n\n"
+            "= \n\n= PASS\n\n= 0\n\n= PASS\n\n= \n\n"
             "? illegal move: point is occupied: the game is over: a draw by two passes\n\n= 0\n\n");
 }
 
