@@ -102,6 +102,6 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(RecordedGames, FrontEndReplay,
                          testing::Values("quarry-9x9-handicap-clock.gtp", "kigo-9x9-handicap.gtp",
-                                         "kigo-10x10.gtp"));
+                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp"));
 
 }  // namespace
