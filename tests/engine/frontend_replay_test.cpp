@@ -44,14 +44,22 @@ std::vector<Exchange> readTranscript(const std::string& path) {
   return list;
 }
 
-bool choosesAMove(const std::string& command) {
+// The command without the id some front ends put before it ("1006 genmove white").
+std::string withoutId(const std::string& line) {
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1) : line;
+}
+
+bool choosesAMove(const std::string& line) {
+  const std::string command = withoutId(line);
   return command.rfind("genmove ", 0) == 0 || command.rfind("reg_genmove ", 0) == 0 ||
          command == "top_moves_black" || command == "top_moves_white";
 }
 
-// The point a recorded answer names ("= E5", "= D4 1"), or a pass.
+// The point a recorded answer names ("= E5", "=1006 D4", "= D4 1"), or a pass.
 std::optional<Vertex> recordedPoint(const std::string& answer) {
-  const std::string first = answer.substr(2, answer.find(' ', 2) - 2);
+  const std::size_t start = answer.find(' ') + 1;
+  const std::string first = answer.substr(start, answer.find(' ', start) - start);
   const std::optional<Vertex> v = parseVertex(first);
   return v && !v->pass() ? v : std::nullopt;
 }
@@ -85,7 +93,7 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
     std::string answer = engine.execute(e.command);
     ASSERT_GE(answer.size(), 2u) << path << ":" << e.line << " " << e.command;
     answer.resize(answer.size() - 2);  // the closing empty line
-    if (e.command == "list_commands") {
+    if (withoutId(e.command) == "list_commands") {
       // The front end looks for the commands it needs; more may come.
       std::vector<std::string> known = lines(answer);
       if (!known.empty()) known.front().erase(0, 2);
@@ -102,6 +110,6 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(RecordedGames, FrontEndReplay,
                          testing::Values("quarry-9x9-handicap-clock.gtp", "kigo-9x9-handicap.gtp",
-                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp"));
+                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp", "qgo-9x9.gtp"));
 
 }  // namespace
