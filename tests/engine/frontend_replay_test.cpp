@@ -76,7 +76,7 @@ class FrontEndReplay : public testing::TestWithParam<const char*> {};
 TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
   const std::string path = std::string(KAVANTO_FRONTENDS_DIR) + "/" + GetParam();
   const std::vector<Exchange> transcript = readTranscript(path);
-  ASSERT_GT(transcript.size(), 20u) << path;
+  ASSERT_GE(transcript.size(), 10u) << "no transcript read from " << path;
 
   std::optional<Vertex> pending;
   GtpEngine::options options;
@@ -110,6 +110,6 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(RecordedGames, FrontEndReplay,
                          testing::Values("quarry-9x9-handicap-clock.gtp", "kigo-9x9-handicap.gtp",
-                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp", "qgo-9x9.gtp"));
+                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp", "qgo-9x9.gtp", "quarry-9x9-engine-black.gtp"));
 
 }  // namespace
