@@ -175,7 +175,8 @@ void GtpEngine::registerStandardCommands() {
   for (const char* name : {"genmove", "reg_genmove"}) {
     const bool playIt = std::string_view(name) == "genmove";
     registerCommand(name, [this, name, playIt](const arguments& args) {
-      if (args.size() != 1) return GtpReply::failure(std::string("syntax error: ") + name + " takes a colour");
+      if (args.size() != 1)
+        return GtpReply::failure(std::string("syntax error: ") + name + " takes a colour");
       const std::optional<std::uint8_t> colour = parseColour(args[0]);
       if (!colour) return GtpReply::failure("syntax error: invalid colour");
       return genmove(*colour, playIt);
@@ -242,14 +243,17 @@ void GtpEngine::registerTimeCommands() {
   registerCommand("time_settings", [this](const arguments& args) {
     const std::optional<TimeSettings> settings = parseTimeSettings(args);
     if (!settings)
-      return GtpReply::failure("syntax error: time_settings takes main time, byo-yomi time and stones");
+      return GtpReply::failure(
+          "syntax error: time_settings takes main time, byo-yomi time and stones");
     applyTimeSettings(clock_, *settings);
     return GtpReply::success();
   });
   registerCommand("time_left", [this](const arguments& args) {
-    const std::optional<std::uint8_t> colour = args.size() == 3 ? parseColour(args[0]) : std::nullopt;
+    const std::optional<std::uint8_t> colour =
+        args.size() == 3 ? parseColour(args[0]) : std::nullopt;
     const std::optional<TimeLeft> left = colour ? parseTimeLeft(args[1], args[2]) : std::nullopt;
-    if (!left) return GtpReply::failure("syntax error: time_left takes a colour, seconds and stones");
+    if (!left)
+      return GtpReply::failure("syntax error: time_left takes a colour, seconds and stones");
     applyTimeLeft(clock_, *colour, *left);
     return GtpReply::success();
   });

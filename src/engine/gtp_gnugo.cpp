@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string pointName(int x, int y, int size) { return vertexName(stone(colour::black, x, y), size); }
+std::string pointName(int x, int y, int size) {
+  return vertexName(stone(colour::black, x, y), size);
+}
 
 // The points holding `colour` (empty: the free points), in GNU Go's order:
 // the top row first, each row from the left.
@@ -47,7 +49,8 @@ std::string everyString(const Referee& game) {
 template <typename Body>
 GtpEngine::handler withColour(const char* name, Body body) {
   return [name, body](const GtpEngine::arguments& args) {
-    const std::optional<std::uint8_t> colour = args.size() == 1 ? parseColour(args[0]) : std::nullopt;
+    const std::optional<std::uint8_t> colour =
+        args.size() == 1 ? parseColour(args[0]) : std::nullopt;
     if (!colour) return GtpReply::failure(std::string("syntax error: ") + name + " takes a colour");
     return body(*colour);
   };
@@ -59,11 +62,12 @@ int levelForGnuGoLevel(int gnuGoLevel) { return std::clamp(gnuGoLevel, 0, 10) * 
 
 void registerGnuGoCommands(GtpEngine& engine) {
   engine.registerCommand("list_stones", withColour("list_stones", [&engine](std::uint8_t colour) {
-    return GtpReply::success(stonesOf(engine.referee(), colour));
-  }));
-  engine.registerCommand("captures", withColour("captures", [&engine](std::uint8_t colour) {
-    return GtpReply::success(std::to_string(engine.referee().prisonersOf(colour)));
-  }));
+                           return GtpReply::success(stonesOf(engine.referee(), colour));
+                         }));
+  engine.registerCommand(
+      "captures", withColour("captures", [&engine](std::uint8_t colour) {
+        return GtpReply::success(std::to_string(engine.referee().prisonersOf(colour)));
+      }));
   engine.registerCommand("level", [&engine](const GtpEngine::arguments& args) {
     const std::optional<int> level = args.size() == 1 ? wholeNumber<int>(args[0]) : std::nullopt;
     if (!level) return GtpReply::failure("syntax error: level takes a whole number");
@@ -79,7 +83,8 @@ void registerGnuGoCommands(GtpEngine& engine) {
   for (const char* name : {"top_moves_black", "top_moves_white"}) {
     const std::uint8_t colour = name[10] == 'b' ? colour::black : colour::white;
     engine.registerCommand(name, [&engine, name, colour](const GtpEngine::arguments& args) {
-      if (!args.empty()) return GtpReply::failure(std::string("syntax error: ") + name + " takes no arguments");
+      if (!args.empty())
+        return GtpReply::failure(std::string("syntax error: ") + name + " takes no arguments");
       if (engine.referee().over()) return GtpReply::success();
       // The player ranks no alternatives: its one choice, with the full value.
       const stone move = engine.proposeMove(colour);
@@ -89,11 +94,13 @@ void registerGnuGoCommands(GtpEngine& engine) {
   }
   engine.registerCommand("final_status_list", [&engine](const GtpEngine::arguments& args) {
     // GTP's alive, dead and seki, and GNU Go's territories and dame.
-    static constexpr std::string_view statuses[] = {"alive", "dead", "seki", "black_territory",
-                                                    "white_territory", "dame"};
-    if (args.size() != 1 || std::find(std::begin(statuses), std::end(statuses), args[0]) == std::end(statuses))
-      return GtpReply::failure("syntax error: final_status_list takes alive, dead, seki, black_territory, "
-                               "white_territory or dame");
+    static constexpr std::string_view statuses[] = {
+        "alive", "dead", "seki", "black_territory", "white_territory", "dame"};
+    if (args.size() != 1 ||
+        std::find(std::begin(statuses), std::end(statuses), args[0]) == std::end(statuses))
+      return GtpReply::failure(
+          "syntax error: final_status_list takes alive, dead, seki, black_territory, "
+          "white_territory or dame");
     // The first capture decides: no stone left on the board is dead or in
     // seki, and no point is anyone's territory.
     if (args[0] == "alive") return GtpReply::success(everyString(engine.referee()));

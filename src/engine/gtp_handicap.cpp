@@ -24,7 +24,8 @@ template <typename Placement>
 GtpEngine::handler placing(GtpEngine& engine, const char* name, Placement placement) {
   return [&engine, name, placement](const GtpEngine::arguments& args) {
     const std::optional<int> n = args.size() == 1 ? wholeNumber<int>(args[0]) : std::nullopt;
-    if (!n) return GtpReply::failure(std::string("syntax error: ") + name + " takes a number of stones");
+    if (!n)
+      return GtpReply::failure(std::string("syntax error: ") + name + " takes a number of stones");
     if (!engine.referee().canSetUp()) return GtpReply::failure("board not empty");
     return placeStones(engine, placement(engine.referee().size(), *n));
   };
@@ -41,7 +42,8 @@ GtpReply setFreeHandicap(GtpEngine& engine, const GtpEngine::arguments& args) {
     points.push_back(moveAt(*v, colour::black, size));
   }
   // setUp refuses repeated and outside points and a full board.
-  if (points.size() < 2 || !engine.referee().setUp(points)) return GtpReply::failure("bad vertex list");
+  if (points.size() < 2 || !engine.referee().setUp(points))
+    return GtpReply::failure("bad vertex list");
   return GtpReply::success();
 }
 
@@ -49,7 +51,8 @@ GtpReply setFreeHandicap(GtpEngine& engine, const GtpEngine::arguments& args) {
 
 void registerHandicapCommands(GtpEngine& engine) {
   engine.registerCommand("fixed_handicap", placing(engine, "fixed_handicap", fixedHandicap));
-  engine.registerCommand("place_free_handicap", placing(engine, "place_free_handicap", freeHandicap));
+  engine.registerCommand("place_free_handicap",
+                         placing(engine, "place_free_handicap", freeHandicap));
   engine.registerCommand("set_free_handicap", [&engine](const GtpEngine::arguments& args) {
     return setFreeHandicap(engine, args);
   });

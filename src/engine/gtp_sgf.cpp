@@ -31,7 +31,8 @@ std::string cannotOpen(const std::string& path, const std::string& reason) {
 }
 
 std::string moveName(int number, const stone& move, int size) {
-  return "move " + std::to_string(number) + " (" + (move.colour == colour::white ? "white" : "black") +
+  return "move " + std::to_string(number) + " (" +
+         (move.colour == colour::white ? "white" : "black") +
          (move.x < 1 ? " passes)" : " at " + vertexName(move, size) + ")");
 }
 
@@ -49,8 +50,9 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
   SgfError error;
   if (!loadSgfRecord(path, record, error)) return GtpReply::failure(englishText(error));
   if (record.width != record.height || record.width < minimumSize || record.width > maximumSize)
-    return GtpReply::failure(cannotOpen(path, "the board size " + std::to_string(record.width) + "x" +
-                                                  std::to_string(record.height) + " is not supported here"));
+    return GtpReply::failure(cannotOpen(path, "the board size " + std::to_string(record.width) +
+                                                  "x" + std::to_string(record.height) +
+                                                  " is not supported here"));
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
@@ -62,7 +64,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args) {
     const Verdict v = game.play(record.moves[i]);
     if (v != Verdict::ok)
       return GtpReply::failure(cannotOpen(
-          path, moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v)));
+          path,
+          moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v)));
   }
   const std::uint8_t next = game.toMove();
   engine.setReferee(std::move(game));

@@ -45,10 +45,10 @@ std::optional<int> moveBudgetMs(const GtpClock& clock, std::uint8_t colour) {
   if (!clock.settings || clock.settings->unlimited()) return std::nullopt;
   const std::optional<TimeLeft>& told = colour == colour::black ? clock.black : clock.white;
   // Before the first time_left the whole main time (or the first period) is left.
-  const TimeLeft left = told ? *told
-                             : clock.settings->mainSeconds > 0
-                                   ? TimeLeft{clock.settings->mainSeconds, 0}
-                                   : TimeLeft{clock.settings->byoYomiSeconds, clock.settings->byoYomiStones};
+  const TimeLeft left = told                              ? *told
+                        : clock.settings->mainSeconds > 0 ? TimeLeft{clock.settings->mainSeconds, 0}
+                                                          : TimeLeft{clock.settings->byoYomiSeconds,
+                                                                     clock.settings->byoYomiStones};
   const long long ms = 1000LL * left.seconds;
   const int share = left.stones > 0 ? left.stones : mainTimeShare;
   return static_cast<int>(std::min<long long>(ms / share, 1LL << 30));

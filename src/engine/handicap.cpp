@@ -33,7 +33,8 @@ std::vector<stone> freeHandicap(int size, int n) {
   if (n < 2 || n > size * size - 1) return {};
   std::vector<stone> list = fixedHandicap(size, std::min(n, maxFixedHandicap(size)));
   auto taken = [&](int x, int y) {
-    return std::any_of(list.begin(), list.end(), [&](const stone& s) { return s.x == x && s.y == y; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const stone& s) { return s.x == x && s.y == y; });
   };
   const int centre2 = size + 1;  // twice the centre coordinate
   while (static_cast<int>(list.size()) < n) {
@@ -42,7 +43,8 @@ std::vector<stone> freeHandicap(int size, int n) {
       for (int x = 1; x <= size; ++x) {
         if (taken(x, y)) continue;
         int distance = 4 * size;
-        for (const stone& s : list) distance = std::min(distance, std::abs(s.x - x) + std::abs(s.y - y));
+        for (const stone& s : list)
+          distance = std::min(distance, std::abs(s.x - x) + std::abs(s.y - y));
         const int offCentre = std::abs(2 * x - centre2) + std::abs(2 * y - centre2);
         if (distance > bestDistance || (distance == bestDistance && offCentre < bestOffCentre)) {
           bestX = x;

@@ -101,7 +101,8 @@ bool Referee::undo() {
 Verdict Referee::playAfterEnd(const stone& move) {
   assert(move.colour == colour::black || move.colour == colour::white);
   if (!over()) return Verdict::over;
-  LateMove late{move.x < 1 ? stone(move.colour) : stone(move.colour, move.x, move.y), position(), {}};
+  LateMove late{
+      move.x < 1 ? stone(move.colour) : stone(move.colour, move.x, move.y), position(), {}};
   if (move.x >= 1) {
     if (!late.after.onBoard(move.x, move.y)) return Verdict::offBoard;
     if (late.after.at(move.x, move.y) != colour::empty) return Verdict::occupied;

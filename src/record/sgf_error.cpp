@@ -8,7 +8,9 @@
 namespace {
 
 std::string megabytes() { return std::to_string(maxSgfFileSize >> 20); }
-std::string sizeText(int width, int height) { return std::to_string(width) + "×" + std::to_string(height); }
+std::string sizeText(int width, int height) {
+  return std::to_string(width) + "×" + std::to_string(height);
+}
 
 std::string germanSystemReason(int code) {
   switch (code) {
@@ -54,9 +56,11 @@ std::string germanReason(const SgfError& e) {
     case SgfProblem::unknownVersion: return "unbekannte SGF-Fassung (" + e.text + ")";
     case SgfProblem::badSize: return "ungültige Brettgröße (" + e.text + ")";
     case SgfProblem::unsupportedSize:
-      return "die Brettgröße " + sizeText(e.width, e.height) + " wird nicht unterstützt (höchstens " +
-             sizeText(maxSgfBoardSize, maxSgfBoardSize) + ")";
-    case SgfProblem::setupInGame: return "die Stellung wird mitten in der Partie verändert (" + e.text + ")";
+      return "die Brettgröße " + sizeText(e.width, e.height) +
+             " wird nicht unterstützt (höchstens " + sizeText(maxSgfBoardSize, maxSgfBoardSize) +
+             ")";
+    case SgfProblem::setupInGame:
+      return "die Stellung wird mitten in der Partie verändert (" + e.text + ")";
     case SgfProblem::badSetupPoint: return "ungültiger Punkt in der Aufstellung (" + e.text + ")";
     case SgfProblem::notStartPosition: return "die Aufstellung ist keine der drei Startstellungen";
     case SgfProblem::badPlayer: return "ungültige Angabe des Spielers am Zug (PL)";
@@ -64,11 +68,14 @@ std::string germanReason(const SgfError& e) {
       return "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
     case SgfProblem::twoColours: return "Zug " + number + " hat zwei Farben";
     case SgfProblem::notOneValue: return "Zug " + number + " hat nicht genau einen Wert";
-    case SgfProblem::moveOffBoard: return "Zug " + number + " (" + e.text + ") liegt nicht auf dem Brett";
-    case SgfProblem::playerMismatch: return "die Angabe PL[" + e.text + "] passt nicht zur Aufstellung";
+    case SgfProblem::moveOffBoard:
+      return "Zug " + number + " (" + e.text + ") liegt nicht auf dem Brett";
+    case SgfProblem::playerMismatch:
+      return "die Angabe PL[" + e.text + "] passt nicht zur Aufstellung";
     case SgfProblem::afterEnd: return move + " folgt auf das Spielende";
     case SgfProblem::notToMove:
-      return move + ": " + (e.move.colour == colour::white ? "Weiß" : "Schwarz") + " ist nicht am Zug";
+      return move + ": " + (e.move.colour == colour::white ? "Weiß" : "Schwarz") +
+             " ist nicht am Zug";
     case SgfProblem::occupied: return move + " ist nicht erlaubt, der Punkt ist besetzt";
     case SgfProblem::repetition: return move + " ist nicht erlaubt, die Stellung gab es schon";
     case SgfProblem::systemError: return germanSystemReason(e.number);
@@ -92,7 +99,8 @@ std::string englishReason(const SgfError& e) {
       return "the board size " + std::to_string(e.width) + "x" + std::to_string(e.height) +
              " is not supported (at most " + std::to_string(maxSgfBoardSize) + "x" +
              std::to_string(maxSgfBoardSize) + ")";
-    case SgfProblem::setupInGame: return "the position is changed in the middle of the game (" + e.text + ")";
+    case SgfProblem::setupInGame:
+      return "the position is changed in the middle of the game (" + e.text + ")";
     case SgfProblem::badSetupPoint: return "invalid point in the setup (" + e.text + ")";
     case SgfProblem::notStartPosition: return "the setup is none of the three start positions";
     case SgfProblem::badPlayer: return "invalid player to move (PL)";
@@ -104,7 +112,8 @@ std::string englishReason(const SgfError& e) {
     case SgfProblem::playerMismatch: return "PL[" + e.text + "] does not fit the setup";
     case SgfProblem::afterEnd: return move + " follows the end of the game";
     case SgfProblem::notToMove:
-      return move + ": it is not " + (e.move.colour == colour::white ? "white" : "black") + "'s turn";
+      return move + ": it is not " + (e.move.colour == colour::white ? "white" : "black") +
+             "'s turn";
     case SgfProblem::occupied: return move + " is not allowed, the point is occupied";
     case SgfProblem::repetition: return move + " is not allowed, it repeats an earlier position";
     case SgfProblem::systemError: return englishSystemReason(e.number);
@@ -116,13 +125,15 @@ std::string englishReason(const SgfError& e) {
 }  // namespace
 
 std::string germanMoveName(int number, const stone& move) {
-  std::string name = "Zug " + std::to_string(number) + " (" + (move.colour == colour::white ? "Weiß" : "Schwarz");
+  std::string name =
+      "Zug " + std::to_string(number) + " (" + (move.colour == colour::white ? "Weiß" : "Schwarz");
   if (move.x < 1) return name + " passt)";
   return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
 }
 
 std::string englishMoveName(int number, const stone& move) {
-  std::string name = "move " + std::to_string(number) + " (" + (move.colour == colour::white ? "white" : "black");
+  std::string name =
+      "move " + std::to_string(number) + " (" + (move.colour == colour::white ? "white" : "black");
   if (move.x < 1) return name + " passes)";
   return name + " at column " + std::to_string(move.x) + ", row " + std::to_string(move.y) + ")";
 }
@@ -130,8 +141,10 @@ std::string englishMoveName(int number, const stone& move) {
 std::string germanText(const SgfError& error) {
   const std::string reason = germanReason(error);
   switch (error.action) {
-    case SgfAction::open: return "Die Datei „" + error.file + "“ kann nicht geöffnet werden: " + reason + ".";
-    case SgfAction::save: return "Die Datei „" + error.file + "“ kann nicht gespeichert werden: " + reason + ".";
+    case SgfAction::open:
+      return "Die Datei „" + error.file + "“ kann nicht geöffnet werden: " + reason + ".";
+    case SgfAction::save:
+      return "Die Datei „" + error.file + "“ kann nicht gespeichert werden: " + reason + ".";
     case SgfAction::none: break;
   }
   return reason;

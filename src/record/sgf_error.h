@@ -20,19 +20,19 @@ enum class SgfProblem {
   setupInGame,      // text: AB, AW or AE after the first move
   badSetupPoint,    // text: the property with the value, e.g. "AB[zz]"
   notStartPosition,
-  badPlayer,        // PL is neither B nor W
-  tooManyMoves,     // more than maxSgfMoves
-  twoColours,       // number: the move
-  notOneValue,      // number: the move
-  moveOffBoard,     // number: the move; text: the property, e.g. "B[jj]"
+  badPlayer,     // PL is neither B nor W
+  tooManyMoves,  // more than maxSgfMoves
+  twoColours,    // number: the move
+  notOneValue,   // number: the move
+  moveOffBoard,  // number: the move; text: the property, e.g. "B[jj]"
   // rules
-  playerMismatch,   // text: "B" or "W", the PL that the setup contradicts
-  afterEnd,         // number and move: the move
-  notToMove,        // number and move
-  occupied,         // number and move
-  repetition,       // number and move
+  playerMismatch,  // text: "B" or "W", the PL that the setup contradicts
+  afterEnd,        // number and move: the move
+  notToMove,       // number and move
+  occupied,        // number and move
+  repetition,      // number and move
   // the file itself
-  systemError,      // number: the errno value
+  systemError,  // number: the errno value
   notRegularFile,
 };
 
@@ -40,12 +40,13 @@ enum class SgfAction { none, open, save };
 
 struct SgfError {
   SgfError() = default;
-  explicit SgfError(SgfProblem p, int n = 0, const stone& m = {}) : problem(p), number(n), move(m) {}
+  explicit SgfError(SgfProblem p, int n = 0, const stone& m = {})
+      : problem(p), number(n), move(m) {}
 
   SgfProblem problem = SgfProblem::notSgf;
   int number = 0;
-  stone move{};         // for the problems that name a move
-  int width = 0;        // for unsupportedSize
+  stone move{};   // for the problems that name a move
+  int width = 0;  // for unsupportedSize
   int height = 0;
   std::string text;
   SgfAction action = SgfAction::none;  // set by the functions that name a file

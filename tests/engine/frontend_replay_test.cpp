@@ -47,7 +47,8 @@ std::vector<Exchange> readTranscript(const std::string& path) {
 // The command without the id some front ends put before it ("1006 genmove white").
 std::string withoutId(const std::string& line) {
   const std::size_t digits = line.find_first_not_of("0123456789");
-  return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1) : line;
+  return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1)
+                                                                          : line;
 }
 
 bool choosesAMove(const std::string& line) {
@@ -110,6 +111,7 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(RecordedGames, FrontEndReplay,
                          testing::Values("quarry-9x9-handicap-clock.gtp", "kigo-9x9-handicap.gtp",
-                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp", "qgo-9x9.gtp", "quarry-9x9-engine-black.gtp"));
+                                         "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp",
+                                         "qgo-9x9.gtp", "quarry-9x9-engine-black.gtp"));
 
 }  // namespace

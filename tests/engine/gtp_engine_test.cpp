@@ -235,7 +235,8 @@ TEST(GtpEngineTest, FirstCaptureEndsTheGameAndAFrontEndMayPlayOn) {
             "= resign\n\n"
             "= PASS\n\n"
             "= \n\n"
-            "? illegal move: point is occupied: the game is over: black won by the first capture at E4\n\n"
+            "? illegal move: point is occupied: the game is over: black won by the first capture "
+            "at E4\n\n"
             "= \n\n"
             "= B+1\n\n"
             "= \n\n= \n\n= \n\n"
@@ -251,15 +252,16 @@ TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
   // Black takes white A1 in the corner of an empty 4 x 4 board; then ordinary
   // Go goes on: white takes black B1 back, which our rules would call a
   // repetition of nothing and a win for nobody.
-  EXPECT_EQ(talk(engine,
-                 "boardsize 4\n"
-                 "play w A1\nplay b B1\nplay w C1\nplay b A2\n"  // A2 takes A1
-                 "play w B2\nplay b D4\nplay w A1\n"             // A1 takes B1
-                 "final_score\ncaptures black\ncaptures white\nlist_stones black\nlist_stones white\n"
-                 "genmove b\ngenmove w\n"),
-            "= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n"
-            "= B+1\n\n= 1\n\n= 1\n\n= D4 A2\n\n= B2 A1 C1\n\n"
-            "= PASS\n\n= resign\n\n");
+  EXPECT_EQ(
+      talk(engine,
+           "boardsize 4\n"
+           "play w A1\nplay b B1\nplay w C1\nplay b A2\n"  // A2 takes A1
+           "play w B2\nplay b D4\nplay w A1\n"             // A1 takes B1
+           "final_score\ncaptures black\ncaptures white\nlist_stones black\nlist_stones white\n"
+           "genmove b\ngenmove w\n"),
+      "= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n"
+      "= B+1\n\n= 1\n\n= 1\n\n= D4 A2\n\n= B2 A1 C1\n\n"
+      "= PASS\n\n= resign\n\n");
   const Referee& r = engine.referee();
   EXPECT_EQ(r.moves().size(), 4u);
   EXPECT_EQ(r.movesAfterEnd().size(), 4u);
@@ -270,9 +272,11 @@ TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
 
 TEST(GtpEngineTest, TwoPassesDrawAndFinalScoreSaysSo) {
   GtpEngine engine = scripted();
-  EXPECT_EQ(talk(engine, "play b pass\ngenmove w\nfinal_score\ngenmove b\nplay b A1\nplay w A1\nfinal_score\n"),
-            "= \n\n= PASS\n\n= 0\n\n= PASS\n\n= \n\n"
-            "? illegal move: point is occupied: the game is over: a draw by two passes\n\n= 0\n\n");
+  EXPECT_EQ(
+      talk(engine,
+           "play b pass\ngenmove w\nfinal_score\ngenmove b\nplay b A1\nplay w A1\nfinal_score\n"),
+      "= \n\n= PASS\n\n= 0\n\n= PASS\n\n= \n\n"
+      "? illegal move: point is occupied: the game is over: a draw by two passes\n\n= 0\n\n");
 }
 
 TEST(GtpEngineTest, SelfCaptureWinsForTheOpponent) {

@@ -23,22 +23,29 @@ TEST(SgfError, EveryProblemHasItsEnglishSentence) {
       {"Partie", SgfProblem::notSgf, "not an SGF file"},
       {"(;SZ[9];B[e", SgfProblem::incomplete, "the file is incomplete"},
       {"(;SZ[9];B[aa]\n;W[bb] ? )", SgfProblem::syntax, "malformed at line 2"},
-      {std::string(maxSgfFileSize + 1, ' '), SgfProblem::tooLarge, "the file is too large (at most 1 MB)"},
+      {std::string(maxSgfFileSize + 1, ' '), SgfProblem::tooLarge,
+       "the file is too large (at most 1 MB)"},
       {"(;GM[3])", SgfProblem::notGo, "the file holds no game of Go (GM[3])"},
       {"(;FF[9])", SgfProblem::unknownVersion, "unknown SGF version (FF[9])"},
       {"(;SZ[neun])", SgfProblem::badSize, "invalid board size (SZ[neun])"},
-      {"(;SZ[26:3])", SgfProblem::unsupportedSize, "the board size 26x3 is not supported (at most 25x25)"},
-      {"(;SZ[9];B[aa];AB[bb])", SgfProblem::setupInGame, "the position is changed in the middle of the game (AB)"},
+      {"(;SZ[26:3])", SgfProblem::unsupportedSize,
+       "the board size 26x3 is not supported (at most 25x25)"},
+      {"(;SZ[9];B[aa];AB[bb])", SgfProblem::setupInGame,
+       "the position is changed in the middle of the game (AB)"},
       {"(;SZ[9]AB[jj])", SgfProblem::badSetupPoint, "invalid point in the setup (AB[jj])"},
-      {"(;SZ[9]AB[cc][gg]PL[W])", SgfProblem::notStartPosition, "the setup is none of the three start positions"},
+      {"(;SZ[9]AB[cc][gg]PL[W])", SgfProblem::notStartPosition,
+       "the setup is none of the three start positions"},
       {"(;SZ[9]PL[X])", SgfProblem::badPlayer, "invalid player to move (PL)"},
       {"(;SZ[9];B[aa]W[bb])", SgfProblem::twoColours, "move 1 has two colours"},
       {"(;SZ[9];B[aa][bb])", SgfProblem::notOneValue, "move 1 has not exactly one value"},
       {"(;SZ[9];B[jj])", SgfProblem::moveOffBoard, "move 1 (B[jj]) is off the board"},
       {"(;SZ[9]PL[W])", SgfProblem::playerMismatch, "PL[W] does not fit the setup"},
-      {"(;SZ[9];B[];W[];B[aa])", SgfProblem::afterEnd, "move 3 (black at column 1, row 1) follows the end of the game"},
-      {"(;SZ[9];W[ee])", SgfProblem::notToMove, "move 1 (white at column 5, row 5): it is not white's turn"},
-      {setup2 + ";W[dd])", SgfProblem::occupied, "move 1 (white at column 4, row 4) is not allowed, the point is occupied"},
+      {"(;SZ[9];B[];W[];B[aa])", SgfProblem::afterEnd,
+       "move 3 (black at column 1, row 1) follows the end of the game"},
+      {"(;SZ[9];W[ee])", SgfProblem::notToMove,
+       "move 1 (white at column 5, row 5): it is not white's turn"},
+      {setup2 + ";W[dd])", SgfProblem::occupied,
+       "move 1 (white at column 4, row 4) is not allowed, the point is occupied"},
       {"(;SZ[5];B[ee];W[ba];B[ed];W[ab];B[aa])", SgfProblem::repetition,
        "move 5 (black at column 1, row 1) is not allowed, it repeats an earlier position"},
   };
@@ -56,7 +63,8 @@ TEST(SgfError, EveryProblemHasItsEnglishSentence) {
 }
 
 TEST(SgfError, FileErrorsNameTheFileInEitherLanguage) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kavanto_sgf_error_test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "kavanto_sgf_error_test";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   SgfRecord record;
@@ -64,7 +72,8 @@ TEST(SgfError, FileErrorsNameTheFileInEitherLanguage) {
   EXPECT_FALSE(loadSgfRecord((folder / "fehlt.sgf").string(), record, error));
   EXPECT_EQ(englishText(error), "cannot open fehlt.sgf: the file or its folder does not exist");
   EXPECT_EQ(germanText(error),
-            "Die Datei „fehlt.sgf“ kann nicht geöffnet werden: die Datei oder ihr Ordner existiert nicht.");
+            "Die Datei „fehlt.sgf“ kann nicht geöffnet werden: die Datei oder ihr Ordner existiert "
+            "nicht.");
 
   EXPECT_FALSE(loadSgfRecord(folder.string(), record, error));
   EXPECT_EQ(englishText(error), "cannot open kavanto_sgf_error_test: it is a folder");
