@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/game_over.h"
+#include "engine/gtp_gnugo.h"
+#include "engine/gtp_handicap.h"
 #include "engine/gtp_reader.h"
 #include "engine/vertex.h"
 #include "engine/whole_number.h"
@@ -56,17 +59,23 @@ std::string formatResponse(std::string_view id, const GtpReply& reply) {
   return response;
 }
 
+// In capitals, as GNU Go answers: some front ends (Kigo) take nothing else for a pass.
+constexpr const char* passAnswer = "PASS";
+
 const char* colourName(std::uint8_t colour) { return colour == colour::black ? "black" : "white"; }
 
-std::string refusal(Verdict v) {
+std::string refusal(Verdict v, const Referee& game) {
+  std::string text = "illegal move";
   switch (v) {
-    case Verdict::offBoard: return "illegal move: off the board";
-    case Verdict::occupied: return "illegal move: point is occupied";
-    case Verdict::repetition: return "illegal move: repeats an earlier position";
-    case Verdict::over: return "illegal move: the game is over";
+    case Verdict::offBoard: text += ": off the board"; break;
+    case Verdict::occupied: text += ": point is occupied"; break;
+    case Verdict::repetition: text += ": repeats an earlier position"; break;
+    case Verdict::over:
     case Verdict::ok: break;
   }
-  return "illegal move";
+  // The player sees this in the front end's box: the result belongs in it.
+  if (game.over()) text += ": " + gameOverText(game);
+  return text;
 }
 }  // namespace
 
@@ -79,7 +88,12 @@ GtpEngine::GtpEngine(MoveChooser choose, options settings)
       level_(std::clamp(settings_.level, 0, 3)),
       aggressive_(settings_.aggressive) {
   registerStandardCommands();
+  registerTimeCommands();
+  registerHandicapCommands(*this);
+  registerGnuGoCommands(*this);
 }
+
+void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, 3); }
 
 void GtpEngine::registerCommand(std::string name, handler h) {
   for (auto& [known, existing] : commands_)
@@ -152,16 +166,22 @@ void GtpEngine::registerStandardCommands() {
     if (!colour) return GtpReply::failure("syntax error: invalid colour");
     const std::optional<Vertex> point = parseVertex(args[1]);
     if (!point) return GtpReply::failure("syntax error: invalid vertex");
-    const Verdict v = referee_.play(moveAt(*point, *colour, referee_.size()));
-    if (v != Verdict::ok) return GtpReply::failure(refusal(v));
+    const stone move = moveAt(*point, *colour, referee_.size());
+    // A front end that plays ordinary Go goes on after the first capture.
+    const Verdict v = referee_.over() ? referee_.playAfterEnd(move) : referee_.play(move);
+    if (v != Verdict::ok) return GtpReply::failure(refusal(v, referee_));
     return GtpReply::success();
   });
-  registerCommand("genmove", [this](const arguments& args) {
-    if (args.size() != 1) return GtpReply::failure("syntax error: genmove takes a colour");
-    const std::optional<std::uint8_t> colour = parseColour(args[0]);
-    if (!colour) return GtpReply::failure("syntax error: invalid colour");
-    return genmove(*colour);
-  });
+  for (const char* name : {"genmove", "reg_genmove"}) {
+    const bool playIt = std::string_view(name) == "genmove";
+    registerCommand(name, [this, name, playIt](const arguments& args) {
+      if (args.size() != 1)
+        return GtpReply::failure(std::string("syntax error: ") + name + " takes a colour");
+      const std::optional<std::uint8_t> colour = parseColour(args[0]);
+      if (!colour) return GtpReply::failure("syntax error: invalid colour");
+      return genmove(*colour, playIt);
+    });
+  }
   registerCommand("undo", noArguments("undo", [this] {
     if (!referee_.undo()) return GtpReply::failure("cannot undo");
     return GtpReply::success();
@@ -170,10 +190,7 @@ void GtpEngine::registerStandardCommands() {
                   noArguments("showboard", [this] { return GtpReply::success(boardPicture()); }));
   registerCommand("final_score", noArguments("final_score", [this] {
     if (!referee_.over()) return GtpReply::failure("cannot score");
-    if (referee_.winner() == 0) return GtpReply::success("0");
-    // The winner, by the number of stones the ending move removed.
-    return GtpReply::success(std::string(referee_.winner() == colour::black ? "B+" : "W+") +
-                             std::to_string(referee_.captured().count()));
+    return GtpReply::success(finalScoreText(referee_));
   }));
 
   registerCommand("kavanto-start_position", [this](const arguments& args) {
@@ -204,17 +221,42 @@ void GtpEngine::registerStandardCommands() {
   });
 }
 
-GtpReply GtpEngine::genmove(std::uint8_t colour) {
-  if (referee_.over()) {
-    // A controller that knows nothing of first capture learns the result this way.
-    if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
-    return GtpReply::success("pass");
-  }
+stone GtpEngine::proposeMove(std::uint8_t colour) {
   const auto allowed = [this](const stone& move) { return referee_.check(move) == Verdict::ok; };
-  const stone move =
-      computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
-  referee_.play(move);
-  return GtpReply::success(vertexName(move, referee_.size()));
+  return computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
+}
+
+GtpReply GtpEngine::genmove(std::uint8_t colour, bool playIt) {
+  if (referee_.over()) {
+    // A controller that knows nothing of first capture learns the result this
+    // way; the winner's passes let it end its own game with two passes.
+    if (referee_.winner() != 0 && referee_.winner() != colour) return GtpReply::success("resign");
+    if (playIt) referee_.playAfterEnd(stone(colour));
+    return GtpReply::success(passAnswer);
+  }
+  const stone move = proposeMove(colour);
+  if (playIt) referee_.play(move);
+  return GtpReply::success(move.x < 1 ? passAnswer : vertexName(move, referee_.size()));
+}
+
+void GtpEngine::registerTimeCommands() {
+  registerCommand("time_settings", [this](const arguments& args) {
+    const std::optional<TimeSettings> settings = parseTimeSettings(args);
+    if (!settings)
+      return GtpReply::failure(
+          "syntax error: time_settings takes main time, byo-yomi time and stones");
+    applyTimeSettings(clock_, *settings);
+    return GtpReply::success();
+  });
+  registerCommand("time_left", [this](const arguments& args) {
+    const std::optional<std::uint8_t> colour =
+        args.size() == 3 ? parseColour(args[0]) : std::nullopt;
+    const std::optional<TimeLeft> left = colour ? parseTimeLeft(args[1], args[2]) : std::nullopt;
+    if (!left)
+      return GtpReply::failure("syntax error: time_left takes a colour, seconds and stones");
+    applyTimeLeft(clock_, *colour, *left);
+    return GtpReply::success();
+  });
 }
 
 std::string GtpEngine::boardPicture() const {
@@ -239,11 +281,8 @@ std::string GtpEngine::boardPicture() const {
   picture += header + '\n';
   if (!referee_.over())
     picture += std::string(colourName(referee_.toMove())) + " to move";
-  else if (referee_.winner() == 0)
-    picture += "game over: draw by two passes";
   else
-    picture += std::string("game over: ") + colourName(referee_.winner()) + " wins" +
-               (referee_.howEnded() == Ending::selfCapture ? " (self-capture)" : " (capture)");
+    picture += gameOverText(referee_);
   return picture;
 }
 

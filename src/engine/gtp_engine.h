@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/gtp_time.h"
 #include "engine/referee.h"
 #include "player/computer_move.h"
 
@@ -53,14 +55,24 @@ class GtpEngine {
   bool quitRequested() const { return quit_; }
 
   const Referee& referee() const { return referee_; }
+  Referee& referee() { return referee_; }
   // Replaces the game, e.g. with one read from a file.
   void setReferee(Referee game) { referee_ = std::move(game); }
+  const std::string& version() const { return settings_.version; }
   int level() const { return level_; }
+  void setLevel(int level);  // 0..3
   bool aggressive() const { return aggressive_; }
+  const GtpClock& clock() const { return clock_; }
+  GtpClock& clock() { return clock_; }
+
+  // The computer's move for `colour` in the running game, not played: a
+  // pass when the chooser's point is not allowed.
+  stone proposeMove(std::uint8_t colour);
 
  private:
   void registerStandardCommands();
-  GtpReply genmove(std::uint8_t colour);
+  void registerTimeCommands();
+  GtpReply genmove(std::uint8_t colour, bool playIt);
   std::string boardPicture() const;
 
   MoveChooser choose_;
@@ -68,6 +80,7 @@ class GtpEngine {
   Referee referee_;
   int level_;
   bool aggressive_;
+  GtpClock clock_;
   bool quit_ = false;
   std::vector<std::pair<std::string, handler>> commands_;
 };

@@ -1,10 +1,12 @@
 #include "engine/gtp_sgf.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
-#include "record/sgf.h"
+#include "engine/vertex.h"
 #include "engine/whole_number.h"
+#include "record/sgf.h"
 
 namespace {
 
@@ -13,13 +15,25 @@ constexpr int maximumSize = 19;  // as boardsize accepts
 
 std::string reasonFor(Verdict v) {
   switch (v) {
-    case Verdict::offBoard: return "liegt nicht auf dem Brett";
-    case Verdict::occupied: return "ist nicht erlaubt, der Punkt ist besetzt";
-    case Verdict::repetition: return "ist nicht erlaubt, die Stellung gab es schon";
-    case Verdict::over: return "folgt auf das Spielende";
+    case Verdict::offBoard: return "is off the board";
+    case Verdict::occupied: return "is not allowed, the point is occupied";
+    case Verdict::repetition: return "is not allowed, it repeats an earlier position";
+    case Verdict::over: return "follows the end of the game";
     case Verdict::ok: break;
   }
-  return "ist nicht erlaubt";
+  return "is not allowed";
+}
+
+// GTP front ends show the answer as it is: English, naming the file.
+std::string cannotOpen(const std::string& path, const std::string& reason) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return "cannot open " + (name.empty() ? path : name) + ": " + reason;
+}
+
+std::string moveName(int number, const stone& move, int size) {
+  return "move " + std::to_string(number) + " (" +
+         (move.colour == colour::white ? "white" : "black") +
+         (move.x < 1 ? " passes)" : " at " + vertexName(move, size) + ")");
 }
 
 std::string fileFor(const SgfFilePlace& place, std::string_view name) {
@@ -37,12 +51,12 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
   }
   const std::string path = fileFor(place, args[0]);
   SgfRecord record;
-  std::string error;
-  if (!loadSgfRecord(path, record, error)) return GtpReply::failure(error);
+  SgfError error;
+  if (!loadSgfRecord(path, record, error)) return GtpReply::failure(englishText(error));
   if (record.width != record.height || record.width < minimumSize || record.width > maximumSize)
-    return GtpReply::failure(openError(path, "die Brettgröße " + std::to_string(record.width) +
-                                                 "×" + std::to_string(record.height) +
-                                                 " wird hier nicht unterstützt"));
+    return GtpReply::failure(cannotOpen(path, "the board size " + std::to_string(record.width) +
+                                                  "x" + std::to_string(record.height) +
+                                                  " is not supported here"));
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
@@ -53,8 +67,9 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
     if (game.over() && game.winner() == 0 && record.moves[i].x < 1) continue;
     const Verdict v = game.play(record.moves[i]);
     if (v != Verdict::ok)
-      return GtpReply::failure(openError(
-          path, sgfMoveName(static_cast<int>(i) + 1, record.moves[i]) + " " + reasonFor(v)));
+      return GtpReply::failure(cannotOpen(
+          path,
+          moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v)));
   }
   const std::uint8_t next = game.toMove();
   engine.setReferee(std::move(game));
@@ -68,10 +83,12 @@ GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args,
   SgfWriteOptions options;
   options.startPos = game.startPos();
   options.outcome = SgfOutcome{game.over(), game.winner()};
+  options.version = engine.version();
+  // The game by the rules: moves a front end played after the end are not part of it.
   if (args.empty()) return GtpReply::success(writeSgf(game.record(), options));
-  std::string error;
+  SgfError error;
   if (!saveGameFile(fileFor(place, args[0]), game.record(), error, options))
-    return GtpReply::failure(error);
+    return GtpReply::failure(englishText(error));
   return GtpReply::success();
 }
 

@@ -18,6 +18,36 @@ Referee Referee::fromStart(int startPos) {
   return Referee(startPositionFor(startPos).size, startPos);
 }
 
+const board& Referee::position() const {
+  return lateMoves_.empty() ? game_->current() : lateMoves_.back().after;
+}
+
+std::uint8_t Referee::toMove() const {
+  return lateMoves_.empty() ? game_->toMove() : opponent(lateMoves_.back().move.colour);
+}
+
+bool Referee::canSetUp() const {
+  return moves_.empty() && handicap_.empty() && game_->current() == board(size_, size_);
+}
+
+bool Referee::setUp(const std::vector<stone>& blackStones) {
+  if (!canSetUp()) return false;
+  board picture(size_, size_);
+  for (const stone& s : blackStones) {
+    if (!picture.onBoard(s.x, s.y) || picture.at(s.x, s.y) != colour::empty) return false;
+    picture += stone(colour::black, s.x, s.y);
+  }
+  // Black stones alone on a board with a free point always keep a liberty.
+  if (blackStones.size() >= static_cast<std::size_t>(size_ * size_)) return false;
+  for (const stone& s : blackStones) {
+    game_->setToMove(colour::black);
+    game_->play(stone(colour::black, s.x, s.y));
+    handicap_.push_back(stone(colour::black, s.x, s.y));
+  }
+  game_->setToMove(colour::white);
+  return true;
+}
+
 Verdict Referee::check(const stone& move) const {
   assert(move.colour == colour::black || move.colour == colour::white);
   if (over()) return Verdict::over;
@@ -55,10 +85,47 @@ void Referee::record(const stone& move) {
 }
 
 bool Referee::undo() {
+  if (!lateMoves_.empty()) {
+    lateMoves_.pop_back();
+    return true;
+  }
   if (moves_.empty()) return false;
   std::vector<stone> kept(moves_.begin(), moves_.end() - 1);
   Referee fresh(size_, startPos_);
+  if (!handicap_.empty()) fresh.setUp(handicap_);
   for (const stone& move : kept) fresh.record(move);
   *this = std::move(fresh);
   return true;
+}
+
+Verdict Referee::playAfterEnd(const stone& move) {
+  assert(move.colour == colour::black || move.colour == colour::white);
+  if (!over()) return Verdict::over;
+  LateMove late{
+      move.x < 1 ? stone(move.colour) : stone(move.colour, move.x, move.y), position(), {}};
+  if (move.x >= 1) {
+    if (!late.after.onBoard(move.x, move.y)) return Verdict::offBoard;
+    if (late.after.at(move.x, move.y) != colour::empty) return Verdict::occupied;
+    late.after = late.after.place(late.move, &late.removed);
+  }
+  lateMoves_.push_back(std::move(late));
+  return Verdict::ok;
+}
+
+std::vector<stone> Referee::movesAfterEnd() const {
+  std::vector<stone> list;
+  for (const LateMove& late : lateMoves_) list.push_back(late.move);
+  return list;
+}
+
+int Referee::prisonersOf(std::uint8_t colour) const {
+  const std::uint8_t taken = opponent(colour);
+  int count = 0;
+  auto add = [&](const stones& removed) {
+    for (int i = 0; i < removed.count(); ++i)
+      if (removed[i].colour == taken) ++count;
+  };
+  add(captured_);
+  for (const LateMove& late : lateMoves_) add(late.removed);
+  return count;
 }

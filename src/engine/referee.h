@@ -23,6 +23,9 @@ enum class Verdict { ok, offBoard, occupied, repetition, over };
 // A first-capture game on a `game` record: moves of either colour in any
 // order (the colour played becomes the side that moved), the end at the first
 // capture or the second pass in a row, and undo back to the start position.
+// A controller that plays ordinary Go goes on after the end: those moves are
+// kept apart from the record (playAfterEnd), change the board with ordinary
+// captures and leave the result as the rules made it.
 class Referee {
  public:
   // An empty size x size board, black to move.
@@ -35,19 +38,39 @@ class Referee {
 
   int size() const { return size_; }
   int startPos() const { return startPos_; }  // 0 for an empty board
+  // The game by the rules: setup, moves up to and including the ending one.
   const game& record() const { return *game_; }
-  const board& position() const { return game_->current(); }
-  std::uint8_t toMove() const { return game_->toMove(); }
-  // The moves after the setup, passes as stone(colour) with x 0.
+  // The board as the controller sees it, moves after the end included.
+  const board& position() const;
+  std::uint8_t toMove() const;
+  // The moves after the setup, passes as stone(colour) with x 0; moves after
+  // the end are not among them.
   const std::vector<stone>& moves() const { return moves_; }
+  // Black stones set up before the first move (handicap), in the order given.
+  const std::vector<stone>& handicap() const { return handicap_; }
+  // Whether the board is empty and nothing has been played: handicap stones
+  // may be set up.
+  bool canSetUp() const;
+  // Sets the stones up as black's handicap, white to move; refused (false)
+  // unless canSetUp() and every stone is a distinct free point on the board.
+  bool setUp(const std::vector<stone>& blackStones);
 
   // What play() would say, changing nothing. A pass is always ok while the
   // game runs.
   Verdict check(const stone& move) const;
   // Records the move of move.colour (black or white) when check() allows it.
   Verdict play(const stone& move);
-  // Takes back the newest move after the setup, reopening an ended game.
+  // Takes back the newest move after the setup (a move after the end first),
+  // reopening an ended game.
   bool undo();
+
+  // After the end: any free point on the board or a pass, with ordinary
+  // captures and no repetition rule, as a Go front end plays on. Verdict::over
+  // while the game still runs (use play then).
+  Verdict playAfterEnd(const stone& move);
+  std::vector<stone> movesAfterEnd() const;
+  // Stones of the other colour that `colour` removed, the end's and later ones.
+  int prisonersOf(std::uint8_t colour) const;
 
   bool over() const { return ending_ != Ending::none; }
   Ending howEnded() const { return ending_; }
@@ -59,10 +82,18 @@ class Referee {
   Referee(int size, int startPos);
   void record(const stone& move);
 
+  struct LateMove {
+    stone move;
+    board after;
+    stones removed;
+  };
+
   int size_;
   int startPos_;
   std::unique_ptr<game> game_;
+  std::vector<stone> handicap_;
   std::vector<stone> moves_;
+  std::vector<LateMove> lateMoves_;
   Ending ending_ = Ending::none;
   std::uint8_t winner_ = 0;
   stones captured_;

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "board/game.h"
+#include "record/sgf_error.h"
 #include "record/start_position.h"
 #include "board/stones.h"
 
 // Game files in SGF (FF[4], GM[1]) for the games we play: a board of up to
 // 25 x 25 points, either empty or set up as one of the three start
-// positions, then every move and pass. Errors are German sentence parts,
-// meant to follow "... kann nicht geöffnet werden: ".
+// positions, then every move and pass. Errors come as an SgfError for a
+// front end to phrase, or, in the std::string forms, as the window's German
+// sentence parts, meant to follow "... kann nicht geöffnet werden: ".
 
 // Larger files are refused before they are parsed.
 inline constexpr std::size_t maxSgfFileSize = 1 << 20;
@@ -75,6 +77,8 @@ struct SgfWriteOptions {
   int startPos = -1;
   // RE from the caller's own rules instead of gameOutcome.
   std::optional<SgfOutcome> outcome;
+  // AP's version, as the program that writes the file tells its own.
+  std::string version = "1.0";
 };
 
 // The whole file for the record. Stones and coloured passes keep their
@@ -84,13 +88,18 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options = {});
 // The first game of the text along its main line (the first variation at
 // every branch): board size, setup and moves, checked for form only. On
 // failure `out` is untouched and `error` says why.
+bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error);
 bool parseSgf(std::string_view text, SgfRecord& out, std::string& error);
 // Plays the record through a fresh game with the document's rules: black
 // moves first on an empty board, every move by the side to move, nothing but
 // passes after a draw and nothing after a capture.
+bool restoreGame(const SgfRecord& record, SgfGame& out, SgfError& error,
+                 const SgfReadOptions& options = {});
 bool restoreGame(const SgfRecord& record, SgfGame& out, std::string& error,
                  const SgfReadOptions& options = {});
 // parseSgf, then restoreGame.
+bool readSgf(std::string_view text, SgfGame& out, SgfError& error,
+             const SgfReadOptions& options = {});
 bool readSgf(std::string_view text, SgfGame& out, std::string& error,
              const SgfReadOptions& options = {});
 
@@ -105,9 +114,13 @@ std::string openError(const std::string& path, const std::string& reason);
 // Writes beside the target first and renames over it, so a failed save
 // never damages an existing file. Errors name the file:
 // "Die Datei „x.sgf“ kann nicht gespeichert werden: ...".
+bool saveGameFile(const std::string& path, const game& g, SgfError& error,
+                  const SgfWriteOptions& options = {});
 bool saveGameFile(const std::string& path, const game& g, std::string& error,
                   const SgfWriteOptions& options = {});
-// Errors as openError gives them.
+// Errors as openError gives them; the SgfError forms name the file in
+// error.file with action open.
+bool loadSgfRecord(const std::string& path, SgfRecord& out, SgfError& error);
 bool loadSgfRecord(const std::string& path, SgfRecord& out, std::string& error);
 bool loadGameFile(const std::string& path, SgfGame& out, std::string& error,
                   const SgfReadOptions& options = {});

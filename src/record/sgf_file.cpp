@@ -9,7 +9,6 @@
 #include <string>
 
 #include "record/atomic_file.h"
-#include "record/file_error.h"
 #include "record/sgf.h"
 
 namespace {
@@ -18,8 +17,6 @@ std::string displayName(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   return name.empty() ? path : name;
 }
-
-std::string reasonFor(int code) { return fileErrorReason(code); }
 
 class Descriptor {
  public:
@@ -37,13 +34,21 @@ class Descriptor {
 
 }  // namespace
 
-bool saveGameFile(const std::string& path, const game& g, std::string& error, const SgfWriteOptions& options) {
+bool saveGameFile(const std::string& path, const game& g, SgfError& error, const SgfWriteOptions& options) {
   if (const std::error_code failure = replaceFileAtomically(path, writeSgf(g, options))) {
-    error = "Die Datei „" + displayName(path) + "“ kann nicht gespeichert werden: " +
-            reasonFor(failure.value()) + ".";
+    error = SgfError(SgfProblem::systemError, failure.value());
+    error.action = SgfAction::save;
+    error.file = displayName(path);
     return false;
   }
   return true;
+}
+
+bool saveGameFile(const std::string& path, const game& g, std::string& error, const SgfWriteOptions& options) {
+  SgfError e;
+  if (saveGameFile(path, g, e, options)) return true;
+  error = germanText(e);
+  return false;
 }
 
 std::string openError(const std::string& path, const std::string& reason) {
@@ -52,25 +57,24 @@ std::string openError(const std::string& path, const std::string& reason) {
 
 namespace {
 
-bool readFile(const std::string& path, std::string& text, std::string& error) {
+bool readFile(const std::string& path, std::string& text, SgfError& error) {
   // Non-blocking, so that a named pipe cannot hold the program up before it is refused.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat info;
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-    error = openError(path, reasonFor(errno));
+    error = SgfError(SgfProblem::systemError, errno);
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
-    error = openError(path, reasonFor(EISDIR));
+    error = SgfError(SgfProblem::systemError, EISDIR);
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = openError(path, "das ist keine gewöhnliche Datei");
+    error = SgfError(SgfProblem::notRegularFile);
     return false;
   }
-  const std::string tooLarge = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
   if (static_cast<std::uintmax_t>(info.st_size) > maxSgfFileSize) {
-    error = openError(path, tooLarge);
+    error = SgfError(SgfProblem::tooLarge);
     return false;
   }
   // Read one byte beyond the limit: the file may have grown since fstat.
@@ -80,14 +84,14 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
     const ssize_t n = ::read(file.get(), text.data() + size, text.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = openError(path, reasonFor(errno));
+      error = SgfError(SgfProblem::systemError, errno);
       return false;
     }
     if (n == 0) break;
     size += static_cast<std::size_t>(n);
   }
   if (size > maxSgfFileSize) {
-    error = openError(path, tooLarge);
+    error = SgfError(SgfProblem::tooLarge);
     return false;
   }
   text.resize(size);
@@ -96,23 +100,27 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
 
 }  // namespace
 
+bool loadSgfRecord(const std::string& path, SgfRecord& out, SgfError& error) {
+  std::string text;
+  if (readFile(path, text, error) && parseSgf(text, out, error)) return true;
+  error.action = SgfAction::open;
+  error.file = displayName(path);
+  return false;
+}
+
 bool loadSgfRecord(const std::string& path, SgfRecord& out, std::string& error) {
-  std::string text, reason;
-  if (!readFile(path, text, error)) return false;
-  if (!parseSgf(text, out, reason)) {
-    error = openError(path, reason);
-    return false;
-  }
-  return true;
+  SgfError e;
+  if (loadSgfRecord(path, out, e)) return true;
+  error = germanText(e);
+  return false;
 }
 
 bool loadGameFile(const std::string& path, SgfGame& out, std::string& error, const SgfReadOptions& options) {
   SgfRecord record;
-  std::string reason;
-  if (!loadSgfRecord(path, record, error)) return false;
-  if (!restoreGame(record, out, reason, options)) {
-    error = openError(path, reason);
-    return false;
-  }
-  return true;
+  SgfError e;
+  if (loadSgfRecord(path, record, e) && restoreGame(record, out, e, options)) return true;
+  e.action = SgfAction::open;
+  e.file = displayName(path);
+  error = germanText(e);
+  return false;
 }

@@ -47,8 +47,6 @@ struct Node {
   }
 };
 
-std::string colourName(std::uint8_t colour) { return colour == colour::white ? "Weiß" : "Schwarz"; }
-
 std::optional<int> number(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -62,7 +60,7 @@ std::optional<int> number(std::string_view text) {
 // grows with the file.
 class Collector {
  public:
-  bool node(const Node& n, std::string& error) {
+  bool node(const Node& n, SgfError& error) {
     if (!rootDone_) {
       rootDone_ = true;
       if (!root(n, error)) return false;
@@ -71,7 +69,8 @@ class Collector {
       const Property* p = n.find(id);
       if (!p) continue;
       if (setupDone_) {
-        error = "die Stellung wird mitten in der Partie verändert (" + std::string(id) + ")";
+        error = SgfError(SgfProblem::setupInGame);
+        error.text = id;
         return false;
       }
       const std::uint8_t colour = id[1] == 'B'   ? colour::black
@@ -82,7 +81,7 @@ class Collector {
     // Later PLs only repeat what the moves' colours say.
     if (const Property* pl = n.find("PL"); pl && !setupDone_) {
       if (pl->values.size() != 1 || (pl->values[0] != "B" && pl->values[0] != "W")) {
-        error = "ungültige Angabe des Spielers am Zug (PL)";
+        error = SgfError(SgfProblem::badPlayer);
         return false;
       }
       record_.toMove = pl->values[0] == "B" ? colour::black : colour::white;
@@ -91,7 +90,7 @@ class Collector {
     const Property* w = n.find("W");
     const int number = static_cast<int>(record_.moves.size()) + 1;
     if (b && w) {
-      error = "Zug " + std::to_string(number) + " hat zwei Farben";
+      error = SgfError(SgfProblem::twoColours, number);
       return false;
     }
     if (!b && !w) return true;
@@ -99,11 +98,11 @@ class Collector {
     const std::uint8_t colour = b ? colour::black : colour::white;
     if (!setupDone_ && !endSetup(colour, error)) return false;
     if (number > maxSgfMoves) {
-      error = "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
+      error = SgfError(SgfProblem::tooManyMoves);
       return false;
     }
     if (p.values.size() != 1) {
-      error = "Zug " + std::to_string(number) + " hat nicht genau einen Wert";
+      error = SgfError(SgfProblem::notOneValue, number);
       return false;
     }
     const std::string_view value = p.values[0];
@@ -114,17 +113,17 @@ class Collector {
     }
     int x, y;
     if (!point(value, x, y)) {
-      error = "Zug " + std::to_string(number) + " (" + p.id + "[" + std::string(value) +
-              "]) liegt nicht auf dem Brett";
+      error = SgfError(SgfProblem::moveOffBoard, number);
+      error.text = p.id + "[" + std::string(value) + "]";
       return false;
     }
     record_.moves.push_back(stone(colour, x, y));
     return true;
   }
 
-  bool finish(SgfRecord& out, std::string& error) {
+  bool finish(SgfRecord& out, SgfError& error) {
     if (!rootDone_) {
-      error = "keine SGF-Datei";
+      error = SgfError(SgfProblem::notSgf);
       return false;
     }
     if (!setupDone_ && !endSetup(colour::empty, error)) return false;
@@ -133,13 +132,13 @@ class Collector {
   }
 
  private:
-  bool root(const Node& n, std::string& error) {
+  bool root(const Node& n, SgfError& error) {
     if (const Property* gm = n.find("GM")) {
       const std::optional<int> value =
           gm->values.size() == 1 ? number(gm->values[0]) : std::nullopt;
       if (value != 1) {
-        error = "die Datei enthält kein Go-Spiel (GM[" +
-                std::string(gm->values.empty() ? "" : gm->values[0]) + "])";
+        error = SgfError(SgfProblem::notGo);
+        error.text = "GM[" + std::string(gm->values.empty() ? "" : gm->values[0]) + "]";
         return false;
       }
     }
@@ -147,8 +146,8 @@ class Collector {
       const std::optional<int> value =
           ff->values.size() == 1 ? number(ff->values[0]) : std::nullopt;
       if (!value || *value < 1 || *value > 4) {
-        error = "unbekannte SGF-Fassung (FF[" +
-                std::string(ff->values.empty() ? "" : ff->values[0]) + "])";
+        error = SgfError(SgfProblem::unknownVersion);
+        error.text = "FF[" + std::string(ff->values.empty() ? "" : ff->values[0]) + "]";
         return false;
       }
     }
@@ -159,13 +158,14 @@ class Collector {
       const std::optional<int> h =
           colon == std::string_view::npos ? w : number(text.substr(colon + 1));
       if (!w || !h) {
-        error = "ungültige Brettgröße (SZ[" + std::string(text) + "])";
+        error = SgfError(SgfProblem::badSize);
+        error.text = "SZ[" + std::string(text) + "]";
         return false;
       }
       if (*w < 1 || *w > maxSgfBoardSize || *h < 1 || *h > maxSgfBoardSize) {
-        error = "die Brettgröße " + std::to_string(*w) + "×" + std::to_string(*h) +
-                " wird nicht unterstützt (höchstens " + std::to_string(maxSgfBoardSize) + "×" +
-                std::to_string(maxSgfBoardSize) + ")";
+        error = SgfError(SgfProblem::unsupportedSize);
+        error.width = *w;
+        error.height = *h;
         return false;
       }
       record_.width = *w;
@@ -182,7 +182,7 @@ class Collector {
     return x >= 1 && x <= record_.width && y >= 1 && y <= record_.height;
   }
 
-  bool addSetup(const Property& p, std::uint8_t colour, std::string& error) {
+  bool addSetup(const Property& p, std::uint8_t colour, SgfError& error) {
     for (std::string_view value : p.values) {
       // FF[4] lets a list name a rectangle by two corners, "aa:cc".
       const std::size_t colon = value.find(':');
@@ -195,7 +195,8 @@ class Collector {
         ok = ok && point(value.substr(colon + 1), x2, y2);
       }
       if (!ok) {
-        error = "ungültiger Punkt in der Aufstellung (" + p.id + "[" + std::string(value) + "])";
+        error = SgfError(SgfProblem::badSetupPoint);
+        error.text = p.id + "[" + std::string(value) + "]";
         return false;
       }
       setup_.paint(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), colour);
@@ -205,7 +206,7 @@ class Collector {
 
   // Names the start position the setup shows, once the first move (or the
   // end of the file) shows who moves after it.
-  bool endSetup(std::uint8_t firstColour, std::string& error) {
+  bool endSetup(std::uint8_t firstColour, SgfError& error) {
     setupDone_ = true;
     const board setup = setup_.picture(record_.width, record_.height);
     if (setup == board(record_.width, record_.height)) return true;
@@ -220,7 +221,7 @@ class Collector {
       record_.startPos = pos == 1 ? 1 : next == colour::white ? 2 : 3;
       return true;
     }
-    error = "die Aufstellung ist keine der drei Startstellungen";
+    error = SgfError(SgfProblem::notStartPosition);
     return false;
   }
 
@@ -264,13 +265,13 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text) {}
 
   // Hands every node of the first game's main line to the restorer, in order.
-  bool run(Collector& collector, std::string& error) {
+  bool run(Collector& collector, SgfError& error) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     skipBlanks();
-    if (at() != '(') return fail(error, "keine SGF-Datei");
+    if (at() != '(') return fail(error, SgfProblem::notSgf);
     ++pos_;
     skipBlanks();
-    if (at() != ';') return fail(error, "keine SGF-Datei");
+    if (at() != ';') return fail(error, SgfProblem::notSgf);
 
     struct Tree {
       bool main;
@@ -281,7 +282,7 @@ class Parser {
     Node node;
     while (true) {
       skipBlanks();
-      if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+      if (pos_ >= text_.size()) return fail(error, SgfProblem::incomplete);
       const char c = text_[pos_];
       if (c == '(') {
         Tree& parent = trees.back();
@@ -321,11 +322,11 @@ class Parser {
   static bool upper(char c) { return c >= 'A' && c <= 'Z'; }
   static bool lower(char c) { return c >= 'a' && c <= 'z'; }
 
-  bool properties(Node& node, bool keep, std::string& error) {
+  bool properties(Node& node, bool keep, SgfError& error) {
     node.properties.clear();
     while (true) {
       skipBlanks();
-      if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+      if (pos_ >= text_.size()) return fail(error, SgfProblem::incomplete);
       if (!upper(at()) && !lower(at())) return true;
       Property p;
       while (pos_ < text_.size() && (upper(at()) || lower(at()))) {
@@ -336,11 +337,11 @@ class Parser {
       const bool wanted = keep && readerActsOn(p.id);
       skipBlanks();
       if (at() != '[')
-        return pos_ >= text_.size() ? fail(error, "die Datei ist unvollständig") : syntax(error);
+        return pos_ >= text_.size() ? fail(error, SgfProblem::incomplete) : syntax(error);
       while (at() == '[') {
         const std::size_t start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != ']') pos_ += text_[pos_] == '\\' ? 2 : 1;
-        if (pos_ >= text_.size()) return fail(error, "die Datei ist unvollständig");
+        if (pos_ >= text_.size()) return fail(error, SgfProblem::incomplete);
         if (wanted) p.values.push_back(text_.substr(start, pos_ - start));
         ++pos_;
         skipBlanks();
@@ -349,15 +350,15 @@ class Parser {
     }
   }
 
-  bool syntax(std::string& error) const {
+  bool syntax(SgfError& error) const {
     const std::size_t end = std::min(pos_, text_.size());
     const long line = 1 + std::count(text_.begin(), text_.begin() + static_cast<long>(end), '\n');
-    error = "fehlerhafter Aufbau in Zeile " + std::to_string(line);
+    error = SgfError(SgfProblem::syntax, static_cast<int>(line));
     return false;
   }
 
-  static bool fail(std::string& error, const char* reason) {
-    error = reason;
+  static bool fail(SgfError& error, SgfProblem problem) {
+    error = SgfError(problem);
     return false;
   }
 
@@ -367,15 +368,11 @@ class Parser {
 
 }  // namespace
 
-std::string sgfMoveName(int number, const stone& move) {
-  std::string name = "Zug " + std::to_string(number) + " (" + colourName(move.colour);
-  if (move.x < 1) return name + " passt)";
-  return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
-}
+std::string sgfMoveName(int number, const stone& move) { return germanMoveName(number, move); }
 
-bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
+bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error) {
   if (text.size() > maxSgfFileSize) {
-    error = "die Datei ist zu groß (höchstens " + std::to_string(maxSgfFileSize >> 20) + " MB)";
+    error = SgfError(SgfProblem::tooLarge);
     return false;
   }
   Collector collector;
@@ -383,15 +380,15 @@ bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
   return parser.run(collector, error) && collector.finish(out, error);
 }
 
-bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error,
+bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
                  const SgfReadOptions& options) {
   const StartSetup start = startSetup(r.startPos);
   auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
   if (r.startPos != 0)
     for (const stone& s : start.setup) g->play(s);
   if (r.toMove != colour::empty && r.toMove != g->toMove()) {
-    error = "die Angabe PL[" + std::string(r.toMove == colour::black ? "B" : "W") +
-            "] passt nicht zur Aufstellung";
+    error = SgfError(SgfProblem::playerMismatch);
+    error.text = r.toMove == colour::black ? "B" : "W";
     return false;
   }
   bool over = false;
@@ -399,25 +396,25 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error,
   stones captured;
   for (std::size_t i = 0; i < r.moves.size(); ++i) {
     const stone& m = r.moves[i];
-    const std::string name = sgfMoveName(static_cast<int>(i) + 1, m);
+    const int number = static_cast<int>(i) + 1;
     const bool pass = m.x < 1;
     if (over && (winner != colour::empty || !pass)) {
-      error = name + " folgt auf das Spielende";
+      error = SgfError(SgfProblem::afterEnd, number, m);
       return false;
     }
     if (m.colour != g->toMove()) {
-      error = name + ": " + colourName(m.colour) + " ist nicht am Zug";
+      error = SgfError(SgfProblem::notToMove, number, m);
       return false;
     }
     stones removed;
     const stone played = pass && !options.colouredPasses ? stone(colour::empty) : m;
     const MoveOutcome outcome = g->apply(played, &removed);
     if (outcome == MoveOutcome::occupied) {
-      error = name + " ist nicht erlaubt, der Punkt ist besetzt";
+      error = SgfError(SgfProblem::occupied, number, m);
       return false;
     }
     if (outcome == MoveOutcome::repetition) {
-      error = name + " ist nicht erlaubt, die Stellung gab es schon";
+      error = SgfError(SgfProblem::repetition, number, m);
       return false;
     }
     if (endsGame(outcome)) {
@@ -434,8 +431,32 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error,
   return true;
 }
 
-bool readSgf(std::string_view text, SgfGame& out, std::string& error,
+bool readSgf(std::string_view text, SgfGame& out, SgfError& error,
              const SgfReadOptions& options) {
   SgfRecord record;
   return parseSgf(text, record, error) && restoreGame(record, out, error, options);
+}
+
+// The window's German sentences, from the same facts.
+bool parseSgf(std::string_view text, SgfRecord& out, std::string& error) {
+  SgfError e;
+  if (parseSgf(text, out, e)) return true;
+  error = germanText(e);
+  return false;
+}
+
+bool restoreGame(const SgfRecord& record, SgfGame& out, std::string& error,
+                 const SgfReadOptions& options) {
+  SgfError e;
+  if (restoreGame(record, out, e, options)) return true;
+  error = germanText(e);
+  return false;
+}
+
+bool readSgf(std::string_view text, SgfGame& out, std::string& error,
+             const SgfReadOptions& options) {
+  SgfError e;
+  if (readSgf(text, out, e, options)) return true;
+  error = germanText(e);
+  return false;
 }

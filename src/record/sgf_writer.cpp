@@ -43,7 +43,12 @@ void appendPoint(std::string& out, int x, int y) {
 
 std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   const board& b = g.current();
-  std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]";
+  std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:";
+  for (char c : options.version) {
+    if (c == ']' || c == '\\' || c == ':') out += '\\';
+    out += c;
+  }
+  out += ']';
   out += "SZ[" + std::to_string(b.width());
   if (b.height() != b.width()) out += ":" + std::to_string(b.height());
   out += "]\n";

@@ -207,13 +207,13 @@ TEST(GtpEngineTest, GenmoveChoosesWithTheEnginesLevelAndStyle) {
 TEST(GtpEngineTest, GenmoveAnswersPassWhenTheChosenMoveIsRefused) {
   // E6 is a setup stone of the cross-cut.
   GtpEngine engine = scripted({stone(colour::black, 5, 5), stone(colour::black, 3, 3)});
-  EXPECT_EQ(talk(engine, "genmove b\ngenmove b\n"), "= pass\n\n= C8\n\n");
+  EXPECT_EQ(talk(engine, "genmove b\ngenmove b\n"), "= PASS\n\n= C8\n\n");
   ASSERT_EQ(engine.referee().moves().size(), 2u);
   EXPECT_EQ(engine.referee().moves()[0], stone(colour::black));
   EXPECT_EQ(engine.referee().moves()[1], stone(colour::black, 3, 3));
 }
 
-TEST(GtpEngineTest, FirstCaptureEndsTheGameForAnyController) {
+TEST(GtpEngineTest, FirstCaptureEndsTheGameAndAFrontEndMayPlayOn) {
   GtpEngine engine = scripted({stone(colour::white, 4, 4)});
   // White E5 of the cross-cut has the liberties D5 and E4.
   const std::string out = talk(engine,
@@ -224,7 +224,11 @@ TEST(GtpEngineTest, FirstCaptureEndsTheGameForAnyController) {
                                "genmove w\n"
                                "genmove b\n"
                                "play w A2\n"
+                               "play b A2\n"
                                "play b pass\n"
+                               "final_score\n"
+                               "undo\nundo\nundo\n"
+                               "final_score\n"
                                "undo\n"
                                "final_score\n"
                                "genmove w\n");
@@ -232,19 +236,50 @@ TEST(GtpEngineTest, FirstCaptureEndsTheGameForAnyController) {
             "= \n\n= \n\n= \n\n"
             "= B+1\n\n"
             "= resign\n\n"
-            "= pass\n\n"
-            "? illegal move: the game is over\n\n"
-            "? illegal move: the game is over\n\n"
+            "= PASS\n\n"
+            "= \n\n"
+            "? illegal move: point is occupied: the game is over: black won by the first capture "
+            "at E4\n\n"
+            "= \n\n"
+            "= B+1\n\n"
+            "= \n\n= \n\n= \n\n"
+            "= B+1\n\n"
             "= \n\n"
             "? cannot score\n\n"
             "= D7\n\n");
   EXPECT_EQ(engine.referee().position().at(5, 6), colour::white);
 }
 
+TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
+  GtpEngine engine = scripted();
+  // Black takes white A1 in the corner of an empty 4 x 4 board; then ordinary
+  // Go goes on: white takes black B1 back, which our rules would call a
+  // repetition of nothing and a win for nobody.
+  EXPECT_EQ(
+      talk(engine,
+           "boardsize 4\n"
+           "play w A1\nplay b B1\nplay w C1\nplay b A2\n"  // A2 takes A1
+           "play w B2\nplay b D4\nplay w A1\n"             // A1 takes B1
+           "final_score\ncaptures black\ncaptures white\nlist_stones black\nlist_stones white\n"
+           "genmove b\ngenmove w\n"),
+      "= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n"
+      "= B+1\n\n= 1\n\n= 1\n\n= D4 A2\n\n= B2 A1 C1\n\n"
+      "= PASS\n\n= resign\n\n");
+  const Referee& r = engine.referee();
+  EXPECT_EQ(r.moves().size(), 4u);
+  EXPECT_EQ(r.movesAfterEnd().size(), 4u);
+  EXPECT_EQ(r.position().at(2, 4), colour::empty);
+  EXPECT_EQ(r.record().current().at(2, 4), colour::black);
+  EXPECT_EQ(r.toMove(), colour::white);
+}
+
 TEST(GtpEngineTest, TwoPassesDrawAndFinalScoreSaysSo) {
   GtpEngine engine = scripted();
-  EXPECT_EQ(talk(engine, "play b pass\ngenmove w\nfinal_score\ngenmove b\nplay b A1\n"),
-            "= \n\n= pass\n\n= 0\n\n= pass\n\n? illegal move: the game is over\n\n");
+  EXPECT_EQ(
+      talk(engine,
+           "play b pass\ngenmove w\nfinal_score\ngenmove b\nplay b A1\nplay w A1\nfinal_score\n"),
+      "= \n\n= PASS\n\n= 0\n\n= PASS\n\n= \n\n"
+      "? illegal move: point is occupied: the game is over: a draw by two passes\n\n= 0\n\n");
 }
 
 TEST(GtpEngineTest, SelfCaptureWinsForTheOpponent) {

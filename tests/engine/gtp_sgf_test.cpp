@@ -99,21 +99,19 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
   };
   const Case cases[] = {
       {"loadsgf " + path("besetzt.sgf"),
-       "Die Datei „besetzt.sgf“ kann nicht geöffnet werden: Zug 2 (Weiß auf Spalte 1, Reihe 1) ist nicht erlaubt, "
-       "der Punkt ist besetzt."},
+       "cannot open besetzt.sgf: move 2 (white at A9) is not allowed, the point is occupied"},
       {"loadsgf " + path("gross.sgf"),
-       "Die Datei „gross.sgf“ kann nicht geöffnet werden: die Brettgröße 25×25 wird hier nicht unterstützt."},
+       "cannot open gross.sgf: the board size 25x25 is not supported here"},
       {"loadsgf " + path("schmal.sgf"),
-       "Die Datei „schmal.sgf“ kann nicht geöffnet werden: die Brettgröße 9×5 wird hier nicht unterstützt."},
+       "cannot open schmal.sgf: the board size 9x5 is not supported here"},
       {"loadsgf " + path("ende.sgf"),
-       "Die Datei „ende.sgf“ kann nicht geöffnet werden: Zug 3 (Schwarz auf Spalte 1, Reihe 1) folgt auf das "
-       "Spielende."},
+       "cannot open ende.sgf: move 3 (black at A9) follows the end of the game"},
       {"loadsgf " + path("fehlt.sgf"),
-       "Die Datei „fehlt.sgf“ kann nicht geöffnet werden: die Datei oder ihr Ordner existiert nicht."},
+       "cannot open fehlt.sgf: the file or its folder does not exist"},
       {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},
       {"loadsgf " + path("besetzt.sgf") + " 0", "syntax error: the move number must be 1 or more"},
       {"printsgf " + path("fehlt/x.sgf"),
-       "Die Datei „x.sgf“ kann nicht gespeichert werden: die Datei oder ihr Ordner existiert nicht."},
+       "cannot save x.sgf: the file or its folder does not exist"},
       {"printsgf a b", "syntax error: printsgf takes at most a file name"},
   };
   answer("kavanto-start_position 3");

@@ -29,7 +29,7 @@ TEST(KavantoGtpTest, PlaysASessionFromAFrontEnd) {
   EXPECT_EQ(a[0], "= 2");
   EXPECT_EQ(a[1], "= Kavanto");
   EXPECT_EQ(a[2], "= 1.0.0.1");
-  EXPECT_TRUE(std::regex_match(a[7], std::regex("= ([A-HJ][1-9]|pass)"))) << a[7];
+  EXPECT_TRUE(std::regex_match(a[7], std::regex("= ([A-HJ][1-9]|PASS)"))) << a[7];
   // Black's E5 in the middle of row 5, whatever white chose.
   EXPECT_TRUE(std::regex_search(a[8], std::regex("\n  5( [.O]){4} X( [.O]){4} 5\n"))) << a[8];
   EXPECT_EQ(a[9], "= ");

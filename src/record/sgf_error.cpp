@@ -1,0 +1,147 @@
+#include "record/sgf_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "record/file_error.h"
+#include "record/sgf.h"
+
+namespace {
+
+std::string megabytes() { return std::to_string(maxSgfFileSize >> 20); }
+std::string sizeText(int width, int height) {
+  return std::to_string(width) + "×" + std::to_string(height);
+}
+
+std::string englishSystemReason(int code) {
+  switch (code) {
+    case ENOENT: return "the file or its folder does not exist";
+    case ENOTDIR: return "part of the path is not a folder";
+    case EACCES:
+    case EPERM: return "access is not allowed";
+    case EISDIR: return "it is a folder";
+    case ENOSPC:
+    case EDQUOT: return "there is no space left on the disk";
+    case EROFS: return "the disk is read-only";
+    case ENAMETOOLONG: return "the name is too long";
+    case EFBIG: return "the file grows too large";
+    case ELOOP: return "symbolic links form a loop";
+    default: return std::string("input/output error (") + std::strerror(code) + ")";
+  }
+}
+
+std::string germanReason(const SgfError& e) {
+  const std::string move = germanMoveName(e.number, e.move);
+  const std::string number = std::to_string(e.number);
+  switch (e.problem) {
+    case SgfProblem::notSgf: return "keine SGF-Datei";
+    case SgfProblem::incomplete: return "die Datei ist unvollständig";
+    case SgfProblem::syntax: return "fehlerhafter Aufbau in Zeile " + number;
+    case SgfProblem::tooLarge: return "die Datei ist zu groß (höchstens " + megabytes() + " MB)";
+    case SgfProblem::notGo: return "die Datei enthält kein Go-Spiel (" + e.text + ")";
+    case SgfProblem::unknownVersion: return "unbekannte SGF-Fassung (" + e.text + ")";
+    case SgfProblem::badSize: return "ungültige Brettgröße (" + e.text + ")";
+    case SgfProblem::unsupportedSize:
+      return "die Brettgröße " + sizeText(e.width, e.height) +
+             " wird nicht unterstützt (höchstens " + sizeText(maxSgfBoardSize, maxSgfBoardSize) +
+             ")";
+    case SgfProblem::setupInGame:
+      return "die Stellung wird mitten in der Partie verändert (" + e.text + ")";
+    case SgfProblem::badSetupPoint: return "ungültiger Punkt in der Aufstellung (" + e.text + ")";
+    case SgfProblem::notStartPosition: return "die Aufstellung ist keine der drei Startstellungen";
+    case SgfProblem::badPlayer: return "ungültige Angabe des Spielers am Zug (PL)";
+    case SgfProblem::tooManyMoves:
+      return "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
+    case SgfProblem::twoColours: return "Zug " + number + " hat zwei Farben";
+    case SgfProblem::notOneValue: return "Zug " + number + " hat nicht genau einen Wert";
+    case SgfProblem::moveOffBoard:
+      return "Zug " + number + " (" + e.text + ") liegt nicht auf dem Brett";
+    case SgfProblem::playerMismatch:
+      return "die Angabe PL[" + e.text + "] passt nicht zur Aufstellung";
+    case SgfProblem::afterEnd: return move + " folgt auf das Spielende";
+    case SgfProblem::notToMove:
+      return move + ": " + (e.move.colour == colour::white ? "Weiß" : "Schwarz") +
+             " ist nicht am Zug";
+    case SgfProblem::occupied: return move + " ist nicht erlaubt, der Punkt ist besetzt";
+    case SgfProblem::repetition: return move + " ist nicht erlaubt, die Stellung gab es schon";
+    case SgfProblem::systemError: return fileErrorReason(e.number);
+    case SgfProblem::notRegularFile: return "das ist keine gewöhnliche Datei";
+  }
+  return "unbekannter Fehler";
+}
+
+std::string englishReason(const SgfError& e) {
+  const std::string move = englishMoveName(e.number, e.move);
+  const std::string number = std::to_string(e.number);
+  switch (e.problem) {
+    case SgfProblem::notSgf: return "not an SGF file";
+    case SgfProblem::incomplete: return "the file is incomplete";
+    case SgfProblem::syntax: return "malformed at line " + number;
+    case SgfProblem::tooLarge: return "the file is too large (at most " + megabytes() + " MB)";
+    case SgfProblem::notGo: return "the file holds no game of Go (" + e.text + ")";
+    case SgfProblem::unknownVersion: return "unknown SGF version (" + e.text + ")";
+    case SgfProblem::badSize: return "invalid board size (" + e.text + ")";
+    case SgfProblem::unsupportedSize:
+      return "the board size " + std::to_string(e.width) + "x" + std::to_string(e.height) +
+             " is not supported (at most " + std::to_string(maxSgfBoardSize) + "x" +
+             std::to_string(maxSgfBoardSize) + ")";
+    case SgfProblem::setupInGame:
+      return "the position is changed in the middle of the game (" + e.text + ")";
+    case SgfProblem::badSetupPoint: return "invalid point in the setup (" + e.text + ")";
+    case SgfProblem::notStartPosition: return "the setup is none of the three start positions";
+    case SgfProblem::badPlayer: return "invalid player to move (PL)";
+    case SgfProblem::tooManyMoves:
+      return "the file holds too many moves (at most " + std::to_string(maxSgfMoves) + ")";
+    case SgfProblem::twoColours: return "move " + number + " has two colours";
+    case SgfProblem::notOneValue: return "move " + number + " has not exactly one value";
+    case SgfProblem::moveOffBoard: return "move " + number + " (" + e.text + ") is off the board";
+    case SgfProblem::playerMismatch: return "PL[" + e.text + "] does not fit the setup";
+    case SgfProblem::afterEnd: return move + " follows the end of the game";
+    case SgfProblem::notToMove:
+      return move + ": it is not " + (e.move.colour == colour::white ? "white" : "black") +
+             "'s turn";
+    case SgfProblem::occupied: return move + " is not allowed, the point is occupied";
+    case SgfProblem::repetition: return move + " is not allowed, it repeats an earlier position";
+    case SgfProblem::systemError: return englishSystemReason(e.number);
+    case SgfProblem::notRegularFile: return "it is not a regular file";
+  }
+  return "unknown error";
+}
+
+}  // namespace
+
+std::string germanMoveName(int number, const stone& move) {
+  std::string name =
+      "Zug " + std::to_string(number) + " (" + (move.colour == colour::white ? "Weiß" : "Schwarz");
+  if (move.x < 1) return name + " passt)";
+  return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
+}
+
+std::string englishMoveName(int number, const stone& move) {
+  std::string name =
+      "move " + std::to_string(number) + " (" + (move.colour == colour::white ? "white" : "black");
+  if (move.x < 1) return name + " passes)";
+  return name + " at column " + std::to_string(move.x) + ", row " + std::to_string(move.y) + ")";
+}
+
+std::string germanText(const SgfError& error) {
+  const std::string reason = germanReason(error);
+  switch (error.action) {
+    case SgfAction::open:
+      return "Die Datei „" + error.file + "“ kann nicht geöffnet werden: " + reason + ".";
+    case SgfAction::save:
+      return "Die Datei „" + error.file + "“ kann nicht gespeichert werden: " + reason + ".";
+    case SgfAction::none: break;
+  }
+  return reason;
+}
+
+std::string englishText(const SgfError& error) {
+  const std::string reason = englishReason(error);
+  switch (error.action) {
+    case SgfAction::open: return "cannot open " + error.file + ": " + reason;
+    case SgfAction::save: return "cannot save " + error.file + ": " + reason;
+    case SgfAction::none: break;
+  }
+  return reason;
+}
