@@ -28,7 +28,7 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
 
 }  // namespace
 
-CKavantoDoc::CKavantoDoc() {
+CKavantoDoc::CKavantoDoc(SettingsUse use) : settingsUse_(use) {
   const KavantoSettings s = readSettings(settingsPath());
   boardSize = s.boardSize;
   gameType = static_cast<GameType>(s.gameType);
@@ -43,6 +43,7 @@ CKavantoDoc::CKavantoDoc() {
 }
 
 CKavantoDoc::~CKavantoDoc() {
+  if (settingsUse_ == SettingsUse::readOnly) return;
   KavantoSettings s;
   s.boardSize = boardSize;
   s.gameType = static_cast<int>(gameType);
@@ -62,6 +63,7 @@ CKavantoDoc::~CKavantoDoc() {
 // Game files are SGF. Saving with no game writes an empty board of
 // boardSize; opening replaces the game in progress by the one read, or
 // throws std::runtime_error with the reason and leaves everything as it was.
+// Only a game opened counts as unchanged: a save may still fail to reach its file.
 void CKavantoDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     SgfWriteOptions options;
@@ -102,6 +104,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     running = !read.over;
     if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
   }
+  SetModifiedFlag(false);
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -120,6 +123,8 @@ void CKavantoDoc::NewGame() {
   previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
   SetPathName({});
+  // Nothing played yet: nothing to lose.
+  SetModifiedFlag(false);
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -139,7 +144,10 @@ void CKavantoDoc::ApplyMove(stone move) {
   previousBoard = currentGame->current();
   previousMove = lastMove;
   MoveOutcome outcome = currentGame->apply(move, &captured);
-  if (isRefused(outcome)) captured.clear();
+  if (isRefused(outcome))
+    captured.clear();
+  else
+    SetModifiedFlag();
   // The first four moves are the setup, which never counts as a pass: neither
   // the first move of a game nor the first after undoing to the setup can be
   // a second pass.
@@ -173,12 +181,36 @@ void CKavantoDoc::Undo() {
   previousMove = stone(colour::empty);
   running = true;
   captured.clear();
+  SetModifiedFlag();
   UpdateAllViews(nullptr, hintChanged);
+}
+
+bool CKavantoDoc::SaveModified() {
+  if (!IsModified() || !currentGame || training || gameType == GameType::computerComputer)
+    return true;
+  enum { save, discard, cancel };
+  const std::string& path = GetPathName();
+  const std::string name = path.empty() ? "Unbenannt" : path.substr(path.find_last_of('/') + 1);
+  Question q;
+  q.text = "Die Partie „" + name + "“ wurde geändert.\nMöchten Sie die Änderungen speichern?";
+  q.caption = "Kavanto";
+  q.answers = {"Speichern", "Verwerfen", "Abbrechen"};
+  q.escape = cancel;
+  // Nobody to ask (no dialogs): the program goes on as it would without
+  // the question; the text on standard error says what was dropped.
+  q.unattended = discard;
+  switch (askQuestion(q)) {
+    case save: return saveGame && saveGame();
+    case discard: return true;
+    default: return false;
+  }
 }
 
 void CKavantoDoc::registerCommands() {
   CommandTable& t = commands_;
-  t.add(cmd::newGame, [this] { NewGame(); });
+  t.add(cmd::newGame, [this] {
+    if (SaveModified()) NewGame();
+  });
   t.add(
       cmd::pass, [this] { Pass(); },
       [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });

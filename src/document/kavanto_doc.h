@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "board/board.h"
@@ -32,12 +33,16 @@ class CKavantoDoc : public CDocument {
   // preview was switched on or off.
   enum : long { hintAll = 0, hintChanged = 1, hintPreview = 2 };
 
-  CKavantoDoc();
+  // readOnly: the settings file is read but never written (printing from
+  // the command line changes no setting).
+  enum class SettingsUse { readAndWrite, readOnly };
+  explicit CKavantoDoc(SettingsUse use = SettingsUse::readAndWrite);
   ~CKavantoDoc() override;
 
   // Saves the game as SGF; opening replaces it by the game read, or throws
-  // std::runtime_error and leaves everything as it was. Never marks the
-  // document modified.
+  // std::runtime_error and leaves everything as it was. A game opened is
+  // unmodified; saving leaves the flag to the caller, who knows whether the
+  // file was written.
   void Serialize(CArchive& ar) override;
   // Does not start a game.
   bool OnNewDocument() override;
@@ -78,6 +83,15 @@ class CKavantoDoc : public CDocument {
   // Takes back one move (two against the computer) and reopens the game.
   void Undo();
 
+  // Before the game is replaced (a new game, a file opened) or the window
+  // closes: a game changed since it was last saved or opened asks
+  // "Speichern / Verwerfen / Abbrechen". True when the caller may go on.
+  // Games between computers and training games do not ask.
+  bool SaveModified();
+  // How the window saves the game, asking for a name when it has none;
+  // true when it was saved. Unset: "Speichern" saves nothing and stops.
+  std::function<bool()> saveGame;
+
   // The game commands with their update rules, keyed by the ids of
   // command_ids.h. The greyed commands (no handler) are not in it.
   const CommandTable& commands() const { return commands_; }
@@ -86,6 +100,7 @@ class CKavantoDoc : public CDocument {
   void registerCommands();
 
   CommandTable commands_;
+  SettingsUse settingsUse_;
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

@@ -103,16 +103,20 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   usePictureFoldersFromEnvironment();
   QApplication::setWindowIcon(applicationIcon());
   const bool printing = line.print || !line.printPdf.isEmpty();
+  printing_ = printing;
   const bool dialogs = dialogsWanted() && !printing;
   installQtServices(&boxes_, &cursors_, dialogs);
   registerCommands();
 
   // Document first: its constructor reads the settings the frame and the
   // view are built from.
-  doc_ = std::make_unique<CKavantoDoc>();
+  doc_ = std::make_unique<CKavantoDoc>(printing ? CKavantoDoc::SettingsUse::readOnly
+                                                : CKavantoDoc::SettingsUse::readAndWrite);
+  doc_->saveGame = [this] { return OnFileSave(); };
   titleView_.app = this;
   doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
+  frame_->setCloseQuery([this] { return !doc_ || doc_->SaveModified(); });
   boxes_.setMainWindow(frame_);
   if (!frame_->OnCreate()) {
     std::fprintf(stderr, "kavanto: Hauptfenster kann nicht erstellt werden\n");
@@ -134,13 +138,13 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
     QTimer::singleShot(0, this, [this] { ExitInstance(); });
   });
 
-  if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
-    exitCode_ = 1;
-    return false;
-  }
-
   frame_->resize(640, 560);
   if (printing) {
+    // Nothing to print without the game asked for.
+    if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
+      exitCode_ = 1;
+      return false;
+    }
     // Any message so far (a missing picture, say) means there is no board
     // worth printing.
     if (boxes_.shown() > 0) {
@@ -157,6 +161,9 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->show();
   frame_->repaint();
   frame_->updateToolbar();
+  // A file that cannot be opened is explained in front of the window; the
+  // player goes on without it.
+  if (!line.file.isEmpty()) OpenDocumentFile(line.file);
   return true;
 }
 
@@ -179,7 +186,7 @@ void CKavantoApp::registerCommands() {
     if (frame_) frame_->close();
   });
   commands_.add(cmd::fileNew, [this] {
-    if (doc_ && doc_->OnNewDocument()) {
+    if (doc_ && doc_->SaveModified() && doc_->OnNewDocument()) {
       doc_->SetPathName({});
       updateTitle();
     }
@@ -191,7 +198,7 @@ void CKavantoApp::registerCommands() {
     commands_.add(
         unsigned(cmd::fileMru1 + i),
         [this, i] {
-          if (i < recent_.size()) OpenDocumentFile(recent_[i]);
+          if (i < recent_.size() && doc_ && doc_->SaveModified()) OpenDocumentFile(recent_[i]);
         },
         [this, i](CommandState& s) { s.enabled = i < recent_.size(); });
   }
@@ -203,27 +210,25 @@ void CKavantoApp::OnAppAbout() {
 }
 
 void CKavantoApp::OnFileOpen() {
+  if (!doc_ || !doc_->SaveModified()) return;
   const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), QString(),
                                                     QStringLiteral("Alle Dateien (*)"));
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-void CKavantoApp::OnFileSave() {
-  if (!doc_) return;
-  if (doc_->GetPathName().empty()) {
-    OnFileSaveAs();
-    return;
-  }
-  SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
+bool CKavantoApp::OnFileSave() {
+  if (!doc_) return false;
+  if (doc_->GetPathName().empty()) return OnFileSaveAs();
+  return SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
 }
 
-void CKavantoApp::OnFileSaveAs() {
-  if (!doc_) return;
+bool CKavantoApp::OnFileSaveAs() {
+  if (!doc_) return false;
   QString suggested = QString::fromStdString(doc_->GetPathName());
   if (suggested.isEmpty()) suggested = documentStrings().value(2);
   const QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"),
                                                     suggested, QStringLiteral("Alle Dateien (*)"));
-  if (!path.isEmpty()) SaveDocumentFile(path);
+  return !path.isEmpty() && SaveDocumentFile(path);
 }
 
 bool CKavantoApp::OpenDocumentFile(const QString& path) {
@@ -294,6 +299,7 @@ void CKavantoApp::updateTitle() {
 }
 
 void CKavantoApp::addRecentFile(const QString& path) {
+  if (printing_) return;  // printing from the command line changes no setting
   recent_.removeAll(path);
   recent_.prepend(path);
   while (recent_.size() > cmd::recentFileCount) recent_.removeLast();

@@ -52,8 +52,10 @@ class CKavantoApp : public QObject {
   bool OpenDocumentFile(const QString& path);
   bool SaveDocumentFile(const QString& path);
   void OnFileOpen();
-  void OnFileSave();
-  void OnFileSaveAs();
+  // True when the game was saved; false when the dialog was cancelled or
+  // the file could not be written.
+  bool OnFileSave();
+  bool OnFileSaveAs();
   void OnAppAbout();
   // Renders the board as the window shows it onto one PDF page.
   bool PrintToPdf(const QString& path);
@@ -99,4 +101,5 @@ class CKavantoApp : public QObject {
   TitleView titleView_;
   int exitCode_ = 0;
   bool exiting_ = false;
+  bool printing_ = false;
 };

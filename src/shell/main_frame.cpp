@@ -262,6 +262,10 @@ void CMainFrame::showPrompt(int id) {
 void CMainFrame::showIdle() { message_->setText(resourceString(cmd::idleMessage)); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (closeQuery_ && !closeQuery_()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   emit closing();
 }

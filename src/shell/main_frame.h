@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStringList>
 #include <QToolBar>
+#include <functional>
 
 #include "document/command_table.h"
 
@@ -38,6 +39,8 @@ class CMainFrame : public QMainWindow {
   // Recent files, newest first, shown in place of "Letzte Datei".
   void setRecentFiles(const QStringList& files);
   const QStringList& recentFiles() const { return recent_; }
+  // Asked before the window closes; false keeps it open.
+  void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
   // The document's name in the title: "<name> - kavanto".
   void setDocumentName(const QString& name);
 
@@ -72,6 +75,7 @@ class CMainFrame : public QMainWindow {
 
   const CommandRoute& route_;
   CommandTable commands_;
+  std::function<bool()> closeQuery_;
   QToolBar* toolBar_ = nullptr;
   QLabel* message_ = nullptr;
   QHash<int, QLabel*> indicators_;

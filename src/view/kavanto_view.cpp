@@ -375,6 +375,23 @@ void CKavantoView::OnLButtonDown(QPoint position) {
   m_previewColour = 0;
 }
 
+void CKavantoView::OnMouseLeave() {
+  const int x = m_previewX;
+  const int y = m_previewY;
+  m_previewColour = 0;
+  m_previewX = -1;
+  m_previewY = -1;
+  if (doc_.showTransparent && x >= 0 && y >= 0) {
+    InvalidatePoint(x, y);
+    UpdateWindow();
+  }
+}
+
+void CKavantoView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  OnMouseLeave();
+}
+
 void CKavantoView::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
   event->accept();  // the board is the mouse's only receiver here

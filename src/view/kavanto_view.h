@@ -56,6 +56,8 @@ class CKavantoView : public QWidget, public CView {
   // Mouse input as the event handlers pass it on (widget coordinates).
   void OnMouseMove(QPoint position);
   void OnLButtonDown(QPoint position);
+  // The pointer left the board: no preview stays behind.
+  void OnMouseLeave();
 
   std::uint8_t previewColour() const { return m_previewColour; }
   int previewX() const { return m_previewX; }
@@ -71,6 +73,7 @@ class CKavantoView : public QWidget, public CView {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 

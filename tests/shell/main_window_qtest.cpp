@@ -596,8 +596,9 @@ class MainWindowTest : public QObject, WindowFixture {
         << QStringList() << false << 1 << "holz2.bmp: Cannot load Bitmap file";
     QTest::newRow("unknown option")
         << QStringList({"--bunt"}) << true << 2 << "unbekannte Option --bunt";
-    QTest::newRow("missing game file")
-        << QStringList({"fehlt.sgf"}) << true << 1 << "kann nicht geöffnet werden";
+    QTest::newRow("printing a missing game file")
+        << QStringList({"--print-pdf", "brett.pdf", "fehlt.sgf"}) << true << 1
+        << "kann nicht geöffnet werden";
     QTest::newRow("print to PDF") << QStringList({"--print-pdf", "brett.pdf"}) << true << 0 << "";
     QTest::newRow("print without pictures")
         << QStringList({"--print-pdf", "brett.pdf"}) << false << 1
@@ -645,6 +646,36 @@ class MainWindowTest : public QObject, WindowFixture {
       QVERIFY(pdf.open(QIODevice::ReadOnly));
       QVERIFY(pdf.read(5) == "%PDF-");
     }
+  }
+
+  // Printing a 10 x 10 game while start position 2 (9 x 9) is chosen: the
+  // settings file and the recent-file list stay byte for byte as they were.
+  void printingFromTheCommandLineChangesNoSetting() {
+    QTemporaryDir folder;
+    const QByteArray ini = "[Setup]\r\nboardSize=9\r\nstartPos=2\r\ngameType=1\r\n";
+    QFile settings(folder.filePath("kavanto.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(ini);
+    settings.close();
+    QFile game(folder.filePath("zehn.sgf"));
+    QVERIFY(game.open(QIODevice::WriteOnly));
+    game.write("(;GM[1]FF[4]SZ[10])");
+    game.close();
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", folder.path());
+    env.insert("KAVANTO_NO_DIALOGS", "1");
+    child.setProcessEnvironment(env);
+    child.start(KAVANTO_BINARY, {"--print-pdf", "brett.pdf", "zehn.sgf"});
+    QVERIFY(child.waitForFinished(slow));
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), ini);
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(written, QStringList({"brett.pdf", "kavanto.ini", "zehn.sgf"}));
+    QVERIFY(!QFileInfo::exists(folder.filePath("Local AppWizard-Generated Applications")));
   }
 };
 
