@@ -105,6 +105,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
   }
   SetModifiedFlag(false);
+  ++changes_;
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -125,6 +126,7 @@ void CKavantoDoc::NewGame() {
   SetPathName({});
   // Nothing played yet: nothing to lose.
   SetModifiedFlag(false);
+  ++changes_;
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -143,6 +145,7 @@ void CKavantoDoc::ApplyMove(stone move) {
   if (!currentGame) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
+  ++changes_;
   MoveOutcome outcome = currentGame->apply(move, &captured);
   if (isRefused(outcome))
     captured.clear();
@@ -176,6 +179,7 @@ void CKavantoDoc::Undo() {
   const int n =
       currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
   currentGame->undo(n);
+  ++changes_;
   lastMove =
       currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
   previousMove = stone(colour::empty);

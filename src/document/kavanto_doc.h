@@ -83,6 +83,10 @@ class CKavantoDoc : public CDocument {
   // Takes back one move (two against the computer) and reopens the game.
   void Undo();
 
+  // Counts every change of the game: a new game, a move, an undo, a file
+  // opened. Equal counts mean the same game in the same position.
+  std::uint64_t changes() const { return changes_; }
+
   // Before the game is replaced (a new game, a file opened) or the window
   // closes: a game changed since it was last saved or opened asks
   // "Speichern / Verwerfen / Abbrechen". True when the caller may go on.
@@ -101,6 +105,7 @@ class CKavantoDoc : public CDocument {
 
   CommandTable commands_;
   SettingsUse settingsUse_;
+  std::uint64_t changes_ = 0;
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

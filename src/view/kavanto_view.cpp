@@ -12,6 +12,7 @@
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "view/picture.h"
+#include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
 namespace {
@@ -99,11 +100,18 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   // replaces it, and is reported once the event loop runs when missing.
   if (m_woodShown != doc_.hellesHolz) reloadWood();
   doc_.AddView(this);
+  const auto ready = [this] {
+    // From the thinking thread: the move is played on the window's.
+    QMetaObject::invokeMethod(this, [this] { turns_->collect(doc_); }, Qt::QueuedConnection);
+  };
+  turns_ = std::make_unique<BackgroundTurns>(ready);
   timer_.start(timerPeriodMs, this);
 }
 
 CKavantoView::~CKavantoView() {
   timer_.stop();
+  // A move still being thought out is waited for and dropped.
+  turns_.reset();
   doc_.RemoveView(this);
 }
 
@@ -412,5 +420,5 @@ void CKavantoView::resizeEvent(QResizeEvent* event) {
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != timer_.timerId()) return;
-  ::OnTimer(doc_);
+  turns_->tick(doc_);
 }

@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "dib/dib_image.h"
 #include "document/command_table.h"
 #include "document/document.h"
 
+class BackgroundTurns;
 class CKavantoDoc;
 class QPainter;
 
@@ -19,7 +21,9 @@ class QPainter;
 QString coefficientText(double value);
 
 // The board view: draws the document's game on wood, turns clicks into
-// moves and drives the computer's turns from a 100 ms timer. Attaches itself
+// moves and drives the computer's turns from a 100 ms timer; the computer
+// thinks on a thread of its own and its move is played here once it is
+// there. Attaches itself
 // to the document for its lifetime; the document must outlive it.
 class CKavantoView : public QWidget, public CView {
   Q_OBJECT
@@ -68,6 +72,8 @@ class CKavantoView : public QWidget, public CView {
   bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
   bool timerActive() const { return timer_.isActive(); }
+  // The computer's turns, thought out off the window's thread.
+  BackgroundTurns& turns() const { return *turns_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -124,4 +130,5 @@ class CKavantoView : public QWidget, public CView {
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
   QBasicTimer timer_;
+  std::unique_ptr<BackgroundTurns> turns_;
 };
