@@ -57,7 +57,7 @@ class CKavantoDoc : public CDocument {
   bool training = false;  // automatic training on: no end-of-game box
   bool showTransparent;   // preview the human's next stone
   // How the computer plays (the Level menu): 0 "Sehr einfach" .. 3 "Schwer",
-  // and non-zero for "Agressiv". Kept as the settings file has them.
+  // and non-zero for "Aggressiv". Kept as the settings file has them.
   int difLevel = 0;
   int playAgressive = 0;
   // Who won the last game: black or white, empty after two passes. Set to

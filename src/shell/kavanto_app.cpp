@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,13 @@ namespace {
 
 const char* const registryKey = "Local AppWizard-Generated Applications";
 const char* const recentGroup = "Recent File List";
+const char* const lastFolderKey = "Settings/LastFolder";
+
+// "Kavanto-Partien (*.sgf)" from the document string, then all files.
+QString gameFileFilter() {
+  const QStringList parts = documentStrings();
+  return QStringLiteral("%1 (*%2);;Alle Dateien (*)").arg(parts.value(3), parts.value(4));
+}
 
 // KAVANTO_PICTURE_PATH, when set, replaces the folders where pictures are
 // looked up: a colon-separated list, "." for the working directory.
@@ -209,11 +217,26 @@ void CKavantoApp::OnAppAbout() {
   about.exec();
 }
 
+QString CKavantoApp::dialogFolder() const {
+  const QString last = settings_ ? settings_->value(QLatin1String(lastFolderKey)).toString() : QString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void CKavantoApp::rememberDialogFolder(const QString& path) {
+  if (!settings_) return;
+  settings_->setValue(QLatin1String(lastFolderKey), QFileInfo(path).absolutePath());
+  settings_->sync();
+}
+
 void CKavantoApp::OnFileOpen() {
   if (!doc_ || !doc_->SaveModified()) return;
-  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), QString(),
-                                                    QStringLiteral("Alle Dateien (*)"));
-  if (!path.isEmpty()) OpenDocumentFile(path);
+  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), dialogFolder(),
+                                                    gameFileFilter());
+  if (path.isEmpty()) return;
+  rememberDialogFolder(path);
+  OpenDocumentFile(path);
 }
 
 bool CKavantoApp::OnFileSave() {
@@ -225,10 +248,14 @@ bool CKavantoApp::OnFileSave() {
 bool CKavantoApp::OnFileSaveAs() {
   if (!doc_) return false;
   QString suggested = QString::fromStdString(doc_->GetPathName());
-  if (suggested.isEmpty()) suggested = documentStrings().value(2);
-  const QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"),
-                                                    suggested, QStringLiteral("Alle Dateien (*)"));
-  return !path.isEmpty() && SaveDocumentFile(path);
+  if (suggested.isEmpty()) suggested = QDir(dialogFolder()).filePath(documentStrings().value(2));
+  QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"), suggested,
+                                              gameFileFilter());
+  if (path.isEmpty()) return false;
+  // A name without a suffix is a game file all the same.
+  if (QFileInfo(path).suffix().isEmpty()) path += documentStrings().value(4);
+  rememberDialogFolder(path);
+  return SaveDocumentFile(path);
 }
 
 bool CKavantoApp::OpenDocumentFile(const QString& path) {
@@ -289,7 +316,7 @@ void CKavantoApp::reportFileError(const QString& path, const QString& what, cons
   // As the document words its own reasons: the file's name, then why.
   const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
                            .arg(QFileInfo(path).fileName(), what, reason);
-  showMessageBox(text.toStdString(), "kavanto", MessageOwner::mainWindow);
+  showMessageBox(text.toStdString(), "Kavanto", MessageOwner::mainWindow);
 }
 
 void CKavantoApp::updateTitle() {

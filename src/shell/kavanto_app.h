@@ -79,6 +79,9 @@ class CKavantoApp : public QObject {
   void removeRecentFile(const QString& path);
   void saveRecentFiles();
   void updateTitle();
+  // Where the file dialogs start: the folder last used, else the documents folder.
+  QString dialogFolder() const;
+  void rememberDialogFolder(const QString& path);
   void reportFileError(const QString& path, const QString& what, const QString& reason);
   bool printPage(QPrinter& printer, const QString& failure);
 

@@ -47,6 +47,17 @@ QString recentText(int index, const QString& path) {
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
+// A button's tip: the part of its string after the line break, else its
+// menu text without mnemonic and key.
+QString buttonToolTip(int id) {
+  const QString tip = commandToolTip(id);
+  if (!tip.isEmpty()) return tip;
+  for (const MenuEntry& top : menuResource())
+    for (const MenuEntry& e : top.children)
+      if (e.kind == MenuEntry::item && e.id == id) return e.text.section(u'\t', 0, 0).remove(u'&');
+  return {};
+}
+
 }  // namespace
 
 void CMainFrame::setLockState(LockState state) { lockState = state ? state : ledLockState; }
@@ -135,14 +146,18 @@ bool CMainFrame::buildToolBar() {
       toolBar_->addSeparator();
       continue;
     }
-    // No text: a button whose string has no tool-tip part shows no tip.
     auto* a = new QAction(QIcon(images.value(image++)), QString(), toolBar_);
     a->setData(id);
-    a->setToolTip(commandToolTip(id));
+    a->setToolTip(buttonToolTip(id));
     connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
     toolBar_->addAction(a);
     toolbarActions_.insert(id, a);
     if (QWidget* button = toolBar_->widgetForAction(a)) {
+      // Its picture says "Pass"; the button says what it does, as the menu does.
+      if (auto* tool = qobject_cast<QToolButton*>(button); tool && id == cmd::pass) {
+        a->setText(QStringLiteral("Passen"));
+        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      }
       button->setProperty("commandId", id);
       button->installEventFilter(this);
     }

@@ -53,7 +53,7 @@ const QVector<MenuEntry>& menuResource() {
        {item(cmd::viewToolbar, "&Symbolleiste"), item(cmd::viewStatusBar, "S&tatusleiste"), sep,
         game(cmd::lightWood), game(cmd::darkWood), sep,
         game(cmd::showPreview)}},
-      {E::popup, 0, QStringLiteral("&?"), {item(cmd::appAbout, "Inf&o über kavanto...")}},
+      {E::popup, 0, QStringLiteral("&?"), {item(cmd::appAbout, "Inf&o über Kavanto...")}},
   };
   return menu;
 }

@@ -186,9 +186,9 @@ TEST(CommandTexts, WindowStrings) {
       {57601, "Öffnet eine gespeicherte Partie.\nÖffnen"},
       {57616, "Öffnet dieses Dokument."},
       {57631, "Öffnet dieses Dokument."},
-      {57665, "Verläßt die Anwendung.\nBeenden"},
+      {57665, "Verlässt die Anwendung.\nBeenden"},
       {59140, "ÜB"},
-      {128, "kavanto\n\nKavant\n\n\nKavanto.Document\nKavant Document"},
+      {128, "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
       {57615, ""},
       {57608, ""},
   };

@@ -107,17 +107,17 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-",
                           "Manuelles Training", "Automatisch Trainieren"}));
     QCOMPARE(itemTexts(frame()->popup("&Level")),
-             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Agressiv",
+             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Aggressiv",
                           "Defensiv", "-", "Startposition 1", "Startposition 2",
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
                           "-", "Zug einblenden"}));
-    QCOMPARE(itemTexts(frame()->popup("&?")), QStringList({"Inf&o über kavanto..."}));
+    QCOMPARE(itemTexts(frame()->popup("&?")), QStringList({"Inf&o über Kavanto..."}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
     QVERIFY(!doc().currentGame);
     QCOMPARE(view()->spacing() > 0, true);
@@ -324,7 +324,13 @@ class MainWindowTest : public QObject, WindowFixture {
     QStringList tips;
     for (QAction* a : bar)
       tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"", "Öffnen", "Speichern", "-", "", "", "", "-", "", "-", "Info"}));
+    QCOMPARE(tips, QStringList({"Neues Spiel", "Öffnen", "Speichern", "-", "Startposition 1",
+                                "Startposition 2", "Startposition 3", "-", "Passen", "-", "Info"}));
+    auto* pass = qobject_cast<QToolButton*>(
+        frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::pass)));
+    QVERIFY(pass);
+    QCOMPARE(pass->text(), QString("Passen"));
+    QCOMPARE(pass->toolButtonStyle(), Qt::ToolButtonTextOnly);
     // Eight pictures from the data folder, each with something drawn on it.
     for (QAction* a : bar) {
       if (a->isSeparator()) continue;
@@ -397,8 +403,8 @@ class MainWindowTest : public QObject, WindowFixture {
     BoxAnswerer answers;
     menuCommand(cmd::appAbout);
     QCOMPARE(answers.boxes.size(), 1);
-    QCOMPARE(answers.boxes[0].caption, QString("Info über kavanto"));
-    QCOMPARE(answers.boxes[0].text, QString("kavanto, Version 1.0"));
+    QCOMPARE(answers.boxes[0].caption, QString("Info über Kavanto"));
+    QCOMPARE(answers.boxes[0].text, QString("Kavanto, Version 1.0"));
     QCOMPARE(answers.boxes[0].buttons, 1);
     QCOMPARE(answers.boxes[0].button, QString("OK"));
     QVERIFY(answers.boxes[0].pictured);
@@ -441,7 +447,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.fileDialogButtons.contains("Abbrechen"),
              qPrintable(answers.fileDialogButtons.join(", ")));
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - Kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
     QCOMPARE(itemTexts(frame()->popup("&Datei")).at(4), QString("&1 " + path));
     std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
@@ -459,6 +465,25 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(shownInMenu(cmd::fileMru1 + 3).enabled);
   }
 
+  // Game files first in the filter; a name without a suffix gets ".sgf";
+  // the next dialog starts in the folder the last one used.
+  void fileDialogsOfferGameFilesAndKeepTheFolder() {
+    BoxAnswerer answers;
+    QDir(home_.path()).mkdir("partien");
+    answers.fileName = home_.filePath("partien/ohne");
+    frame()->executeCommand(cmd::fileSaveAs);
+    QCOMPARE(answers.fileDialogFilters,
+             QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
+    QVERIFY(QFileInfo::exists(home_.filePath("partien/ohne.sgf")));
+    QCOMPARE(frame()->windowTitle(), QString("ohne.sgf - Kavanto"));
+    answers.fileName = home_.filePath("partien/ohne.sgf");
+    key(Qt::Key_O);
+    QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter", "Öffnen"}));
+    QCOMPARE(answers.fileDialogFolders.value(1), home_.filePath("partien"));
+    QCOMPARE(answers.fileDialogFilters,
+             QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
+  }
+
   void aRecentFileThatIsGoneIsReportedAndDropped() {
     BoxAnswerer answers;
     const QString path = home_.filePath("weg.sgf");
@@ -470,7 +495,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(answers.boxes[0].text.contains("weg.sgf"));
     QVERIFY(answers.boxes[0].text.contains("kann nicht geöffnet werden"));
     QVERIFY(app_->recentFiles().isEmpty());
-    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - Kavanto"));
     QVERIFY(!shownInMenu(cmd::fileMru1).enabled);
   }
 
@@ -492,7 +517,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(doc().boardSize, 10);
     QVERIFY(doc().running);
     QCOMPARE(doc().lastMove, stone(colour::white, 1, 1));
-    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - Kavanto"));
     // Play goes on from the position read.
     click(5, 7);
     QCOMPARE(answers.boxes.size(), 1);
@@ -527,7 +552,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
     QCOMPARE(doc().currentGame->moves(), played);
     QVERIFY(doc().running);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
@@ -536,7 +561,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(!app_->SaveDocumentFile(home_.filePath("kein/ordner/x.sgf")));
     QCOMPARE(answers.boxes.size(), 1);
     QVERIFY(answers.boxes[0].text.contains("kann nicht gespeichert werden"));
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 

@@ -45,6 +45,8 @@ class BoxAnswerer : public QObject {
   QString fileName;
   QStringList fileDialogs;  // their titles
   QStringList fileDialogButtons;
+  QStringList fileDialogFilters;  // of the last dialog
+  QStringList fileDialogFolders;  // where each one started
 
   BoxAnswerer() {
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -69,6 +71,8 @@ class BoxAnswerer : public QObject {
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (!name) return;
         fileDialogs.push_back(dialog->windowTitle());
+        fileDialogFilters = dialog->nameFilters();
+        fileDialogFolders.push_back(dialog->directory().absolutePath());
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
           if (!b->text().isEmpty()) fileDialogButtons.push_back(b->text());
         name->setText(fileName);
