@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<GameCommandText, 23> gameTexts{{
+constexpr std::array<GameCommandText, 24> gameTexts{{
     {cmd::newGame, "Neues Spiel\tStrg+N", "Neue Partie starten"},
     {cmd::resign, "Aufgabe", "Partie aufgeben"},
     {cmd::pass, "Passen\tStrg+P", ""},
@@ -30,6 +30,7 @@ constexpr std::array<GameCommandText, 23> gameTexts{{
     {cmd::lightWood, "Helles Holz", "Helles Holz als Hintergrund"},
     {cmd::darkWood, "Dunkles Holz", "Dunkles Holz als Hintergrund"},
     {cmd::showPreview, "Zug einblenden", "Nächster Zug wird transparent dargestellt"},
+    {cmd::showCoordinates, "Koordinaten", "Buchstaben und Zahlen am Brettrand zeigen"},
 }};
 
 struct StringEntry {
@@ -65,6 +66,7 @@ constexpr StringEntry windowStrings[] = {
     {57653, "Teilt das aktive Fenster in Ausschnitte.\nTeilen"},
     {57664, "Zeigt Name und Version des Programms an.\nInfo"},
     {57665, "Verlässt die Anwendung.\nBeenden"},
+    {57666, "Zeigt die Spielregeln an.\nSpielregeln"},
     {57680, "Wechselt zum nächsten Fensterausschnitt.\nNächster Ausschnitt"},
     {57681, "Springt zum vorherigen Fensterausschnitt zurück.\nVorheriger Ausschnitt"},
     {59136, "ER"},

@@ -68,7 +68,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     SgfWriteOptions options;
     if (currentGame) {
-      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0)};
+      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0),
+                                   !running && resigned != colour::empty};
       ar.out() << writeSgf(*currentGame, options);
     } else {
       ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
@@ -96,6 +97,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   previousMove = stone(colour::empty);
   captured = read.captured;
   winner = read.winner;
+  resigned = read.resigned ? opponent(read.winner) : std::uint8_t(colour::empty);
   if (noMoves) {
     currentGame.reset();
     running = false;
@@ -120,6 +122,7 @@ void CKavantoDoc::NewGame() {
   // State first, so that a view painting at once shows no mark of the old game.
   running = true;
   captured.clear();
+  resigned = colour::empty;
   lastMove = stone(colour::empty);
   previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
@@ -159,12 +162,13 @@ void CKavantoDoc::ApplyMove(stone move) {
   lastMove = move;
 
   const bool over = endsGame(outcome);
-  if (over) running = false;
+  // The result first: views show it as they repaint.
+  if (over) {
+    running = false;
+    winner = winnerOf(outcome, move.colour);
+  }
   UpdateAllViews(nullptr, hintChanged);
-  if (!over) return;
-
-  winner = winnerOf(outcome, move.colour);
-  if (training) return;
+  if (!over || training) return;
   showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, currentGame->nmoves()),
                  "Spielende", MessageOwner::mainWindow);
 }
@@ -185,8 +189,32 @@ void CKavantoDoc::Undo() {
   previousMove = stone(colour::empty);
   running = true;
   captured.clear();
+  resigned = colour::empty;
   SetModifiedFlag();
   UpdateAllViews(nullptr, hintChanged);
+}
+
+void CKavantoDoc::Resign() {
+  const std::uint8_t loser = HumanColor();
+  if (!running || loser == colour::empty) return;
+  Question q;
+  q.text = "Wollen Sie die Partie wirklich aufgeben?";
+  q.caption = "Aufgabe";
+  q.answers = {"Aufgeben", "Weiterspielen"};
+  q.escape = 1;
+  q.unattended = 1;
+  if (askQuestion(q) != 0) return;
+  running = false;
+  winner = opponent(loser);
+  resigned = loser;
+  captured.clear();
+  SetModifiedFlag();
+  ++changes_;
+  UpdateAllViews(nullptr, hintChanged);
+  if (training) return;
+  showMessageBox(std::string(loser == colour::white ? "Weiß" : "Schwarz") + " gibt auf. " +
+                     (winner == colour::white ? "Weiß" : "Schwarz") + " hat gewonnen.",
+                 "Spielende", MessageOwner::mainWindow);
 }
 
 bool CKavantoDoc::SaveModified() {
@@ -218,6 +246,9 @@ void CKavantoDoc::registerCommands() {
   t.add(
       cmd::pass, [this] { Pass(); },
       [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });
+  t.add(
+      cmd::resign, [this] { Resign(); },
+      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
   t.add(cmd::undoMove, [this] { Undo(); },
         [this](CommandState& s) {
           s.enabled = currentGame && currentGame->nmoves() > setupStones;

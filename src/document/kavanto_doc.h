@@ -68,6 +68,8 @@ class CKavantoDoc : public CDocument {
   stone lastMove{colour::empty};              // all zero: none
   stone previousMove{colour::empty};          // the move before lastMove; all zero: none
   stones captured;  // removed by the last move; non-empty only when it ended the game
+  // The side that resigned the game that is over; empty when it ended otherwise.
+  std::uint8_t resigned = colour::empty;
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
@@ -82,6 +84,9 @@ class CKavantoDoc : public CDocument {
   void Pass();
   // Takes back one move (two against the computer) and reopens the game.
   void Undo();
+  // "Aufgabe": after the human confirms, the game ends as a win for the
+  // opponent of the human to move. Nothing when no human is to move.
+  void Resign();
 
   // Counts every change of the game: a new game, a move, an undo, a file
   // opened. Equal counts mean the same game in the same position.

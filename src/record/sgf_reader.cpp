@@ -150,6 +150,12 @@ class Collector {
       record_.width = *w;
       record_.height = *h;
     }
+    // Only a resignation matters: every other result follows from the moves.
+    if (const Property* re = n.find("RE"); re && re->values.size() == 1) {
+      const std::string_view result = re->values[0];
+      if (result == "B+R" || result == "B+Resign") record_.resigned = colour::white;
+      if (result == "W+R" || result == "W+Resign") record_.resigned = colour::black;
+    }
     setup_ = board(record_.width, record_.height);
     return true;
   }
@@ -384,6 +390,13 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, std::string& error,
       if (!pass) captured = std::move(removed);
     }
   }
+  // A game the moves leave open ended by the resignation the file records.
+  const bool resigned = !over && r.resigned != colour::empty;
+  if (resigned) {
+    over = true;
+    winner = opponent(r.resigned);
+  }
+  out.resigned = resigned;
   out.record = std::move(g);
   out.startPos = r.startPos;
   out.over = over;

@@ -18,6 +18,7 @@
 #include "dib/dib_image.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "document/status_text.h"
 #include "record/atomic_file.h"
 #include "view/kavanto_view.h"
 #include "shell/main_frame.h"
@@ -28,6 +29,22 @@ namespace {
 const char* const registryKey = "Local AppWizard-Generated Applications";
 const char* const recentGroup = "Recent File List";
 const char* const lastFolderKey = "Settings/LastFolder";
+const char* const coordinatesKey = "Settings/Coordinates";
+
+// The rules as this program plays them.
+const char* const rulesText =
+    "Kavanto spielt Go mit einer Regel mehr: Wer zuerst schlägt, gewinnt.\n\n"
+    "• Schwarz und Weiß setzen abwechselnd einen Stein auf einen freien Schnittpunkt.\n"
+    "• Der erste Zug, der gegnerische Steine schlägt, gewinnt die Partie.\n"
+    "• Ein Zug, der nur eigene Steine vom Brett nimmt (zwei oder mehr), verliert.\n"
+    "• Ein einzelner Stein ohne Freiheit ist nicht erlaubt: er brächte die Stellung davor zurück.\n"
+    "• Keine Stellung darf sich wiederholen.\n"
+    "• Zweimal hintereinander Passen beendet die Partie unentschieden.\n"
+    "• Aufgabe: der Gegner gewinnt.\n\n"
+    "Startpositionen:\n"
+    "1: der Kreuzschnitt in der Mitte eines 10 × 10-Bretts, Schwarz beginnt.\n"
+    "2: 9 × 9 mit drei schwarzen und einem weißen Stein, Weiß beginnt.\n"
+    "3: 9 × 9 mit drei schwarzen und einem weißen Stein, Schwarz beginnt.";
 
 // "Kavanto-Partien (*.sgf)" from the document string, then all files.
 QString gameFileFilter() {
@@ -135,12 +152,15 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->setCentralWidget(view_);
   boxes_.setView(view_);
   cursors_.setView(view_);
+  view_->setShowCoordinates(settings_->value(QLatin1String(coordinatesKey), true).toBool());
+  connect(view_, &CKavantoView::noticeChanged, this, [this] { updateGameStatus(); });
   route_.append(&view_->commands());
   route_.append(&doc_->commands());
   route_.append(&frame_->commands());
   route_.append(&commands_);
   frame_->setRecentFiles(recent_);
   updateTitle();
+  updateGameStatus();
   connect(frame_, &CMainFrame::closing, this, [this] {
     // Not inside the window's own close handling: the window goes with it.
     QTimer::singleShot(0, this, [this] { ExitInstance(); });
@@ -181,6 +201,8 @@ void CKavantoApp::ExitInstance() {
   // The frame takes the view with it (its timer stops first); then the
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
+  if (view_ && settings_ && !printing_)
+    settings_->setValue(QLatin1String(coordinatesKey), view_->showCoordinates());
   delete frame_.data();
   doc_.reset();
   uninstallQtServices();
@@ -190,6 +212,7 @@ void CKavantoApp::ExitInstance() {
 
 void CKavantoApp::registerCommands() {
   commands_.add(cmd::appAbout, [this] { OnAppAbout(); });
+  commands_.add(cmd::helpRules, [this] { OnHelpRules(); });
   commands_.add(cmd::appExit, [this] {
     if (frame_) frame_->close();
   });
@@ -210,6 +233,15 @@ void CKavantoApp::registerCommands() {
         },
         [this, i](CommandState& s) { s.enabled = i < recent_.size(); });
   }
+}
+
+void CKavantoApp::OnHelpRules() { showMessageBox(rulesText, "Spielregeln", MessageOwner::mainWindow); }
+
+void CKavantoApp::updateGameStatus() {
+  if (!frame_ || !doc_ || !frame_->gameStatus()) return;
+  QString text = QString::fromStdString(gameStatusText(*doc_));
+  if (view_ && !view_->notice().isEmpty()) text += QStringLiteral(" – ") + view_->notice();
+  frame_->gameStatus()->setText(text);
 }
 
 void CKavantoApp::OnAppAbout() {

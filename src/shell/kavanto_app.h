@@ -89,8 +89,13 @@ class CKavantoApp : public QObject {
   // Keeps the title on the document's name, which a new game clears.
   struct TitleView : CView {
     CKavantoApp* app = nullptr;
-    void OnUpdate(CView*, long) override { app->updateTitle(); }
+    void OnUpdate(CView*, long) override {
+      app->updateTitle();
+      app->updateGameStatus();
+    }
   };
+  void updateGameStatus();
+  void OnHelpRules();
 
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<CKavantoDoc> doc_;

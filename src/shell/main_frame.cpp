@@ -173,6 +173,9 @@ bool CMainFrame::buildStatusBar() {
   message_ = new QLabel(resourceString(cmd::idleMessage), bar);
   message_->setObjectName(QStringLiteral("message"));
   bar->addWidget(message_, 1);
+  gameStatus_ = new QLabel(bar);
+  gameStatus_->setObjectName(QStringLiteral("game status"));
+  bar->addPermanentWidget(gameStatus_);
   for (int id : indicatorIds) {
     const QString text = resourceString(id);
     auto* label = new QLabel(text, bar);

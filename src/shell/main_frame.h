@@ -49,6 +49,8 @@ class CMainFrame : public QMainWindow {
   QAction* toolbarAction(int id) const;
   QToolBar* toolBar() const { return toolBar_; }
   QLabel* messagePane() const { return message_; }
+  // The game's state, a permanent part of the status bar.
+  QLabel* gameStatus() const { return gameStatus_; }
   QLabel* indicator(int id) const { return indicators_.value(id); }
 
   // The lock key states the indicators show; replaceable so that tests can
@@ -78,6 +80,7 @@ class CMainFrame : public QMainWindow {
   std::function<bool()> closeQuery_;
   QToolBar* toolBar_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* gameStatus_ = nullptr;
   QHash<int, QLabel*> indicators_;
   QHash<int, QAction*> toolbarActions_;
   QList<QAction*> recentActions_;

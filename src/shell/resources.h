@@ -39,6 +39,7 @@ enum : int {
   windowSplit = 57653,
   appAbout = 57664,
   appExit = 57665,
+  helpRules = 57666,
   nextPane = 57680,
   prevPane = 57681,
   indicatorExt = 59136,

@@ -12,12 +12,16 @@
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "view/picture.h"
+#include "document/command_ids.h"
+#include "document/status_text.h"
+#include "player/hint.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
 namespace {
 
 constexpr int timerPeriodMs = 100;
+constexpr int coordinateStrip = 14;  // pixels beside the board for its letters and numbers
 constexpr const char* missingPicture = "Cannot load Bitmap file";
 
 // Indexes of stretched_.
@@ -105,7 +109,49 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
     QMetaObject::invokeMethod(this, [this] { turns_->collect(doc_); }, Qt::QueuedConnection);
   };
   turns_ = std::make_unique<BackgroundTurns>(ready);
+  registerCommands();
   timer_.start(timerPeriodMs, this);
+}
+
+void CKavantoView::registerCommands() {
+  commands_.add(
+      cmd::suggestMove, [this] { OnSuggestMove(); },
+      [this](CommandState& s) {
+        s.enabled = doc_.running && doc_.HumanColor() != colour::empty && !turns_->thinking();
+      });
+  commands_.add(
+      cmd::showCoordinates, [this] { setShowCoordinates(!showCoordinates_); },
+      [this](CommandState& s) { s.checked = showCoordinates_; });
+}
+
+void CKavantoView::setShowCoordinates(bool on) {
+  if (on == showCoordinates_) return;
+  showCoordinates_ = on;
+  layOut();
+  update();
+}
+
+void CKavantoView::setNotice(const QString& text) {
+  if (text == notice_) return;
+  notice_ = text;
+  emit noticeChanged();
+}
+
+void CKavantoView::OnSuggestMove() {
+  const std::uint8_t human = doc_.HumanColor();
+  if (!doc_.running || human == colour::empty || turns_->thinking()) return;
+  const stone move = hintMove(doc_.currentGame->current(), human, doc_.playAgressive != 0);
+  if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
+  if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
+    hint_ = QPoint();
+    setNotice(QStringLiteral("Zugvorschlag: passen"));
+  } else {
+    hint_ = QPoint(move.x, move.y);
+    InvalidatePoint(move.x, move.y);
+    setNotice(QStringLiteral("Zugvorschlag: %1")
+                  .arg(QString::fromStdString(pointName(move.x, move.y, lines_))));
+  }
+  UpdateWindow();
 }
 
 CKavantoView::~CKavantoView() {
@@ -138,7 +184,9 @@ void CKavantoView::layOut() {
   const int h = height();
   // boardSize comes from the settings file unchecked.
   const int n = doc_.boardSize;
-  const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
+  // The coordinates take a strip on each side.
+  const int margin = showCoordinates_ ? 40 + 2 * coordinateStrip : 40;
+  const int s = n >= 1 ? (std::min(w, h) - margin) / n : 0;
   laidOutSize_ = size();
   lines_ = n;
   m_spacing = s;
@@ -202,6 +250,8 @@ void CKavantoView::OnDraw(QPainter& target) {
       p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
     }
 
+    if (showCoordinates_) drawCoordinates(p);
+
     if (doc_.training) {
       p.setPen(target.pen().color());
       drawPanel(p, m_originX + n * s - 20, m_originY + 30,
@@ -257,8 +307,45 @@ void CKavantoView::OnDraw(QPainter& target) {
       }
     }
   }
+  if (s >= 1 && !hint_.isNull() && clip.intersects(cellRect(hint_.x(), hint_.y()))) drawHint(p);
   p.end();
   target.drawImage(area.topLeft(), canvas);
+}
+
+void CKavantoView::drawCoordinates(QPainter& p) {
+  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+  const int n = lines_;
+  const int s = m_spacing;
+  QFont font = p.font();
+  font.setPixelSize(std::clamp(s / 3, 9, 14));
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const int reach = s / 2 + 2;  // past the stones of the outer lines
+  for (int i = 1; i <= n && i <= int(letters.size()); ++i) {
+    const QString letter(QLatin1Char(letters[i - 1]));
+    const QString number = QString::number(n - i + 1);  // row i from the top
+    const int x = m_originX + (i - 1) * s;
+    const int y = m_originY + (i - 1) * s;
+    const int top = m_originY - reach - coordinateStrip;
+    const int bottom = m_originY + (n - 1) * s + reach;
+    const int left = m_originX - reach - coordinateStrip - 8;
+    const int right = m_originX + (n - 1) * s + reach;
+    p.drawText(QRect(x - s / 2, top, s, coordinateStrip), Qt::AlignCenter, letter);
+    p.drawText(QRect(x - s / 2, bottom, s, coordinateStrip), Qt::AlignCenter, letter);
+    p.drawText(QRect(left, y - s / 2, coordinateStrip + 8, s), Qt::AlignCenter, number);
+    p.drawText(QRect(right, y - s / 2, coordinateStrip + 8, s), Qt::AlignCenter, number);
+  }
+}
+
+void CKavantoView::drawHint(QPainter& p) {
+  // A square frame around the point, in the colour of the stone to play.
+  const QRect cell = cellRect(hint_.x(), hint_.y());
+  const int inset = m_spacing / 5;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(doc_.HumanColor() == colour::white ? Qt::white : Qt::black,
+                std::max(2, m_spacing / 16)));
+  p.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
@@ -290,6 +377,12 @@ void CKavantoView::OnUpdate(CView*, long hint) {
     return;
   }
   dropStalePreview();
+  // A hint and a notice belong to the position they were made for.
+  if (!hint_.isNull()) {
+    InvalidatePoint(hint_.x(), hint_.y());
+    hint_ = QPoint();
+  }
+  setNotice(QString());
   const game* g = doc_.currentGame.get();
   if (hint != CKavantoDoc::hintChanged || !g) {
     layOut();
@@ -378,7 +471,15 @@ void CKavantoView::OnLButtonDown(QPoint position) {
   if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running)
     return;
   const std::uint8_t colour = doc_.HumanColor();
-  if (!doc_.currentGame->isLegal(stone(colour, x, y))) return;
+  if (!doc_.currentGame->isLegal(stone(colour, x, y))) {
+    // A lone stone without liberties is taken off at once, which brings back
+    // the position before it: the repetition rule refuses it. Say so.
+    if (colour != colour::empty && doc_.currentGame->current().at(x, y) == colour::empty &&
+        doc_.currentGame->outcome(stone(colour, x, y)) == MoveOutcome::repetition)
+      setNotice(QStringLiteral("%1 ist Selbstmord eines einzelnen Steins und nicht erlaubt")
+                    .arg(QString::fromStdString(pointName(x, y, lines_))));
+    return;
+  }
   doc_.ApplyMove(stone(colour, x, y));
   m_previewColour = 0;
 }

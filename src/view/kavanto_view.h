@@ -35,8 +35,21 @@ class CKavantoView : public QWidget, public CView {
   ~CKavantoView() override;
 
   CKavantoDoc& GetDocument() const { return doc_; }
-  // The view's own commands, first in the command route; none at present.
+  // The view's own commands, first in the command route: "Zugvorschlag"
+  // and "Koordinaten".
   CommandTable& commands() { return commands_; }
+
+  // Letters and numbers around the board; off until the window says.
+  void setShowCoordinates(bool on);
+  bool showCoordinates() const { return showCoordinates_; }
+  // The hint's point, marked on the board until the game changes; (0, 0): none.
+  QPoint hintPoint() const { return hint_; }
+  // What the view has to say about the last click or hint, for the status
+  // bar; empty when nothing. Cleared by every change of the game.
+  const QString& notice() const { return notice_; }
+  // "Zugvorschlag": marks the point the strongest player would choose for
+  // the human to move and names it. Nothing while the computer thinks.
+  void OnSuggestMove();
 
   // Draws the whole view, laid out for this widget's size, onto any target
   // (the window, an image, a printer). Only what lies in the painter's clip
@@ -72,6 +85,10 @@ class CKavantoView : public QWidget, public CView {
   bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
   bool timerActive() const { return timer_.isActive(); }
+ signals:
+  void noticeChanged();
+
+ public:
   // The computer's turns, thought out off the window's thread.
   BackgroundTurns& turns() const { return *turns_; }
 
@@ -131,4 +148,11 @@ class CKavantoView : public QWidget, public CView {
   QRegion pending_;  // invalidated and not yet painted
   QBasicTimer timer_;
   std::unique_ptr<BackgroundTurns> turns_;
+  bool showCoordinates_ = false;
+  QPoint hint_;
+  QString notice_;
+  void setNotice(const QString& text);
+  void drawCoordinates(QPainter& p);
+  void drawHint(QPainter& p);
+  void registerCommands();
 };

@@ -167,14 +167,14 @@ TEST(CommandTexts, EveryGameCommandOnceWithItsTexts) {
     EXPECT_FALSE(t.menuText.empty()) << t.id;
     EXPECT_EQ(stringResource(t.id), t.prompt) << t.id;
   }
-  EXPECT_EQ(ids.size(), 23u);
+  EXPECT_EQ(ids.size(), 24u);
   ASSERT_NE(gameCommandText(cmd::undoMove), nullptr);
   EXPECT_EQ(gameCommandText(cmd::undoMove)->menuText, "Zug zurücknehmen\tStrg+Z");
   EXPECT_EQ(gameCommandText(cmd::pass)->prompt, "");
   EXPECT_EQ(gameCommandText(cmd::showPreview)->prompt, "Nächster Zug wird transparent dargestellt");
   EXPECT_EQ(gameCommandText(57601), nullptr);
   EXPECT_EQ(gameCommandTexts().front().id, cmd::newGame);
-  EXPECT_EQ(gameCommandTexts().back().id, cmd::showPreview);
+  EXPECT_EQ(gameCommandTexts().back().id, cmd::showCoordinates);
 }
 
 TEST(CommandTexts, WindowStrings) {

@@ -112,8 +112,9 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
-                          "-", "Zug einblenden"}));
-    QCOMPARE(itemTexts(frame()->popup("&?")), QStringList({"Inf&o über Kavanto..."}));
+                          "-", "Zug einblenden", "Koordinaten"}));
+    QCOMPARE(itemTexts(frame()->popup("&?")),
+             QStringList({"&Spielregeln", "-", "Inf&o über Kavanto..."}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
@@ -121,7 +122,8 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
     QVERIFY(!doc().currentGame);
     QCOMPARE(view()->spacing() > 0, true);
-    // Greyed for want of a handler: the recent-file placeholder, the edit keys' commands.
+    // Greyed for want of a handler or of a game: the recent-file
+    // placeholder, what needs a human to move, "Manuelles Training".
     for (int id : {int(cmd::fileMru1), int(cmd::resign), int(cmd::suggestMove),
                    int(cmd::manualTraining), int(cmd::pass), int(cmd::undoMove)})
       QVERIFY2(!shownInMenu(id).enabled, qPrintable(QString::number(id)));
