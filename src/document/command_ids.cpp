@@ -77,6 +77,8 @@ constexpr StringEntry windowStrings[] = {
     {59141, "MA"},
     {59392, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste ein-/ausschalten"},
     {59393, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"},
+    {59420, "Zeigt, warum der Computer seinen letzten Zug gewählt hat.\nBegründung"},
+    {59421, "Zeigt die Züge der Partie.\nPartieverlauf"},
 };
 }  // namespace
 

@@ -18,7 +18,9 @@
 #include "dib/dib_image.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "document/reasons_text.h"
 #include "document/status_text.h"
+#include "turns/background_turns.h"
 #include "record/atomic_file.h"
 #include "view/kavanto_view.h"
 #include "shell/main_frame.h"
@@ -161,6 +163,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->setRecentFiles(recent_);
   updateTitle();
   updateGameStatus();
+  updatePanels();
   connect(frame_, &CMainFrame::closing, this, [this] {
     // Not inside the window's own close handling: the window goes with it.
     QTimer::singleShot(0, this, [this] { ExitInstance(); });
@@ -242,6 +245,29 @@ void CKavantoApp::updateGameStatus() {
   QString text = QString::fromStdString(gameStatusText(*doc_));
   if (view_ && !view_->notice().isEmpty()) text += QStringLiteral(" – ") + view_->notice();
   frame_->gameStatus()->setText(text);
+}
+
+void CKavantoApp::updatePanels() {
+  if (!frame_ || !doc_ || !view_) return;
+  const BackgroundTurns& turns = view_->turns();
+  frame_->setReasons(turns.lastReasonsColour() == 0
+                         ? QStringLiteral("Noch kein Computerzug.")
+                         : QString::fromStdString(reasonsText(turns.lastReasons(),
+                                                              turns.lastReasonsColour(),
+                                                              doc_->boardSize)));
+  QStringList lines;
+  if (doc_->currentGame) {
+    const std::vector<stone>& moves = doc_->currentGame->moves();
+    // A pass of the document has no colour: it is the side after the move before.
+    std::uint8_t mover = moves.size() >= 4 ? moves[3].colour : std::uint8_t(colour::black);
+    for (std::size_t i = 4; i < moves.size(); ++i) {
+      mover = moves[i].colour == colour::black || moves[i].colour == colour::white
+                  ? moves[i].colour
+                  : opponent(mover);
+      lines << QString::fromStdString(moveListLine(int(i) - 3, moves[i], mover, doc_->boardSize));
+    }
+  }
+  frame_->setMoveList(lines);
 }
 
 void CKavantoApp::OnAppAbout() {

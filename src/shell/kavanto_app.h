@@ -92,9 +92,11 @@ class CKavantoApp : public QObject {
     void OnUpdate(CView*, long) override {
       app->updateTitle();
       app->updateGameStatus();
+      app->updatePanels();
     }
   };
   void updateGameStatus();
+  void updatePanels();
   void OnHelpRules();
 
   std::unique_ptr<QSettings> settings_;

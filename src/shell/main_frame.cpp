@@ -70,6 +70,12 @@ CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
       cmd::viewToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); },
       [this](CommandState& s) { s.checked = toolBar_ && toolBar_->isVisible(); });
   commands_.add(
+      cmd::viewReasons, [this] { reasonsPanel_->setVisible(!reasonsPanel_->isVisible()); },
+      [this](CommandState& s) { s.checked = reasonsPanel_ && reasonsPanel_->isVisible(); });
+  commands_.add(
+      cmd::viewMoveList, [this] { moveListPanel_->setVisible(!moveListPanel_->isVisible()); },
+      [this](CommandState& s) { s.checked = moveListPanel_ && moveListPanel_->isVisible(); });
+  commands_.add(
       cmd::viewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
       [this](CommandState& s) { s.checked = statusBar()->isVisible(); });
 }
@@ -80,6 +86,7 @@ bool CMainFrame::OnCreate() {
   buildMenu();
   buildAccelerators();
   if (!buildToolBar() || !buildStatusBar()) return false;
+  buildPanels();
   // Toolbar and indicators follow the state whenever the event loop runs
   // dry, as menus do each time they open.
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
@@ -188,6 +195,38 @@ bool CMainFrame::buildStatusBar() {
     indicators_.insert(id, label);
   }
   return indicators_.size() == 3;
+}
+
+void CMainFrame::buildPanels() {
+  reasonsPanel_ = new QDockWidget(QStringLiteral("Begründung"), this);
+  reasonsPanel_->setObjectName(QStringLiteral("reasons"));
+  reasons_ = new QPlainTextEdit(reasonsPanel_);
+  reasons_->setReadOnly(true);
+  reasons_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  reasonsPanel_->setWidget(reasons_);
+  addDockWidget(Qt::RightDockWidgetArea, reasonsPanel_);
+  reasonsPanel_->hide();
+
+  moveListPanel_ = new QDockWidget(QStringLiteral("Partieverlauf"), this);
+  moveListPanel_->setObjectName(QStringLiteral("move list"));
+  moveList_ = new QListWidget(moveListPanel_);
+  moveListPanel_->setWidget(moveList_);
+  addDockWidget(Qt::RightDockWidgetArea, moveListPanel_);
+  moveListPanel_->hide();
+}
+
+void CMainFrame::setReasons(const QString& text) {
+  if (reasons_ && reasons_->toPlainText() != text) reasons_->setPlainText(text);
+}
+
+void CMainFrame::setMoveList(const QStringList& lines) {
+  if (!moveList_) return;
+  QStringList shown;
+  for (int i = 0; i < moveList_->count(); ++i) shown << moveList_->item(i)->text();
+  if (shown == lines) return;
+  moveList_->clear();
+  moveList_->addItems(lines);
+  moveList_->scrollToBottom();
 }
 
 void CMainFrame::updateMenu(QMenu* menu) {

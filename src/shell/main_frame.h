@@ -3,7 +3,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
+#include <QDockWidget>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QStringList>
 #include <QToolBar>
@@ -51,6 +54,11 @@ class CMainFrame : public QMainWindow {
   QLabel* messagePane() const { return message_; }
   // The game's state, a permanent part of the status bar.
   QLabel* gameStatus() const { return gameStatus_; }
+  // The dockable panels, hidden at first: "Begründung" and "Partieverlauf".
+  QDockWidget* reasonsPanel() const { return reasonsPanel_; }
+  QDockWidget* moveListPanel() const { return moveListPanel_; }
+  void setReasons(const QString& text);
+  void setMoveList(const QStringList& lines);
   QLabel* indicator(int id) const { return indicators_.value(id); }
 
   // The lock key states the indicators show; replaceable so that tests can
@@ -81,6 +89,11 @@ class CMainFrame : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* gameStatus_ = nullptr;
+  QDockWidget* reasonsPanel_ = nullptr;
+  QPlainTextEdit* reasons_ = nullptr;
+  QDockWidget* moveListPanel_ = nullptr;
+  QListWidget* moveList_ = nullptr;
+  void buildPanels();
   QHash<int, QLabel*> indicators_;
   QHash<int, QAction*> toolbarActions_;
   QList<QAction*> recentActions_;

@@ -50,6 +50,8 @@ enum : int {
   indicatorRec = 59141,
   viewToolbar = 59392,
   viewStatusBar = 59393,
+  viewReasons = 59420,   // the "Begründung" panel
+  viewMoveList = 59421,  // the "Partieverlauf" panel
 };
 constexpr int recentFileCount = 4;
 }  // namespace cmd

@@ -18,11 +18,14 @@ struct Voice {
   bool traced = traceEnabled();
 };
 
-stone think(const MoveChooser& choose, MoveRequest request, Voice voice) {
+template <typename Answer, typename Chooser>
+Answer think(const Chooser& choose, MoveRequest request, Voice voice) {
   setRandomSource(voice.random);
   setTraceSink(std::move(voice.sink));
   setTraceEnabled(voice.traced);
-  return choose(request.position, request.colour, request.settings);
+  Answer answer;
+  answer.move = choose(request.position, request.colour, request.settings, &answer.reasons);
+  return answer;
 }
 
 void stopThinking() {
@@ -32,8 +35,13 @@ void stopThinking() {
 
 }  // namespace
 
-BackgroundTurns::BackgroundTurns(std::function<void()> ready, MoveChooser choose)
+BackgroundTurns::BackgroundTurns(std::function<void()> ready, ExplainedChooser choose)
     : ready_(std::move(ready)), choose_(std::move(choose)) {}
+
+void BackgroundTurns::setChooser(MoveChooser choose) {
+  choose_ = [choose = std::move(choose)](board& b, std::uint8_t c, const PlayerSettings& s,
+                                         MoveReasons*) { return choose(b, c, s); };
+}
 
 BackgroundTurns::~BackgroundTurns() {
   if (!pending_) return;
@@ -52,11 +60,11 @@ void BackgroundTurns::tick(CKavantoDoc& doc) {
   if (std::optional<MoveRequest> request = computerRequest(doc)) {
     setCursor(CursorShape::wait);
     g_computerMoving = 1;
-    std::packaged_task<stone()> task(
+    std::packaged_task<Answer()> task(
         [choose = choose_, request = *request, voice = Voice{}]() mutable {
-          return think(choose, std::move(request), std::move(voice));
+          return think<Answer>(choose, std::move(request), std::move(voice));
         });
-    std::future<stone> answer = task.get_future();
+    std::future<Answer> answer = task.get_future();
     // The answer is stored before `ready` is told: collect() finds it there.
     std::thread worker([task = std::move(task), ready = ready_]() mutable {
       task();
@@ -73,7 +81,8 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
       pending_->answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return;
   const MoveRequest request = std::move(pending_->request);
-  const stone chosen = pending_->answer.get();
+  Answer answer = pending_->answer.get();
+  const stone chosen = answer.move;
   pending_->worker.join();  // at most telling `ready` by now
   pending_.reset();
   if (!stillAsked(doc, request)) {
@@ -83,6 +92,8 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
   }
   // The pass box keeps g_computerMoving set while it is open, as before.
   setCursor(CursorShape::arrow);
+  lastReasons_ = std::move(answer.reasons);
+  lastReasonsColour_ = request.colour;
   applyComputerMove(doc, request, chosen);
   g_computerMoving = 0;
   afterComputerTurn(doc);

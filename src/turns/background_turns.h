@@ -24,7 +24,10 @@ class BackgroundTurns {
   // owner then calls collect() on its own thread. `choose` is the move
   // choice: a pure function of the position, the colour and the settings
   // (and the player's random numbers).
-  explicit BackgroundTurns(std::function<void()> ready, MoveChooser choose = chooseMove);
+  using ExplainedChooser =
+      std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
+  explicit BackgroundTurns(std::function<void()> ready,
+                           ExplainedChooser choose = chooseMoveExplained);
   // Waits for a move still being worked out, and drops it.
   ~BackgroundTurns();
   BackgroundTurns(const BackgroundTurns&) = delete;
@@ -43,16 +46,26 @@ class BackgroundTurns {
   void wait();
   bool thinking() const { return pending_.has_value(); }
   // Replaces the move choice from the next move on (tests; another player).
-  void setChooser(MoveChooser choose) { choose_ = std::move(choose); }
+  void setChooser(MoveChooser choose);
+  // Why the computer's last move played was chosen, and its colour; stage
+  // pass with colour empty before the first.
+  const MoveReasons& lastReasons() const { return lastReasons_; }
+  std::uint8_t lastReasonsColour() const { return lastReasonsColour_; }
 
  private:
+  struct Answer {
+    stone move;
+    MoveReasons reasons;
+  };
   struct Pending {
     MoveRequest request;
-    std::future<stone> answer;
+    std::future<Answer> answer;
     std::thread worker;
   };
 
   std::function<void()> ready_;
-  MoveChooser choose_;
+  ExplainedChooser choose_;
   std::optional<Pending> pending_;
+  MoveReasons lastReasons_;
+  std::uint8_t lastReasonsColour_ = 0;
 };

@@ -1,5 +1,7 @@
 // What the window says about the game: the status bar, the hint, the
 // refused suicide, resigning, the coordinates and the rules.
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "document/command_ids.h"
@@ -129,6 +131,34 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(!view()->showCoordinates());
     QVERIFY(frame()->executeCommand(cmd::showCoordinates));
     QVERIFY(view()->showCoordinates());
+  }
+
+  // Both panels hidden at first, shown from the Ansicht menu, following the
+  // game: the computer's reasons name the point it played, the list every
+  // move, and an undo takes the list back.
+  void begruendungAndPartieverlauf() {
+    QVERIFY(!frame()->reasonsPanel()->isVisible());
+    QVERIFY(!frame()->moveListPanel()->isVisible());
+    menuCommand(cmd::viewReasons);
+    menuCommand(cmd::viewMoveList);
+    QVERIFY(frame()->reasonsPanel()->isVisible());
+    QVERIFY(frame()->moveListPanel()->isVisible());
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
+    QCOMPARE(reasons->toPlainText(), QString("Noch kein Computerzug."));
+    newHumanGame(cmd::humanVsComputer);
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    const stone reply = doc().lastMove;
+    const QString letters = "ABCDEFGHJK";
+    const QString name = QString("%1%2").arg(letters[reply.x - 1]).arg(11 - reply.y);
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n"),
+             qPrintable(reasons->toPlainText()));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QString("1. Schwarz D5"));
+    QCOMPARE(list->item(1)->text(), "2. Weiß " + name);
+    key(Qt::Key_Z);
+    QCOMPARE(list->count(), 0);
   }
 
   void spielregeln() {

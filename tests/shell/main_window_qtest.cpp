@@ -112,7 +112,8 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
-                          "-", "Zug einblenden", "Koordinaten"}));
+                          "-", "Zug einblenden", "Koordinaten", "-", "&Begründung",
+                          "&Partieverlauf"}));
     QCOMPARE(itemTexts(frame()->popup("&?")),
              QStringList({"&Spielregeln", "-", "Inf&o über Kavanto..."}));
   }

@@ -118,7 +118,8 @@ TEST_F(Background, PlaysTheSameGamesAsTheTickOnOneThread) {
 // and the wait cursor say so; the answer is played when collected.
 TEST_F(Background, OneMoveAtATime) {
   GatedChooser chooser;
-  BackgroundTurns turns(nullptr, std::ref(chooser));
+  BackgroundTurns turns(nullptr);
+  turns.setChooser(std::ref(chooser));
   newGame(GameType::computerComputer);
   turns.tick(doc);
   chooser.waitUntilAsked(1);
@@ -162,7 +163,8 @@ TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GatedChooser chooser;
-    BackgroundTurns turns(nullptr, std::ref(chooser));
+    BackgroundTurns turns(nullptr);
+    turns.setChooser(std::ref(chooser));
     doc.difLevel = 0;
     doc.playAgressive = 0;
     newGame(GameType::humanComputer);
@@ -188,7 +190,8 @@ TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {
 // A new level is used from the next request on.
 TEST_F(Background, TheNextRequestHasTheNewLevel) {
   GatedChooser chooser;
-  BackgroundTurns turns(nullptr, std::ref(chooser));
+  BackgroundTurns turns(nullptr);
+  turns.setChooser(std::ref(chooser));
   doc.difLevel = 0;
   newGame(GameType::computerComputer);
   turns.tick(doc);
@@ -208,7 +211,8 @@ TEST_F(Background, GoingAwayWhileThinkingWaitsAndDropsTheAnswer) {
   GatedChooser chooser;
   std::thread later;
   {
-    BackgroundTurns turns(nullptr, std::ref(chooser));
+    BackgroundTurns turns(nullptr);
+    turns.setChooser(std::ref(chooser));
     newGame(GameType::computerComputer);
     turns.tick(doc);
     chooser.waitUntilAsked(1);
