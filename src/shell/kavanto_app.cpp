@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "document/reasons_text.h"
 #include "document/status_text.h"
 #include "turns/background_turns.h"
+#include "turns/turn_driver.h"
 #include "record/atomic_file.h"
 #include "view/kavanto_view.h"
 #include "shell/main_frame.h"
@@ -32,6 +34,9 @@ const char* const registryKey = "Local AppWizard-Generated Applications";
 const char* const recentGroup = "Recent File List";
 const char* const lastFolderKey = "Settings/LastFolder";
 const char* const coordinatesKey = "Settings/Coordinates";
+const char* const geometryKey = "Window/Geometry";
+const char* const stateKey = "Window/State";  // toolbar and panels
+const char* const statusBarKey = "Window/StatusBar";
 
 // The rules as this program plays them.
 const char* const rulesText =
@@ -170,6 +175,8 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   });
 
   frame_->resize(640, 560);
+  // Small enough for any screen, large enough for a board one can play on.
+  view_->setMinimumSize(300, 300);
   if (printing) {
     // Nothing to print without the game asked for.
     if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
@@ -189,6 +196,10 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
     exitCode_ = (line.print ? PrintToPrinter() : PrintToPdf(line.printPdf)) ? 0 : 1;
     return false;
   }
+  // Where the player left the window, and what it showed.
+  frame_->restoreGeometry(settings_->value(QLatin1String(geometryKey)).toByteArray());
+  frame_->restoreState(settings_->value(QLatin1String(stateKey)).toByteArray());
+  frame_->statusBar()->setVisible(settings_->value(QLatin1String(statusBarKey), true).toBool());
   frame_->show();
   frame_->repaint();
   frame_->updateToolbar();
@@ -206,6 +217,11 @@ void CKavantoApp::ExitInstance() {
   route_ = CommandRoute();
   if (view_ && settings_ && !printing_)
     settings_->setValue(QLatin1String(coordinatesKey), view_->showCoordinates());
+  if (frame_ && settings_ && !printing_) {
+    settings_->setValue(QLatin1String(geometryKey), frame_->saveGeometry());
+    settings_->setValue(QLatin1String(stateKey), frame_->saveState());
+    settings_->setValue(QLatin1String(statusBarKey), frame_->statusBar()->isVisible());
+  }
   delete frame_.data();
   doc_.reset();
   uninstallQtServices();
@@ -243,12 +259,25 @@ void CKavantoApp::OnHelpRules() { showMessageBox(rulesText, "Spielregeln", Messa
 void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
   QString text = QString::fromStdString(gameStatusText(*doc_));
+  if (doc_->training) {
+    const TrainingTally& t = g_trainingTally;
+    text = QStringLiteral("Training: %1 Partien, Siege Schwarz %2, Weiß %3 – %4")
+               .arg(t.games)
+               .arg(t.blackWins)
+               .arg(t.whiteWins)
+               .arg(text);
+  }
   if (view_ && !view_->notice().isEmpty()) text += QStringLiteral(" – ") + view_->notice();
   frame_->gameStatus()->setText(text);
 }
 
 void CKavantoApp::updatePanels() {
   if (!frame_ || !doc_ || !view_) return;
+  // The training panels beside the board: the window grows until they fit.
+  if (doc_->training && !printing_ && !frame_->isMaximized() && !frame_->isFullScreen()) {
+    const int missing = view_->widthForPanels() - view_->width();
+    if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
+  }
   const BackgroundTurns& turns = view_->turns();
   frame_->setReasons(turns.lastReasonsColour() == 0
                          ? QStringLiteral("Noch kein Computerzug.")

@@ -14,6 +14,7 @@ const std::array<double, 12> whiteCoefficientsAtStart{1.0, -1.0, 0.5, -0.5, 0.0,
 thread_local int g_computerMoving = 0;
 thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
 thread_local std::array<double, 12> g_whiteCoefficients = whiteCoefficientsAtStart;
+thread_local TrainingTally g_trainingTally;
 thread_local std::uint32_t g_randomA = 0;
 thread_local std::uint32_t g_randomB = 0;
 
@@ -93,6 +94,12 @@ void afterComputerTurn(CKavantoDoc& doc) {
 }
 
 void TrainingStep(CKavantoDoc& doc) {
+  TrainingTally& tally = g_trainingTally;
+  if (tally.inTraining && doc.currentGame && !doc.running) {
+    ++tally.games;
+    if (doc.winner == colour::black) ++tally.blackWins;
+    if (doc.winner == colour::white) ++tally.whiteWins;
+  }
   if (doc.winner == colour::white)
     g_blackCoefficients = g_whiteCoefficients;
   else if (doc.winner == colour::black)
@@ -102,6 +109,8 @@ void TrainingStep(CKavantoDoc& doc) {
   const std::uint32_t k = r % 12;
   // Bit 15 of the drawn number, not of k (always below 12), so both factors occur.
   g_blackCoefficients[k] *= (r & 0x8000u) ? 1.1 : 0.9;
+  tally.changed = static_cast<int>(k);
+  tally.inTraining = true;
   doc.NewGame();
 }
 

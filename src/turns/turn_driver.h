@@ -31,6 +31,17 @@ inline constexpr std::array<const char*, 12> coefficientNames{
 extern const std::array<double, 12> blackCoefficientsAtStart;
 extern const std::array<double, 12> whiteCoefficientsAtStart;
 
+// What training has done since the program started: the training games
+// finished, the wins of each set, and the coefficient the last step changed.
+struct TrainingTally {
+  int games = 0;
+  int blackWins = 0;
+  int whiteWins = 0;
+  int changed = -1;        // index into the sets, -1 before the first step
+  bool inTraining = false;  // the game in progress was started by a training step
+};
+extern thread_local TrainingTally g_trainingTally;
+
 // The training generator.
 extern thread_local std::uint32_t g_randomA;
 extern thread_local std::uint32_t g_randomB;

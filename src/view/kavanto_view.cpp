@@ -255,9 +255,9 @@ void CKavantoView::OnDraw(QPainter& target) {
     if (doc_.training) {
       p.setPen(target.pen().color());
       drawPanel(p, m_originX + n * s - 20, m_originY + 30,
-                "Koeffizienten Schwarz:", g_blackCoefficients);
+                "Koeffizienten Schwarz:", g_blackCoefficients, g_trainingTally.changed);
       drawPanel(p, m_originX - s / 2 - 150, m_originY + 30,
-                "Koeffizienten Weiß:", g_whiteCoefficients);
+                "Koeffizienten Weiß:", g_whiteCoefficients, -1);
     }
 
     const int side = s - 1;
@@ -349,15 +349,28 @@ void CKavantoView::drawHint(QPainter& p) {
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
-                             const std::array<double, 12>& values) {
+                             const std::array<double, 12>& values, int changed) {
   const int ascent = p.fontMetrics().ascent();
+  const QPen pen = p.pen();
   // Text is placed by its top-left corner.
   p.drawText(left, top + ascent, QString::fromUtf8(heading));
   for (int m = 1; m <= 12; ++m) {
     const int y = top + 20 * m + ascent;
+    // The coefficient the last training step changed stands out in red.
+    p.setPen(m - 1 == changed ? QPen(QColor(170, 0, 0)) : pen);
     p.drawText(left, y, QLatin1Char(' ') + QLatin1String(coefficientNames[m - 1]));
     p.drawText(left + 90, y, coefficientText(values[m - 1]));
   }
+  p.setPen(pen);
+}
+
+int CKavantoView::widthForPanels() const {
+  const int n = lines_;
+  const int s = m_spacing;
+  if (n < 1 || s < 1) return 0;
+  // White's panel starts s / 2 + 150 left of the board, black's ends some
+  // 160 pixels right of the last line plus s - 20.
+  return (n - 1) * s + 2 * std::max(s / 2 + 150, s + 140) + 8;
 }
 
 void CKavantoView::paintEvent(QPaintEvent* event) {

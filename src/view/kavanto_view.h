@@ -85,6 +85,9 @@ class CKavantoView : public QWidget, public CView {
   bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
   bool timerActive() const { return timer_.isActive(); }
+  // The width at which both training panels fit beside the board as laid
+  // out now (its height decides the board's size).
+  int widthForPanels() const;
  signals:
   void noticeChanged();
 
@@ -117,7 +120,7 @@ class CKavantoView : public QWidget, public CView {
   void dropStalePreview();
   void prepareStones(int side);
   void drawPanel(QPainter& p, int left, int top, const char* heading,
-                 const std::array<double, 12>& values);
+                 const std::array<double, 12>& values, int changed);
 
   CKavantoDoc& doc_;
   CommandTable commands_;

@@ -2,12 +2,14 @@
 // refused suicide, resigning, the coordinates and the rules.
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "document/command_ids.h"
 #include "player/hint.h"
 #include "shell/resources.h"
 #include "turns/background_turns.h"
+#include "turns/turn_driver.h"
 #include "window_fixture.h"
 
 class GameStatusTest : public QObject, WindowFixture {
@@ -159,6 +161,41 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(list->item(1)->text(), "2. Weiß " + name);
     key(Qt::Key_Z);
     QCOMPARE(list->count(), 0);
+  }
+
+  // Size, position, bars and panels as the player left them.
+  void theWindowComesBackAsItWasLeft() {
+    frame()->resize(720, 600);
+    menuCommand(cmd::viewToolbar);
+    menuCommand(cmd::viewStatusBar);
+    menuCommand(cmd::viewMoveList);
+    QVERIFY(!frame()->toolBar()->isVisible());
+    app_.reset();
+    start();
+    QCOMPARE(frame()->size(), QSize(720, 600));
+    QVERIFY(!frame()->toolBar()->isVisible());
+    QVERIFY(!frame()->statusBar()->isVisible());
+    QVERIFY(frame()->moveListPanel()->isVisible());
+    QVERIFY(!frame()->reasonsPanel()->isVisible());
+    QVERIFY(view()->minimumSize().width() >= 300);
+  }
+
+  // Training at the default size: the window grows until both panels fit,
+  // and the status bar counts the games and the wins.
+  void trainingPanelsFitAndCount() {
+    QVERIFY(view()->width() < 700);
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
+    // White's panel starts inside the view, black's ends inside it.
+    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 >= 0);
+    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + 160 <= view()->width());
+    QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
+    QVERIFY(g_trainingTally.changed >= 0);
+    const int before = g_trainingTally.games;
+    QTRY_VERIFY_WITH_TIMEOUT(g_trainingTally.games > before, slow);
+    QVERIFY(status().contains(QString("Training: %1 Partien").arg(g_trainingTally.games)));
+    menuCommand(cmd::autoTraining);
   }
 
   void spielregeln() {
