@@ -254,9 +254,11 @@ void CKavantoView::OnDraw(QPainter& target) {
 
     if (doc_.training) {
       p.setPen(target.pen().color());
-      drawPanel(p, m_originX + n * s - 20, m_originY + 30,
+      // Beyond the numbers beside the board when they are shown.
+      const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
+      drawPanel(p, m_originX + n * s - 20 + apart, m_originY + 30,
                 "Koeffizienten Schwarz:", g_blackCoefficients, g_trainingTally.changed);
-      drawPanel(p, m_originX - s / 2 - 150, m_originY + 30,
+      drawPanel(p, m_originX - s / 2 - 150 - apart, m_originY + 30,
                 "Koeffizienten Weiß:", g_whiteCoefficients, -1);
     }
 
@@ -370,7 +372,8 @@ int CKavantoView::widthForPanels() const {
   if (n < 1 || s < 1) return 0;
   // White's panel starts s / 2 + 150 left of the board, black's ends some
   // 160 pixels right of the last line plus s - 20.
-  return (n - 1) * s + 2 * std::max(s / 2 + 150, s + 140) + 8;
+  const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
+  return (n - 1) * s + 2 * (std::max(s / 2 + 150, s + 140) + apart) + 8;
 }
 
 void CKavantoView::paintEvent(QPaintEvent* event) {

@@ -187,9 +187,11 @@ class GameStatusTest : public QObject, WindowFixture {
     menuCommand(cmd::autoTraining);
     QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
     QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
-    // White's panel starts inside the view, black's ends inside it.
-    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 >= 0);
-    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + 160 <= view()->width());
+    // White's panel starts inside the view, black's ends inside it, both
+    // beyond the coordinates.
+    const int apart = 24;
+    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
+    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
     QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
     QVERIFY(g_trainingTally.changed >= 0);
     const int before = g_trainingTally.games;
