@@ -77,8 +77,9 @@ int QtMessageBoxService::ask(const Question& question) {
                   ownerWidget(question.owner));
   box.setWindowModality(Qt::ApplicationModal);
   QList<QAbstractButton*> buttons;
+  // Each answer's first letter is its key (Alt+V: "Verwerfen").
   for (const std::string& answer : question.answers)
-    buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+    buttons.push_back(box.addButton(u'&' + QString::fromStdString(answer), QMessageBox::ActionRole));
   if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
   if (question.escape >= 0 && question.escape < buttons.size())
     box.setEscapeButton(buttons[question.escape]);

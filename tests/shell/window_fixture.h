@@ -56,7 +56,7 @@ class BoxAnswerer : public QObject {
         QAbstractButton* press = box->buttons().value(0);
         if (box->buttons().size() > 1) press = chosenButton(box);
         Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
-                 press->text()};
+                 QString(press->text()).remove(u'&')};
         seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
         boxes.push_back(seen);
         press->click();
@@ -86,7 +86,7 @@ class BoxAnswerer : public QObject {
   QAbstractButton* chosenButton(QMessageBox* box) const {
     for (const QString& answer : answers)
       for (QAbstractButton* b : box->buttons())
-        if (b->text() == answer) return b;
+        if (QString(b->text()).remove(u'&') == answer) return b;
     return box->buttons().value(0);
   }
 
