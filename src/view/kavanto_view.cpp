@@ -74,8 +74,12 @@ void compose(QImage& work, const QImage& mask, const QImage& image) {
   }
 }
 
-QPen widePen(const QColor& colour) {
-  return QPen(colour, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+// Three pixels at the spacing of the default window (44), one on a small
+// board and more on a large one; odd, so that a line stays centred on its point.
+int lineWidth(int spacing) { return 2 * std::clamp((spacing + 7) / 30, 0, 4) + 1; }
+
+QPen widePen(const QColor& colour, int spacing) {
+  return QPen(colour, lineWidth(spacing), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 }  // namespace
@@ -244,7 +248,7 @@ void CKavantoView::OnDraw(QPainter& target) {
 
   // Too small a window (or no lines) has no layout: only the wood.
   if (s >= 1) {
-    p.setPen(widePen(Qt::black));
+    p.setPen(widePen(Qt::black, s));
     for (int i = 0; i < n; ++i) {
       p.drawLine(m_originX + i * s, m_originY, m_originX + i * s, m_originY + (n - 1) * s);
       p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
@@ -273,7 +277,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         const int top = cell.top();
 
         if (doc_.captured.contains(x, y)) {
-          p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white));
+          p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white, s));
           p.drawLine(left + s / 4, top + s / 4, left + (3 * s) / 4, top + (3 * s) / 4);
           p.drawLine(left + (3 * s) / 4, top + s / 4, left + s / 4, top + (3 * s) / 4);
         }
@@ -297,7 +301,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
           QPainter ring(&work);
           ring.setRenderHint(QPainter::Antialiasing);
-          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white));
+          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white, s));
           ring.setBrush(Qt::NoBrush);
           // Through the centres of the box's edge pixels, so that the pen
           // covers three pixels each side as an aliased pen would.
