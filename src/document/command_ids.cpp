@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<GameCommandText, 23> gameTexts{{
+constexpr std::array<GameCommandText, 24> gameTexts{{
     {cmd::newGame, "Neues Spiel\tStrg+N", "Neue Partie starten"},
     {cmd::resign, "Aufgabe", "Partie aufgeben"},
     {cmd::pass, "Passen\tStrg+P", ""},
@@ -20,16 +20,17 @@ constexpr std::array<GameCommandText, 23> gameTexts{{
     {cmd::levelEasy, "Einfach", "Spielstärkeeinstellung: einfach"},
     {cmd::levelMedium, "Mittel", "Spielstärkeeinstellung: mittel"},
     {cmd::levelHard, "Schwer", "Spielstärkeeinstellung: schwer"},
-    {cmd::aggressive, "Agressiv", ""},
+    {cmd::aggressive, "Aggressiv", ""},
     {cmd::defensive, "Defensiv", ""},
     {cmd::startPosition1, "Startposition 1", "Startposition mit Kreuzschnitt"},
     {cmd::startPosition2, "Startposition 2",
-     "Startüposition mit drei schwarzen und einem weißen Stein, Weiß beginnt"},
+     "Startposition mit drei schwarzen und einem weißen Stein, Weiß beginnt"},
     {cmd::startPosition3, "Startposition 3",
-     "Startüposition mit drei schwarzen und einem weißen Stein, Schwarz beginnt"},
+     "Startposition mit drei schwarzen und einem weißen Stein, Schwarz beginnt"},
     {cmd::lightWood, "Helles Holz", "Helles Holz als Hintergrund"},
     {cmd::darkWood, "Dunkles Holz", "Dunkles Holz als Hintergrund"},
     {cmd::showPreview, "Zug einblenden", "Nächster Zug wird transparent dargestellt"},
+    {cmd::showCoordinates, "Koordinaten", "Buchstaben und Zahlen am Brettrand zeigen"},
 }};
 
 struct StringEntry {
@@ -39,8 +40,8 @@ struct StringEntry {
 
 // The window's own strings; game command prompts come from gameTexts.
 constexpr StringEntry windowStrings[] = {
-    {128, "kavanto\n\nKavant\n\n\nKavanto.Document\nKavant Document"},
-    {57344, "kavanto"},
+    {128, "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
+    {57344, "Kavanto"},
     {57345, "Bereit"},
     {57600, "Erstellt ein neues Dokument.\nNeu"},
     {57601, "Öffnet eine gespeicherte Partie.\nÖffnen"},
@@ -64,7 +65,8 @@ constexpr StringEntry windowStrings[] = {
     {57644, "Wiederholt die vorher rückgängig gemachte Aktion.\nWiederherstellen"},
     {57653, "Teilt das aktive Fenster in Ausschnitte.\nTeilen"},
     {57664, "Zeigt Name und Version des Programms an.\nInfo"},
-    {57665, "Verläßt die Anwendung.\nBeenden"},
+    {57665, "Verlässt die Anwendung.\nBeenden"},
+    {57666, "Zeigt die Spielregeln an.\nSpielregeln"},
     {57680, "Wechselt zum nächsten Fensterausschnitt.\nNächster Ausschnitt"},
     {57681, "Springt zum vorherigen Fensterausschnitt zurück.\nVorheriger Ausschnitt"},
     {59136, "ER"},
@@ -75,6 +77,8 @@ constexpr StringEntry windowStrings[] = {
     {59141, "MA"},
     {59392, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste ein-/ausschalten"},
     {59393, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"},
+    {59420, "Zeigt, warum der Computer seinen letzten Zug gewählt hat.\nBegründung"},
+    {59421, "Zeigt die Züge der Partie.\nPartieverlauf"},
 };
 }  // namespace
 

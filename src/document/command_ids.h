@@ -12,10 +12,10 @@ enum : int {
   computerVsHuman = 32772,  // computer black, human white
   humanVsComputer = 32773,  // human black, computer white
   humanVsHuman = 32774,
-  suggestMove = 32775,      // no handler: always greyed
+  suggestMove = 32775,      // the view's: the hint
   undoMove = 32776,
   newGame = 32777,
-  resign = 32778,           // no handler: always greyed
+  resign = 32778,
   lightWood = 32779,
   darkWood = 32780,
   levelVeryEasy = 32781,
@@ -31,6 +31,7 @@ enum : int {
   startPosition3 = 32792,
   pass = 32797,
   showPreview = 32799,
+  showCoordinates = 32810,  // the view's: letters and numbers around the board
 };
 }  // namespace cmd
 

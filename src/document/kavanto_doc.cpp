@@ -28,7 +28,7 @@ std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
 
 }  // namespace
 
-CKavantoDoc::CKavantoDoc() {
+CKavantoDoc::CKavantoDoc(SettingsUse use) : settingsUse_(use) {
   const SettingsRead read = loadSettings(settingsPath());
   const KavantoSettings& s = read.settings;
   settingsProblem_ = read.problem;
@@ -55,8 +55,9 @@ CKavantoDoc::~CKavantoDoc() {
 
 std::string CKavantoDoc::SaveSettings() {
   settingsSaved_ = true;
-  // Rewriting a file that could not be read would lose what it holds.
-  if (!settingsProblem_.empty()) return {};
+  // Printing from the command line changes no setting; rewriting a file
+  // that could not be read would lose what it holds.
+  if (settingsUse_ == SettingsUse::readOnly || !settingsProblem_.empty()) return {};
   KavantoSettings s;
   s.boardSize = boardSize;
   s.gameType = static_cast<int>(gameType);
@@ -71,11 +72,13 @@ std::string CKavantoDoc::SaveSettings() {
 // Game files are SGF. Saving with no game writes an empty board of
 // boardSize; opening replaces the game in progress by the one read, or
 // throws std::runtime_error with the reason and leaves everything as it was.
+// Only a game opened counts as unchanged: a save may still fail to reach its file.
 void CKavantoDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     SgfWriteOptions options;
     if (currentGame) {
-      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0)};
+      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0),
+                                   !running && resigned != colour::empty};
       ar.out() << writeSgf(*currentGame, options);
     } else {
       ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
@@ -103,6 +106,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   previousMove = stone(colour::empty);
   captured = read.captured;
   winner = read.winner;
+  resigned = read.resigned ? opponent(read.winner) : std::uint8_t(colour::empty);
   if (noMoves) {
     currentGame.reset();
     running = false;
@@ -111,6 +115,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     running = !read.over;
     if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
   }
+  SetModifiedFlag(false);
+  ++changes_;
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -125,10 +131,14 @@ void CKavantoDoc::NewGame() {
   // State first, so that a view painting at once shows no mark of the old game.
   running = true;
   captured.clear();
+  resigned = colour::empty;
   lastMove = stone(colour::empty);
   previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
   SetPathName({});
+  // Nothing played yet: nothing to lose.
+  SetModifiedFlag(false);
+  ++changes_;
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -147,8 +157,12 @@ void CKavantoDoc::ApplyMove(stone move) {
   if (!currentGame) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
+  ++changes_;
   MoveOutcome outcome = currentGame->apply(move, &captured);
-  if (isRefused(outcome)) captured.clear();
+  if (isRefused(outcome))
+    captured.clear();
+  else
+    SetModifiedFlag();
   // The first four moves are the setup, which never counts as a pass: neither
   // the first move of a game nor the first after undoing to the setup can be
   // a second pass.
@@ -157,12 +171,13 @@ void CKavantoDoc::ApplyMove(stone move) {
   lastMove = move;
 
   const bool over = endsGame(outcome);
-  if (over) running = false;
+  // The result first: views show it as they repaint.
+  if (over) {
+    running = false;
+    winner = winnerOf(outcome, move.colour);
+  }
   UpdateAllViews(nullptr, hintChanged);
-  if (!over) return;
-
-  winner = winnerOf(outcome, move.colour);
-  if (training) return;
+  if (!over || training) return;
   showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, currentGame->nmoves()),
                  "Spielende", MessageOwner::mainWindow);
 }
@@ -177,20 +192,72 @@ void CKavantoDoc::Undo() {
   const int n =
       currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
   currentGame->undo(n);
+  ++changes_;
   lastMove =
       currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
   previousMove = stone(colour::empty);
   running = true;
   captured.clear();
+  resigned = colour::empty;
+  SetModifiedFlag();
   UpdateAllViews(nullptr, hintChanged);
+}
+
+void CKavantoDoc::Resign() {
+  const std::uint8_t loser = HumanColor();
+  if (!running || loser == colour::empty) return;
+  Question q;
+  q.text = "Wollen Sie die Partie wirklich aufgeben?";
+  q.caption = "Aufgabe";
+  q.answers = {"Aufgeben", "Weiterspielen"};
+  q.escape = 1;
+  q.unattended = 1;
+  if (askQuestion(q) != 0) return;
+  running = false;
+  winner = opponent(loser);
+  resigned = loser;
+  captured.clear();
+  SetModifiedFlag();
+  ++changes_;
+  UpdateAllViews(nullptr, hintChanged);
+  if (training) return;
+  showMessageBox(std::string(loser == colour::white ? "Weiß" : "Schwarz") + " gibt auf. " +
+                     (winner == colour::white ? "Weiß" : "Schwarz") + " hat gewonnen.",
+                 "Spielende", MessageOwner::mainWindow);
+}
+
+bool CKavantoDoc::SaveModified() {
+  if (!IsModified() || !currentGame || training || gameType == GameType::computerComputer)
+    return true;
+  enum { save, discard, cancel };
+  const std::string& path = GetPathName();
+  const std::string name = path.empty() ? "Unbenannt" : path.substr(path.find_last_of('/') + 1);
+  Question q;
+  q.text = "Die Partie „" + name + "“ wurde geändert.\nMöchten Sie die Änderungen speichern?";
+  q.caption = "Kavanto";
+  q.answers = {"Speichern", "Verwerfen", "Abbrechen"};
+  q.escape = cancel;
+  // Nobody to ask (no dialogs): the program goes on as it would without
+  // the question; the text on standard error says what was dropped.
+  q.unattended = discard;
+  switch (askQuestion(q)) {
+    case save: return saveGame && saveGame();
+    case discard: return true;
+    default: return false;
+  }
 }
 
 void CKavantoDoc::registerCommands() {
   CommandTable& t = commands_;
-  t.add(cmd::newGame, [this] { NewGame(); });
+  t.add(cmd::newGame, [this] {
+    if (SaveModified()) NewGame();
+  });
   t.add(
       cmd::pass, [this] { Pass(); },
       [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });
+  t.add(
+      cmd::resign, [this] { Resign(); },
+      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
   t.add(cmd::undoMove, [this] { Undo(); },
         [this](CommandState& s) {
           s.enabled = currentGame && currentGame->nmoves() > setupStones;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "board/board.h"
@@ -34,7 +35,10 @@ class CKavantoDoc : public CDocument {
   // preview was switched on or off.
   enum : long { hintAll = 0, hintChanged = 1, hintPreview = 2 };
 
-  CKavantoDoc();
+  // readOnly: the settings file is read but never written (printing from
+  // the command line changes no setting).
+  enum class SettingsUse { readAndWrite, readOnly };
+  explicit CKavantoDoc(SettingsUse use = SettingsUse::readAndWrite);
   ~CKavantoDoc() override;
 
   // Why the settings file could not be read (the document then runs on the
@@ -47,8 +51,9 @@ class CKavantoDoc : public CDocument {
   std::string SaveSettings();
 
   // Saves the game as SGF; opening replaces it by the game read, or throws
-  // std::runtime_error and leaves everything as it was. Never marks the
-  // document modified.
+  // std::runtime_error and leaves everything as it was. A game opened is
+  // unmodified; saving leaves the flag to the caller, who knows whether the
+  // file was written.
   void Serialize(CArchive& ar) override;
   // Does not start a game.
   bool OnNewDocument() override;
@@ -63,7 +68,7 @@ class CKavantoDoc : public CDocument {
   bool training = false;  // automatic training on: no end-of-game box
   bool showTransparent;   // preview the human's next stone
   // How the computer plays (the Level menu): 0 "Sehr einfach" .. 3 "Schwer",
-  // and non-zero for "Agressiv". Kept as the settings file has them.
+  // and non-zero for "Aggressiv". Kept as the settings file has them.
   int difLevel = 0;
   int playAgressive = 0;
   // Who won the last game: black or white, empty after two passes. Set to
@@ -74,6 +79,8 @@ class CKavantoDoc : public CDocument {
   stone lastMove{colour::empty};              // all zero: none
   stone previousMove{colour::empty};          // the move before lastMove; all zero: none
   stones captured;  // removed by the last move; non-empty only when it ended the game
+  // The side that resigned the game that is over; empty when it ended otherwise.
+  std::uint8_t resigned = colour::empty;
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
@@ -88,6 +95,22 @@ class CKavantoDoc : public CDocument {
   void Pass();
   // Takes back one move (two against the computer) and reopens the game.
   void Undo();
+  // "Aufgabe": after the human confirms, the game ends as a win for the
+  // opponent of the human to move. Nothing when no human is to move.
+  void Resign();
+
+  // Counts every change of the game: a new game, a move, an undo, a file
+  // opened. Equal counts mean the same game in the same position.
+  std::uint64_t changes() const { return changes_; }
+
+  // Before the game is replaced (a new game, a file opened) or the window
+  // closes: a game changed since it was last saved or opened asks
+  // "Speichern / Verwerfen / Abbrechen". True when the caller may go on.
+  // Games between computers and training games do not ask.
+  bool SaveModified();
+  // How the window saves the game, asking for a name when it has none;
+  // true when it was saved. Unset: "Speichern" saves nothing and stops.
+  std::function<bool()> saveGame;
 
   // The game commands with their update rules, keyed by the ids of
   // command_ids.h. The greyed commands (no handler) are not in it.
@@ -97,6 +120,8 @@ class CKavantoDoc : public CDocument {
   void registerCommands();
 
   CommandTable commands_;
+  SettingsUse settingsUse_;
+  std::uint64_t changes_ = 0;
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

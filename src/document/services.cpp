@@ -6,6 +6,7 @@ namespace {
 thread_local MessageBoxService* messages = nullptr;
 thread_local CursorService* cursors = nullptr;
 thread_local QuitService* quitter = nullptr;
+thread_local QuestionService* questions = nullptr;
 }  // namespace
 
 void setMessageBoxService(MessageBoxService* service) { messages = service; }
@@ -18,6 +19,15 @@ void showMessageBox(const std::string& text, const std::string& caption, Message
   }
   // Without a window the text must still reach the user.
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void setQuestionService(QuestionService* service) { questions = service; }
+QuestionService* questionService() { return questions; }
+
+int askQuestion(const Question& question) {
+  if (questions) return questions->ask(question);
+  std::fprintf(stderr, "%s: %s\n", question.caption.c_str(), question.text.c_str());
+  return question.unattended;
 }
 
 void setCursorService(CursorService* service) { cursors = service; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Message boxes, cursors and the end of the program, as the toolkit-free
 // code asks for them. The GUI installs implementations at start-up; tests
@@ -28,6 +29,29 @@ MessageBoxService* messageBoxService();  // the installed one, or null
 // Shows the box through the installed service (or the default).
 void showMessageBox(const std::string& text, const std::string& caption,
                     MessageOwner owner = MessageOwner::mainWindow);
+
+// A modal box that asks: a text, a caption and one button per answer, in
+// order. The answer is the index of the button pressed.
+struct Question {
+  std::string text;
+  std::string caption;
+  std::vector<std::string> answers;
+  int escape = 0;      // the answer when the box is closed without a button
+  int unattended = 0;  // the answer when there is nobody to ask
+  MessageOwner owner = MessageOwner::mainWindow;
+};
+
+class QuestionService {
+ public:
+  virtual ~QuestionService() = default;
+  virtual int ask(const Question& question) = 0;
+};
+
+// null restores the default, which writes "caption: text" to standard error
+// and gives the unattended answer.
+void setQuestionService(QuestionService* service);
+QuestionService* questionService();
+int askQuestion(const Question& question);
 
 // The system's standard cursor shapes the program sets directly.
 enum class CursorShape {

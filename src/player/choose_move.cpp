@@ -36,32 +36,51 @@ stone randomMove(const board& b, std::uint8_t c) {
 }  // namespace
 
 stone chooseMove(board& b, std::uint8_t colour, const PlayerSettings& settings) {
+  return chooseMoveExplained(b, colour, settings, nullptr);
+}
+
+stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& settings,
+                          MoveReasons* reasons) {
+  MoveReasons ignored;
+  MoveReasons& why = reasons ? *reasons : ignored;
+  why = MoveReasons{};
   const LibTable table = b.libboard();
 
   // Any capture wins the game, so taking one comes first.
   trace("trying to capture\n");
   stone move = findCapture(b, table, colour);
+  why.stage = DecidingStage::capture;
 
   // Then a group of ours that the opponent could take next move.
   if (move.nopoint()) {
     trace("trying to get away\n");
     move = findEscape(b, table, colour);
+    why.stage = DecidingStage::escape;
   }
 
   // A chase of ataris, from the second level on.
   if (settings.level > 0 && move.nopoint()) {
     trace("trying to capture by ladder\n");
     move = findLadderCapture(b, colour, 0).move;
+    why.stage = DecidingStage::ladder;
   }
 
   // Only announced here; the evaluation avoids opponent ladders at every level.
   if (settings.level > 1 && move.nopoint()) trace("trying to avoid ladder\n");
 
-  if (move.nopoint()) move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings);
+  if (move.nopoint()) {
+    move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings, &why);
+    why.stage = DecidingStage::evaluation;
+    if (!why.candidates.empty() && why.candidates.back().verdict != CandidateCheck::safe)
+      why.stage = DecidingStage::fallback;
+  }
 
   if (move.nopoint()) {
     trace("trying random move\n");
     move = randomMove(b, colour);
+    why.stage = DecidingStage::random;
   }
+  if (move.nopoint()) why.stage = DecidingStage::pass;
+  why.played = move;
   return move;
 }

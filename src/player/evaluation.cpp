@@ -55,9 +55,19 @@ void rankCandidates(const board& b, const InfluenceTable& table, std::uint8_t c,
     trace("no moves available\n");
 }
 
-stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings) {
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings,
+                 MoveReasons* reasons) {
   const std::uint8_t o = opponent(c);
   const Assessment a = assessGroups(b, c);
+  if (reasons) {
+    reasons->evaluated = true;
+    for (const groups* side : {&a.own, &a.opponent})
+      for (int i = 0; i < side->count(); ++i) {
+        const evalgroup& g = (*side)[i];
+        reasons->groups.push_back({g.isEmpty() ? stone(colour::empty) : g[0], g.count(),
+                                   g.libs.count(), g.status, g.movability(), side == &a.own});
+      }
+  }
 
   int own = weakest(a.own, [](const evalgroup& g) { return g.status < 100; });
   const int opp = weakest(a.opponent, [](const evalgroup& g) { return g.status != 0; });
@@ -85,10 +95,17 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
   }
 
   const evalgroup* target = nullptr;
-  if (own >= 0 && (attack == 0 || threatened || opp < 0))
+  const bool defending = own >= 0 && (attack == 0 || threatened || opp < 0);
+  if (defending)
     target = &a.own[own];
   else if (opp >= 0)
     target = &a.opponent[opp];
+
+  if (reasons) {
+    reasons->threat = threat;
+    reasons->targetOwn = defending;
+    reasons->target = target && !target->isEmpty() ? (*target)[0] : stone(colour::empty);
+  }
 
   stones candidates;
   if (target) {
@@ -111,12 +128,17 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
   for (const stone& p : candidates) {
     board trial = b;
     trial += p;
-    bool safe = trial.liberties(trial.group(p)).count() > 1 && findCapture(trial, o).nopoint();
+    CandidateCheck check{p, a.table.at(p.x, p.y), CandidateCheck::safe};
+    const bool breathes = trial.liberties(trial.group(p)).count() > 1;
+    bool safe = breathes && findCapture(trial, o).nopoint();
+    if (!safe) check.verdict = breathes ? CandidateCheck::captured : CandidateCheck::selfAtari;
     if (safe) {
       const LadderResult refutation = findLadderCapture(trial, o, 1);
       latestDepth = refutation.depth;
       safe = refutation.move.nopoint();
+      if (!safe) check.verdict = CandidateCheck::ladder;
     }
+    if (reasons) reasons->candidates.push_back(check);
     if (safe) return p;
     if (latestDepth < fallbackDepth) {
       fallback = p;

@@ -6,6 +6,7 @@
 #include "player/group_evaluation.h"
 #include "board/stone.h"
 #include "board/stones.h"
+#include "player/move_reasons.h"
 #include "player/player_settings.h"
 
 // The positional stage of the move choice: picks a target group, ranks the
@@ -13,7 +14,10 @@
 // the first one the opponent cannot punish at once, or stone(empty). The
 // style of `settings` decides between attack and defence when the groups
 // leave the choice open.
-stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings);
+// `reasons`, when not null, gets the groups, the target and every candidate
+// checked with its verdict.
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings,
+                 MoveReasons* reasons = nullptr);
 
 // Traces the influence table, reseeds the random source from the clock and
 // reorders `candidates` by |influence - bias|, ascending, a coin deciding

@@ -7,5 +7,5 @@ struct PlayerSettings {
   // 0 "Sehr einfach" .. 3 "Schwer". The stages ask only "above 0" and
   // "above 1", so a value read from outside that range is kept as it is.
   int level = 0;
-  bool aggressive = false;  // "Agressiv": the evaluation leans to attack
+  bool aggressive = false;  // "Aggressiv": the evaluation leans to attack
 };

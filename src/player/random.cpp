@@ -7,6 +7,7 @@ thread_local RandomSource* current = nullptr;
 }
 
 void setRandomSource(RandomSource* source) { current = source; }
+RandomSource* randomSource() { return current; }
 
 int playerRand() { return current ? current->next() : std::rand(); }
 void playerSrand(unsigned seed) {

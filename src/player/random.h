@@ -15,6 +15,8 @@ class RandomSource {
 
 // null restores the C library for this thread.
 void setRandomSource(RandomSource* source);
+// This thread's source; null for the C library's, which all threads share.
+RandomSource* randomSource();
 
 int playerRand();
 void playerSrand(unsigned seed);

@@ -52,6 +52,7 @@ std::ostream& operator<<(std::ostream& os, const stones& list) {
 }
 
 void setTraceSink(TraceSink sink) { currentSink = std::move(sink); }
+TraceSink traceSink() { return currentSink; }
 
 void sendTrace(std::string_view message) {
   if (currentSink)

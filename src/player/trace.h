@@ -21,6 +21,7 @@ std::ostream& operator<<(std::ostream& os, const stones& list);
 // a single write. Per thread, so games on separate threads trace apart.
 using TraceSink = std::function<void(std::string_view message)>;
 void setTraceSink(TraceSink sink);  // an empty function restores the default
+TraceSink traceSink();              // this thread's; empty for the default
 void sendTrace(std::string_view message);
 bool traceEnabled();                // false while a sink discards everything
 void setTraceEnabled(bool enabled); // off: messages are not even composed

@@ -34,6 +34,7 @@ struct SgfRecord {
   int startPos = 0;              // the setup recognised as start position 1, 2 or 3; 0: none
   std::uint8_t toMove = 0;       // the setup's PL, or 0 when it names none
   std::vector<stone> moves;      // after the setup, oldest first; passes as stone(colour)
+  std::uint8_t resigned = 0;     // RE[B+R] / RE[W+R]: the side that resigned, else 0
 };
 
 // A game as read back from a file.
@@ -45,6 +46,7 @@ struct SgfGame {
   bool over = false;        // ended by a capture or by two passes in a row
   std::uint8_t winner = 0;  // 0 after a draw or while not over
   stones captured;          // what the last move removed
+  bool resigned = false;    // over because the loser resigned (RE[B+R] / RE[W+R])
 };
 
 struct SgfReadOptions {
@@ -67,6 +69,7 @@ int recognizeStartPosition(const game& g);
 struct SgfOutcome {
   bool over = false;
   std::uint8_t winner = 0;
+  bool resigned = false;  // the loser resigned: RE[B+R] / RE[W+R]
 };
 SgfOutcome gameOutcome(const game& g);
 

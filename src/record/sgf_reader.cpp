@@ -21,7 +21,7 @@ struct Property {
 // names as the file has room for, and looking each of them up among the
 // others would take time quadratic in their number.
 bool readerActsOn(std::string_view id) {
-  for (std::string_view known : {"B", "W", "AB", "AW", "AE", "PL", "GM", "FF", "SZ"})
+  for (std::string_view known : {"B", "W", "AB", "AW", "AE", "PL", "GM", "FF", "SZ", "RE"})
     if (id == known) return true;
   return false;
 }
@@ -170,6 +170,12 @@ class Collector {
       }
       record_.width = *w;
       record_.height = *h;
+    }
+    // Only a resignation matters: every other result follows from the moves.
+    if (const Property* re = n.find("RE"); re && re->values.size() == 1) {
+      const std::string_view result = re->values[0];
+      if (result == "B+R" || result == "B+Resign") record_.resigned = colour::white;
+      if (result == "W+R" || result == "W+Resign") record_.resigned = colour::black;
     }
     return true;
   }
@@ -423,6 +429,13 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
       if (!pass) captured = std::move(removed);
     }
   }
+  // A game the moves leave open ended by the resignation the file records.
+  const bool resigned = !over && r.resigned != colour::empty;
+  if (resigned) {
+    over = true;
+    winner = opponent(r.resigned);
+  }
+  out.resigned = resigned;
   out.record = std::move(g);
   out.startPos = r.startPos;
   out.over = over;

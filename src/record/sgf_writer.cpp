@@ -72,12 +72,12 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   }
 
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
-  // the margin left open, "0" its draw; suffixes such as "R" would claim a
-  // resignation that never happened.
+  // the margin left open, "0" its draw; "R" only for a real resignation.
   const SgfOutcome outcome = options.outcome ? *options.outcome : gameOutcome(g);
+  const bool resigned = outcome.resigned && outcome.winner != colour::empty;
   if (outcome.over)
-    out += outcome.winner == colour::black   ? "RE[B+]"
-           : outcome.winner == colour::white ? "RE[W+]"
+    out += outcome.winner == colour::black   ? (resigned ? "RE[B+R]" : "RE[B+]")
+           : outcome.winner == colour::white ? (resigned ? "RE[W+R]" : "RE[W+]")
                                              : "RE[0]";
   if (out.back() != '\n') out += '\n';
 

@@ -23,7 +23,7 @@ struct DialogUnits {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Info über kavanto"));
+  setWindowTitle(QStringLiteral("Info über Kavanto"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -37,7 +37,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(applicationIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* text = new QLabel(QStringLiteral("kavanto, Version 1.0"), this);
+  auto* text = new QLabel(QStringLiteral("Kavanto, Version 1.0"), this);
   text->setObjectName(QStringLiteral("version"));
   text->setGeometry(du.rect(40, 10, 119, 8).adjusted(0, 0, 0, 4));
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// The "Info über kavanto" box: icon, name and version, one OK button.
+// The "Info über Kavanto" box: icon, name and version, one OK button.
 class CAboutDlg : public QDialog {
   Q_OBJECT
  public:

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,10 @@
 #include "dib/dib_image.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "document/reasons_text.h"
+#include "document/status_text.h"
+#include "turns/background_turns.h"
+#include "turns/turn_driver.h"
 #include "record/atomic_file.h"
 #include "record/file_error.h"
 #include "record/sgf.h"
@@ -32,6 +38,32 @@ namespace {
 
 const char* const registryKey = "Local AppWizard-Generated Applications";
 const char* const recentGroup = "Recent File List";
+const char* const lastFolderKey = "Settings/LastFolder";
+const char* const coordinatesKey = "Settings/Coordinates";
+const char* const geometryKey = "Window/Geometry";
+const char* const stateKey = "Window/State";  // toolbar and panels
+const char* const statusBarKey = "Window/StatusBar";
+
+// The rules as this program plays them.
+const char* const rulesText =
+    "Kavanto spielt Go mit einer Regel mehr: Wer zuerst schlägt, gewinnt.\n\n"
+    "• Schwarz und Weiß setzen abwechselnd einen Stein auf einen freien Schnittpunkt.\n"
+    "• Der erste Zug, der gegnerische Steine schlägt, gewinnt die Partie.\n"
+    "• Ein Zug, der nur eigene Steine vom Brett nimmt (zwei oder mehr), verliert.\n"
+    "• Ein einzelner Stein ohne Freiheit ist nicht erlaubt: er brächte die Stellung davor zurück.\n"
+    "• Keine Stellung darf sich wiederholen.\n"
+    "• Zweimal hintereinander Passen beendet die Partie unentschieden.\n"
+    "• Aufgabe: der Gegner gewinnt.\n\n"
+    "Startpositionen:\n"
+    "1: der Kreuzschnitt in der Mitte eines 10 × 10-Bretts, Schwarz beginnt.\n"
+    "2: 9 × 9 mit drei schwarzen und einem weißen Stein, Weiß beginnt.\n"
+    "3: 9 × 9 mit drei schwarzen und einem weißen Stein, Schwarz beginnt.";
+
+// "Kavanto-Partien (*.sgf)" from the document string, then all files.
+QString gameFileFilter() {
+  const QStringList parts = documentStrings();
+  return QStringLiteral("%1 (*%2);;Alle Dateien (*)").arg(parts.value(3), parts.value(4));
+}
 
 // KAVANTO_PICTURE_PATH, when set, replaces the folders where pictures are
 // looked up: a colon-separated list, "." for the working directory.
@@ -143,13 +175,16 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   usePictureFoldersFromEnvironment();
   QApplication::setWindowIcon(applicationIcon());
   const bool printing = line.print || !line.printPdf.isEmpty();
+  printing_ = printing;
   const bool dialogs = dialogsWanted() && !printing;
   installQtServices(&boxes_, &cursors_, dialogs);
   registerCommands();
 
   // Document first: its constructor reads the settings the frame and the
   // view are built from.
-  doc_ = std::make_unique<CKavantoDoc>();
+  doc_ = std::make_unique<CKavantoDoc>(printing ? CKavantoDoc::SettingsUse::readOnly
+                                                : CKavantoDoc::SettingsUse::readAndWrite);
+  doc_->saveGame = [this] { return OnFileSave(); };
   dialogs_ = dialogs;
   // Said on standard error at once, in a box once the window is there.
   if (!doc_->settingsProblem().empty())
@@ -157,6 +192,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   titleView_.app = this;
   doc_->AddView(&titleView_);
   frame_ = new CMainFrame(route_);
+  frame_->setCloseQuery([this] { return !doc_ || doc_->SaveModified(); });
   boxes_.setMainWindow(frame_);
   if (!frame_->OnCreate()) {
     std::fprintf(stderr, "kavanto: Hauptfenster kann nicht erstellt werden\n");
@@ -167,24 +203,30 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   frame_->setCentralWidget(view_);
   boxes_.setView(view_);
   cursors_.setView(view_);
+  view_->setShowCoordinates(settings_->value(QLatin1String(coordinatesKey), true).toBool());
+  connect(view_, &CKavantoView::noticeChanged, this, [this] { updateGameStatus(); });
   route_.append(&view_->commands());
   route_.append(&doc_->commands());
   route_.append(&frame_->commands());
   route_.append(&commands_);
   frame_->setRecentFiles(recent_);
   updateTitle();
+  updateGameStatus();
+  updatePanels();
   connect(frame_, &CMainFrame::closing, this, [this] {
     // Not inside the window's own close handling: the window goes with it.
     QTimer::singleShot(0, this, [this] { ExitInstance(); });
   });
 
-  if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
-    exitCode_ = 1;
-    return false;
-  }
-
   frame_->resize(640, 560);
+  // Small enough for any screen, large enough for a board one can play on.
+  view_->setMinimumSize(300, 300);
   if (printing) {
+    // Nothing to print without the game asked for.
+    if (!line.file.isEmpty() && !OpenDocumentFile(line.file)) {
+      exitCode_ = 1;
+      return false;
+    }
     // Any message so far (a missing picture, say) means there is no board
     // worth printing.
     if (boxes_.shown() > 0) {
@@ -198,13 +240,20 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
     exitCode_ = (line.print ? PrintToPrinter() : PrintToPdf(line.printPdf)) ? 0 : 1;
     return false;
   }
+  // Where the player left the window, and what it showed.
+  frame_->restoreGeometry(settings_->value(QLatin1String(geometryKey)).toByteArray());
+  frame_->restoreState(settings_->value(QLatin1String(stateKey)).toByteArray());
+  frame_->statusBar()->setVisible(settings_->value(QLatin1String(statusBarKey), true).toBool());
   frame_->show();
   frame_->repaint();
   frame_->updateToolbar();
   if (dialogs_ && !doc_->settingsProblem().empty())
     QTimer::singleShot(0, this, [this] {
-      if (doc_) showMessageBox(doc_->settingsProblem(), "kavanto", MessageOwner::mainWindow);
+      if (doc_) showMessageBox(doc_->settingsProblem(), "Kavanto", MessageOwner::mainWindow);
     });
+  // A file that cannot be opened is explained in front of the window; the
+  // player goes on without it.
+  if (!line.file.isEmpty()) OpenDocumentFile(line.file);
   return true;
 }
 
@@ -214,11 +263,18 @@ void CKavantoApp::ExitInstance() {
   // The frame takes the view with it (its timer stops first); then the
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
+  if (view_ && settings_ && !printing_)
+    settings_->setValue(QLatin1String(coordinatesKey), view_->showCoordinates());
+  if (frame_ && settings_ && !printing_) {
+    settings_->setValue(QLatin1String(geometryKey), frame_->saveGeometry());
+    settings_->setValue(QLatin1String(stateKey), frame_->saveState());
+    settings_->setValue(QLatin1String(statusBarKey), frame_->statusBar()->isVisible());
+  }
   delete frame_.data();
   if (doc_) {
     if (const std::string problem = doc_->SaveSettings(); !problem.empty()) {
       std::fprintf(stderr, "kavanto: %s\n", problem.c_str());
-      if (dialogs_) showMessageBox(problem, "kavanto", MessageOwner::none);
+      if (dialogs_) showMessageBox(problem, "Kavanto", MessageOwner::none);
     }
   }
   doc_.reset();
@@ -229,11 +285,12 @@ void CKavantoApp::ExitInstance() {
 
 void CKavantoApp::registerCommands() {
   commands_.add(cmd::appAbout, [this] { OnAppAbout(); });
+  commands_.add(cmd::helpRules, [this] { OnHelpRules(); });
   commands_.add(cmd::appExit, [this] {
     if (frame_) frame_->close();
   });
   commands_.add(cmd::fileNew, [this] {
-    if (doc_ && doc_->OnNewDocument()) {
+    if (doc_ && doc_->SaveModified() && doc_->OnNewDocument()) {
       doc_->SetPathName({});
       updateTitle();
     }
@@ -245,10 +302,55 @@ void CKavantoApp::registerCommands() {
     commands_.add(
         unsigned(cmd::fileMru1 + i),
         [this, i] {
-          if (i < recent_.size()) OpenDocumentFile(recent_[i]);
+          if (i < recent_.size() && doc_ && doc_->SaveModified()) OpenDocumentFile(recent_[i]);
         },
         [this, i](CommandState& s) { s.enabled = i < recent_.size(); });
   }
+}
+
+void CKavantoApp::OnHelpRules() { showMessageBox(rulesText, "Spielregeln", MessageOwner::mainWindow); }
+
+void CKavantoApp::updateGameStatus() {
+  if (!frame_ || !doc_ || !frame_->gameStatus()) return;
+  QString text = QString::fromStdString(gameStatusText(*doc_));
+  if (doc_->training) {
+    const TrainingTally& t = g_trainingTally;
+    text = QStringLiteral("Training: %1 Partien, Siege Schwarz %2, Weiß %3 – %4")
+               .arg(t.games)
+               .arg(t.blackWins)
+               .arg(t.whiteWins)
+               .arg(text);
+  }
+  if (view_ && !view_->notice().isEmpty()) text += QStringLiteral(" – ") + view_->notice();
+  frame_->gameStatus()->setText(text);
+}
+
+void CKavantoApp::updatePanels() {
+  if (!frame_ || !doc_ || !view_) return;
+  // The training panels beside the board: the window grows until they fit.
+  if (doc_->training && !printing_ && !frame_->isMaximized() && !frame_->isFullScreen()) {
+    const int missing = view_->widthForPanels() - view_->width();
+    if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
+  }
+  const BackgroundTurns& turns = view_->turns();
+  frame_->setReasons(turns.lastReasonsColour() == 0
+                         ? QStringLiteral("Noch kein Computerzug.")
+                         : QString::fromStdString(reasonsText(turns.lastReasons(),
+                                                              turns.lastReasonsColour(),
+                                                              doc_->boardSize)));
+  QStringList lines;
+  if (doc_->currentGame) {
+    const std::vector<stone>& moves = doc_->currentGame->moves();
+    // A pass of the document has no colour: it is the side after the move before.
+    std::uint8_t mover = moves.size() >= 4 ? moves[3].colour : std::uint8_t(colour::black);
+    for (std::size_t i = 4; i < moves.size(); ++i) {
+      mover = moves[i].colour == colour::black || moves[i].colour == colour::white
+                  ? moves[i].colour
+                  : opponent(mover);
+      lines << QString::fromStdString(moveListLine(int(i) - 3, moves[i], mover, doc_->boardSize));
+    }
+  }
+  frame_->setMoveList(lines);
 }
 
 void CKavantoApp::OnAppAbout() {
@@ -256,28 +358,45 @@ void CKavantoApp::OnAppAbout() {
   about.exec();
 }
 
+QString CKavantoApp::dialogFolder() const {
+  const QString last = settings_ ? settings_->value(QLatin1String(lastFolderKey)).toString() : QString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void CKavantoApp::rememberDialogFolder(const QString& path) {
+  if (!settings_) return;
+  settings_->setValue(QLatin1String(lastFolderKey), QFileInfo(path).absolutePath());
+  settings_->sync();
+}
+
 void CKavantoApp::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), QString(),
-                                                    QStringLiteral("Alle Dateien (*)"));
-  if (!path.isEmpty()) OpenDocumentFile(path);
+  if (!doc_ || !doc_->SaveModified()) return;
+  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"), dialogFolder(),
+                                                    gameFileFilter());
+  if (path.isEmpty()) return;
+  rememberDialogFolder(path);
+  OpenDocumentFile(path);
 }
 
-void CKavantoApp::OnFileSave() {
-  if (!doc_) return;
-  if (doc_->GetPathName().empty()) {
-    OnFileSaveAs();
-    return;
-  }
-  SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
+bool CKavantoApp::OnFileSave() {
+  if (!doc_) return false;
+  if (doc_->GetPathName().empty()) return OnFileSaveAs();
+  return SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
 }
 
-void CKavantoApp::OnFileSaveAs() {
-  if (!doc_) return;
+bool CKavantoApp::OnFileSaveAs() {
+  if (!doc_) return false;
   QString suggested = QString::fromStdString(doc_->GetPathName());
-  if (suggested.isEmpty()) suggested = documentStrings().value(2);
-  const QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"),
-                                                    suggested, QStringLiteral("Alle Dateien (*)"));
-  if (!path.isEmpty()) SaveDocumentFile(path);
+  if (suggested.isEmpty()) suggested = QDir(dialogFolder()).filePath(documentStrings().value(2));
+  QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"), suggested,
+                                              gameFileFilter());
+  if (path.isEmpty()) return false;
+  // A name without a suffix is a game file all the same.
+  if (QFileInfo(path).suffix().isEmpty()) path += documentStrings().value(4);
+  rememberDialogFolder(path);
+  return SaveDocumentFile(path);
 }
 
 bool CKavantoApp::OpenDocumentFile(const QString& path) {
@@ -340,7 +459,7 @@ void CKavantoApp::reportFileError(const QString& path, const QString& what, cons
   // As the document words its own reasons: the file's name, then why.
   const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
                            .arg(QFileInfo(path).fileName(), what, reason);
-  showMessageBox(text.toStdString(), "kavanto", MessageOwner::mainWindow);
+  showMessageBox(text.toStdString(), "Kavanto", MessageOwner::mainWindow);
 }
 
 void CKavantoApp::updateTitle() {
@@ -350,6 +469,7 @@ void CKavantoApp::updateTitle() {
 }
 
 void CKavantoApp::addRecentFile(const QString& path) {
+  if (printing_) return;  // printing from the command line changes no setting
   recent_.removeAll(path);
   recent_.prepend(path);
   while (recent_.size() > cmd::recentFileCount) recent_.removeLast();

@@ -56,8 +56,10 @@ class CKavantoApp : public QObject {
   bool OpenDocumentFile(const QString& path);
   bool SaveDocumentFile(const QString& path);
   void OnFileOpen();
-  void OnFileSave();
-  void OnFileSaveAs();
+  // True when the game was saved; false when the dialog was cancelled or
+  // the file could not be written.
+  bool OnFileSave();
+  bool OnFileSaveAs();
   void OnAppAbout();
   // Renders the board as the window shows it onto one PDF page.
   bool PrintToPdf(const QString& path);
@@ -81,6 +83,9 @@ class CKavantoApp : public QObject {
   void removeRecentFile(const QString& path);
   void saveRecentFiles();
   void updateTitle();
+  // Where the file dialogs start: the folder last used, else the documents folder.
+  QString dialogFolder() const;
+  void rememberDialogFolder(const QString& path);
   void reportFileError(const QString& path, const QString& what, const QString& reason);
   bool printPage(QPrinter& printer, const QString& failure);
 
@@ -88,8 +93,15 @@ class CKavantoApp : public QObject {
   // Keeps the title on the document's name, which a new game clears.
   struct TitleView : CView {
     CKavantoApp* app = nullptr;
-    void OnUpdate(CView*, long) override { app->updateTitle(); }
+    void OnUpdate(CView*, long) override {
+      app->updateTitle();
+      app->updateGameStatus();
+      app->updatePanels();
+    }
   };
+  void updateGameStatus();
+  void updatePanels();
+  void OnHelpRules();
 
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<CKavantoDoc> doc_;
@@ -104,4 +116,5 @@ class CKavantoApp : public QObject {
   int exitCode_ = 0;
   bool exiting_ = false;
   bool dialogs_ = false;  // messages in boxes; without, standard error alone
+  bool printing_ = false;
 };

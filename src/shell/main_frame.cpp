@@ -47,6 +47,17 @@ QString recentText(int index, const QString& path) {
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
+// A button's tip: the part of its string after the line break, else its
+// menu text without mnemonic and key.
+QString buttonToolTip(int id) {
+  const QString tip = commandToolTip(id);
+  if (!tip.isEmpty()) return tip;
+  for (const MenuEntry& top : menuResource())
+    for (const MenuEntry& e : top.children)
+      if (e.kind == MenuEntry::item && e.id == id) return e.text.section(u'\t', 0, 0).remove(u'&');
+  return {};
+}
+
 }  // namespace
 
 void CMainFrame::setLockState(LockState state) { lockState = state ? state : ledLockState; }
@@ -59,6 +70,12 @@ CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
       cmd::viewToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); },
       [this](CommandState& s) { s.checked = toolBar_ && toolBar_->isVisible(); });
   commands_.add(
+      cmd::viewReasons, [this] { reasonsPanel_->setVisible(!reasonsPanel_->isVisible()); },
+      [this](CommandState& s) { s.checked = reasonsPanel_ && reasonsPanel_->isVisible(); });
+  commands_.add(
+      cmd::viewMoveList, [this] { moveListPanel_->setVisible(!moveListPanel_->isVisible()); },
+      [this](CommandState& s) { s.checked = moveListPanel_ && moveListPanel_->isVisible(); });
+  commands_.add(
       cmd::viewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
       [this](CommandState& s) { s.checked = statusBar()->isVisible(); });
 }
@@ -69,6 +86,7 @@ bool CMainFrame::OnCreate() {
   buildMenu();
   buildAccelerators();
   if (!buildToolBar() || !buildStatusBar()) return false;
+  buildPanels();
   // Toolbar and indicators follow the state whenever the event loop runs
   // dry, as menus do each time they open.
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
@@ -135,14 +153,18 @@ bool CMainFrame::buildToolBar() {
       toolBar_->addSeparator();
       continue;
     }
-    // No text: a button whose string has no tool-tip part shows no tip.
     auto* a = new QAction(QIcon(images.value(image++)), QString(), toolBar_);
     a->setData(id);
-    a->setToolTip(commandToolTip(id));
+    a->setToolTip(buttonToolTip(id));
     connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
     toolBar_->addAction(a);
     toolbarActions_.insert(id, a);
     if (QWidget* button = toolBar_->widgetForAction(a)) {
+      // Its picture says "Pass"; the button says what it does, as the menu does.
+      if (auto* tool = qobject_cast<QToolButton*>(button); tool && id == cmd::pass) {
+        a->setText(QStringLiteral("Passen"));
+        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      }
       button->setProperty("commandId", id);
       button->installEventFilter(this);
     }
@@ -158,6 +180,9 @@ bool CMainFrame::buildStatusBar() {
   message_ = new QLabel(resourceString(cmd::idleMessage), bar);
   message_->setObjectName(QStringLiteral("message"));
   bar->addWidget(message_, 1);
+  gameStatus_ = new QLabel(bar);
+  gameStatus_->setObjectName(QStringLiteral("game status"));
+  bar->addPermanentWidget(gameStatus_);
   for (int id : indicatorIds) {
     const QString text = resourceString(id);
     auto* label = new QLabel(text, bar);
@@ -170,6 +195,38 @@ bool CMainFrame::buildStatusBar() {
     indicators_.insert(id, label);
   }
   return indicators_.size() == 3;
+}
+
+void CMainFrame::buildPanels() {
+  reasonsPanel_ = new QDockWidget(QStringLiteral("Begründung"), this);
+  reasonsPanel_->setObjectName(QStringLiteral("reasons"));
+  reasons_ = new QPlainTextEdit(reasonsPanel_);
+  reasons_->setReadOnly(true);
+  reasons_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  reasonsPanel_->setWidget(reasons_);
+  addDockWidget(Qt::RightDockWidgetArea, reasonsPanel_);
+  reasonsPanel_->hide();
+
+  moveListPanel_ = new QDockWidget(QStringLiteral("Partieverlauf"), this);
+  moveListPanel_->setObjectName(QStringLiteral("move list"));
+  moveList_ = new QListWidget(moveListPanel_);
+  moveListPanel_->setWidget(moveList_);
+  addDockWidget(Qt::RightDockWidgetArea, moveListPanel_);
+  moveListPanel_->hide();
+}
+
+void CMainFrame::setReasons(const QString& text) {
+  if (reasons_ && reasons_->toPlainText() != text) reasons_->setPlainText(text);
+}
+
+void CMainFrame::setMoveList(const QStringList& lines) {
+  if (!moveList_) return;
+  QStringList shown;
+  for (int i = 0; i < moveList_->count(); ++i) shown << moveList_->item(i)->text();
+  if (shown == lines) return;
+  moveList_->clear();
+  moveList_->addItems(lines);
+  moveList_->scrollToBottom();
 }
 
 void CMainFrame::updateMenu(QMenu* menu) {
@@ -262,6 +319,10 @@ void CMainFrame::showPrompt(int id) {
 void CMainFrame::showIdle() { message_->setText(resourceString(cmd::idleMessage)); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (closeQuery_ && !closeQuery_()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   emit closing();
 }

@@ -3,10 +3,14 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
+#include <QDockWidget>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QStringList>
 #include <QToolBar>
+#include <functional>
 
 #include "document/command_table.h"
 
@@ -38,6 +42,8 @@ class CMainFrame : public QMainWindow {
   // Recent files, newest first, shown in place of "Letzte Datei".
   void setRecentFiles(const QStringList& files);
   const QStringList& recentFiles() const { return recent_; }
+  // Asked before the window closes; false keeps it open.
+  void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
   // The document's name in the title: "<name> - kavanto".
   void setDocumentName(const QString& name);
 
@@ -46,6 +52,13 @@ class CMainFrame : public QMainWindow {
   QAction* toolbarAction(int id) const;
   QToolBar* toolBar() const { return toolBar_; }
   QLabel* messagePane() const { return message_; }
+  // The game's state, a permanent part of the status bar.
+  QLabel* gameStatus() const { return gameStatus_; }
+  // The dockable panels, hidden at first: "Begründung" and "Partieverlauf".
+  QDockWidget* reasonsPanel() const { return reasonsPanel_; }
+  QDockWidget* moveListPanel() const { return moveListPanel_; }
+  void setReasons(const QString& text);
+  void setMoveList(const QStringList& lines);
   QLabel* indicator(int id) const { return indicators_.value(id); }
 
   // The lock key states the indicators show; replaceable so that tests can
@@ -72,8 +85,15 @@ class CMainFrame : public QMainWindow {
 
   const CommandRoute& route_;
   CommandTable commands_;
+  std::function<bool()> closeQuery_;
   QToolBar* toolBar_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* gameStatus_ = nullptr;
+  QDockWidget* reasonsPanel_ = nullptr;
+  QPlainTextEdit* reasons_ = nullptr;
+  QDockWidget* moveListPanel_ = nullptr;
+  QListWidget* moveList_ = nullptr;
+  void buildPanels();
   QHash<int, QLabel*> indicators_;
   QHash<int, QAction*> toolbarActions_;
   QList<QAction*> recentActions_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 #include "base/fatal_error.h"
@@ -19,6 +20,26 @@ void fatalErrorBox(const char* message) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !installedBoxes) return;
   installedBoxes->show(message, "Error!", MessageOwner::mainWindow);
 }
+
+// A box waits for the user: the computer's wait cursor would say otherwise.
+// Lifted while the box is open, put back after.
+class LiftedCursors {
+ public:
+  LiftedCursors() {
+    while (const QCursor* c = QGuiApplication::overrideCursor()) {
+      lifted_.prepend(*c);
+      QGuiApplication::restoreOverrideCursor();
+    }
+  }
+  ~LiftedCursors() {
+    for (const QCursor& c : lifted_) QGuiApplication::setOverrideCursor(c);
+  }
+  LiftedCursors(const LiftedCursors&) = delete;
+  LiftedCursors& operator=(const LiftedCursors&) = delete;
+
+ private:
+  QList<QCursor> lifted_;
+};
 
 }  // namespace
 
@@ -41,14 +62,31 @@ void QtMessageBoxService::show(const std::string& text, const std::string& capti
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, ownerWidget(owner));
   box.setWindowModality(Qt::ApplicationModal);
-  // A box waits for the user: the computer's wait cursor would say otherwise.
-  QList<QCursor> lifted;
-  while (const QCursor* c = QGuiApplication::overrideCursor()) {
-    lifted.prepend(*c);
-    QGuiApplication::restoreOverrideCursor();
-  }
+  const LiftedCursors lifted;
   box.exec();
-  for (const QCursor& c : lifted) QGuiApplication::setOverrideCursor(c);
+}
+
+int QtMessageBoxService::ask(const Question& question) {
+  ++shown_;
+  if (!dialogs_) {
+    std::fprintf(stderr, "%s: %s\n", question.caption.c_str(), question.text.c_str());
+    return question.unattended;
+  }
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(question.caption),
+                  QString::fromStdString(question.text), QMessageBox::NoButton,
+                  ownerWidget(question.owner));
+  box.setWindowModality(Qt::ApplicationModal);
+  QList<QAbstractButton*> buttons;
+  // Each answer's first letter is its key (Alt+V: "Verwerfen").
+  for (const std::string& answer : question.answers)
+    buttons.push_back(box.addButton(u'&' + QString::fromStdString(answer), QMessageBox::ActionRole));
+  if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+  if (question.escape >= 0 && question.escape < buttons.size())
+    box.setEscapeButton(buttons[question.escape]);
+  const LiftedCursors lifted;
+  box.exec();
+  const qsizetype chosen = buttons.indexOf(box.clickedButton());
+  return chosen >= 0 ? int(chosen) : question.escape;
 }
 
 void QtCursorService::setCursor(CursorShape shape) {
@@ -74,6 +112,7 @@ void installQtServices(QtMessageBoxService* boxes, QtCursorService* cursors, boo
   setQuitService(&quitter);
   boxes->setDialogs(dialogs);
   setMessageBoxService(boxes);
+  setQuestionService(boxes);
   if (!dialogs) return;
   installedBoxes = boxes;
   SetFatalErrorHook(fatalErrorBox);
@@ -83,6 +122,7 @@ void uninstallQtServices() {
   setCursorService(nullptr);
   setQuitService(nullptr);
   setMessageBoxService(nullptr);
+  setQuestionService(nullptr);
   if (GetFatalErrorHook() == fatalErrorBox) SetFatalErrorHook(nullptr);
   installedBoxes = nullptr;
 }

@@ -7,15 +7,18 @@
 
 // Message boxes, cursors and the end of the program on Qt, for the
 // toolkit-free code: boxes are modal, with one OK button, owned by the
-// window the caller names.
+// window the caller names. Questions get one button per answer.
 // Without dialogs (for scripts and tests that cannot answer a box) each
 // message goes to standard error as "caption: text" instead.
-class QtMessageBoxService : public MessageBoxService {
+class QtMessageBoxService : public MessageBoxService, public QuestionService {
  public:
   void setMainWindow(QWidget* w) { main_ = w; }
   void setView(QWidget* w) { view_ = w; }
   void setDialogs(bool dialogs) { dialogs_ = dialogs; }
   void show(const std::string& text, const std::string& caption, MessageOwner owner) override;
+  // Without dialogs the question goes to standard error and gets its
+  // unattended answer.
+  int ask(const Question& question) override;
   QWidget* ownerWidget(MessageOwner owner) const;
   // How many messages have been shown so far.
   int shown() const { return shown_; }

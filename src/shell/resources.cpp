@@ -52,8 +52,10 @@ const QVector<MenuEntry>& menuResource() {
       {E::popup, 0, QStringLiteral("&Ansicht"),
        {item(cmd::viewToolbar, "&Symbolleiste"), item(cmd::viewStatusBar, "S&tatusleiste"), sep,
         game(cmd::lightWood), game(cmd::darkWood), sep,
-        game(cmd::showPreview)}},
-      {E::popup, 0, QStringLiteral("&?"), {item(cmd::appAbout, "Inf&o über kavanto...")}},
+        game(cmd::showPreview), game(cmd::showCoordinates), sep,
+        item(cmd::viewReasons, "&Begründung"), item(cmd::viewMoveList, "&Partieverlauf")}},
+      {E::popup, 0, QStringLiteral("&?"),
+       {item(cmd::helpRules, "&Spielregeln"), sep, item(cmd::appAbout, "Inf&o über Kavanto...")}},
   };
   return menu;
 }

@@ -39,6 +39,7 @@ enum : int {
   windowSplit = 57653,
   appAbout = 57664,
   appExit = 57665,
+  helpRules = 57666,
   nextPane = 57680,
   prevPane = 57681,
   indicatorExt = 59136,
@@ -49,6 +50,8 @@ enum : int {
   indicatorRec = 59141,
   viewToolbar = 59392,
   viewStatusBar = 59393,
+  viewReasons = 59420,   // the "Begründung" panel
+  viewMoveList = 59421,  // the "Partieverlauf" panel
 };
 constexpr int recentFileCount = 4;
 }  // namespace cmd

@@ -14,6 +14,7 @@ const std::array<double, 12> whiteCoefficientsAtStart{1.0, -1.0, 0.5, -0.5, 0.0,
 thread_local int g_computerMoving = 0;
 thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
 thread_local std::array<double, 12> g_whiteCoefficients = whiteCoefficientsAtStart;
+thread_local TrainingTally g_trainingTally;
 thread_local std::uint32_t g_randomA = 0;
 thread_local std::uint32_t g_randomB = 0;
 
@@ -52,24 +53,53 @@ class ComputerMoving {
   ComputerMoving& operator=(const ComputerMoving&) = delete;
 };
 
-void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
-  const ComputerMoving moving;
-  const PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
+PlayerSettings settingsOf(const CKavantoDoc& doc) {
+  return PlayerSettings{doc.difLevel, doc.playAgressive != 0};
+}
+}  // namespace
+
+std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
+  if (!doc.running || !doc.currentGame) return std::nullopt;
+  const std::uint8_t colour = doc.currentGame->toMove();
+  if (!computerToMove(doc.gameType, colour)) return std::nullopt;
+  return MoveRequest{doc.currentGame->current(), colour, settingsOf(doc), doc.changes()};
+}
+
+bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
+  const PlayerSettings now = settingsOf(doc);
+  return doc.changes() == request.asked && doc.running && doc.currentGame &&
+         computerToMove(doc.gameType, request.colour) && now.level == request.settings.level &&
+         now.aggressive == request.settings.aggressive;
+}
+
+void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chosen) {
   // A refused move becomes a pass: nothing remembers a refusal, so the same
   // position would bring the same refused move at every tick.
   const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
-  stone move = computerMove(doc.currentGame->current(), colour, settings, chooseMove, allowed);
+  const auto answer = [chosen](board&, std::uint8_t, const PlayerSettings&) { return chosen; };
+  stone move = computerMove(request.position, request.colour, request.settings, answer, allowed);
   if (move.x < 1) {
     move = stone(colour::empty);  // the document's pass
     if (!doc.training)
-      showMessageBox("Computer passt.", colour == colour::white ? "Weiß" : "Schwarz",
+      showMessageBox("Computer passt.", request.colour == colour::white ? "Weiß" : "Schwarz",
                      MessageOwner::view);
   }
   doc.ApplyMove(move);
 }
-}  // namespace
+
+void afterComputerTurn(CKavantoDoc& doc) {
+  if (doc.running) return;
+  if (!doc.training) return;
+  TrainingStep(doc);
+}
 
 void TrainingStep(CKavantoDoc& doc) {
+  TrainingTally& tally = g_trainingTally;
+  if (tally.inTraining && doc.currentGame && !doc.running) {
+    ++tally.games;
+    if (doc.winner == colour::black) ++tally.blackWins;
+    if (doc.winner == colour::white) ++tally.whiteWins;
+  }
   if (doc.winner == colour::white)
     g_blackCoefficients = g_whiteCoefficients;
   else if (doc.winner == colour::black)
@@ -79,15 +109,18 @@ void TrainingStep(CKavantoDoc& doc) {
   const std::uint32_t k = r % 12;
   // Bit 15 of the drawn number, not of k (always below 12), so both factors occur.
   g_blackCoefficients[k] *= (r & 0x8000u) ? 1.1 : 0.9;
+  tally.changed = static_cast<int>(k);
+  tally.inTraining = true;
   doc.NewGame();
 }
 
 void OnTimer(CKavantoDoc& doc) {
-  if (g_computerMoving == 0 && doc.running && doc.currentGame) {
-    const std::uint8_t colour = doc.currentGame->toMove();
-    if (computerToMove(doc.gameType, colour)) computerTurn(doc, colour);
+  if (g_computerMoving == 0) {
+    if (const std::optional<MoveRequest> request = computerRequest(doc)) {
+      const ComputerMoving moving;
+      board scratch = request->position;
+      applyComputerMove(doc, *request, chooseMove(scratch, request->colour, request->settings));
+    }
   }
-  if (doc.running) return;
-  if (!doc.training) return;
-  TrainingStep(doc);
+  afterComputerTurn(doc);
 }

@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "board/board.h"
+#include "board/stone.h"
+#include "player/player_settings.h"
 
 class CKavantoDoc;
 
@@ -26,18 +31,53 @@ inline constexpr std::array<const char*, 12> coefficientNames{
 extern const std::array<double, 12> blackCoefficientsAtStart;
 extern const std::array<double, 12> whiteCoefficientsAtStart;
 
+// What training has done since the program started: the training games
+// finished, the wins of each set, and the coefficient the last step changed.
+struct TrainingTally {
+  int games = 0;
+  int blackWins = 0;
+  int whiteWins = 0;
+  int changed = -1;        // index into the sets, -1 before the first step
+  bool inTraining = false;  // the game in progress was started by a training step
+};
+extern thread_local TrainingTally g_trainingTally;
+
 // The training generator.
 extern thread_local std::uint32_t g_randomA;
 extern thread_local std::uint32_t g_randomB;
 void RandomSeed(std::uint32_t seed);
 std::uint32_t RandomDraw();
 
-// One tick: at most one computer move when the computer is to move; then,
+// One tick, thinking on the caller's thread (the window thinks on a thread
+// of its own: background_turns.h): at most one computer move when the
+// computer is to move; then,
 // once the game is over and training is on, one training step that starts
 // the next game. A computer move the game refuses becomes a pass, so a game
 // between computers always ends. Boxes are owned by the view; the wait and
 // arrow cursors go through the cursor service.
 void OnTimer(CKavantoDoc& doc);
+
+// The computer's turn in two halves, so that the thinking between them may
+// run elsewhere: what the computer is asked (a copy of the position, the
+// colour to move, how it plays, and the document's change count when asked),
+// and handing its answer to the game.
+struct MoveRequest {
+  board position;
+  std::uint8_t colour = 0;
+  PlayerSettings settings;
+  std::uint64_t asked = 0;  // CKavantoDoc::changes() when asked
+};
+// The request when a game is running and the computer is to move.
+std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
+// True while the game, its side to move and the computer's settings are
+// still those of the request: only then does its answer belong to the game.
+bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request);
+// Plays the chooser's answer: a move the game refuses becomes a pass; a pass
+// is announced with "Computer passt." unless training.
+void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chosen);
+// The rest of a tick after any move: once the game is over and training
+// is on, one training step.
+void afterComputerTurn(CKavantoDoc& doc);
 
 // The training step alone: carries the winner's set over the loser's,
 // changes one black coefficient and starts a new game.

@@ -12,11 +12,16 @@
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "view/picture.h"
+#include "document/command_ids.h"
+#include "document/status_text.h"
+#include "player/hint.h"
+#include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
 namespace {
 
 constexpr int timerPeriodMs = 100;
+constexpr int coordinateStrip = 14;  // pixels beside the board for its letters and numbers
 constexpr const char* missingPicture = "Cannot load Bitmap file";
 
 // Indexes of stretched_.
@@ -69,8 +74,12 @@ void compose(QImage& work, const QImage& mask, const QImage& image) {
   }
 }
 
-QPen widePen(const QColor& colour) {
-  return QPen(colour, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+// Three pixels at the spacing of the default window (44), one on a small
+// board and more on a large one; odd, so that a line stays centred on its point.
+int lineWidth(int spacing) { return 2 * std::clamp((spacing + 7) / 30, 0, 4) + 1; }
+
+QPen widePen(const QColor& colour, int spacing) {
+  return QPen(colour, lineWidth(spacing), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 }  // namespace
@@ -99,11 +108,60 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   // replaces it, and is reported once the event loop runs when missing.
   if (m_woodShown != doc_.hellesHolz) reloadWood();
   doc_.AddView(this);
+  const auto ready = [this] {
+    // From the thinking thread: the move is played on the window's.
+    QMetaObject::invokeMethod(this, [this] { turns_->collect(doc_); }, Qt::QueuedConnection);
+  };
+  turns_ = std::make_unique<BackgroundTurns>(ready);
+  registerCommands();
   timer_.start(timerPeriodMs, this);
+}
+
+void CKavantoView::registerCommands() {
+  commands_.add(
+      cmd::suggestMove, [this] { OnSuggestMove(); },
+      [this](CommandState& s) {
+        s.enabled = doc_.running && doc_.HumanColor() != colour::empty && !turns_->thinking();
+      });
+  commands_.add(
+      cmd::showCoordinates, [this] { setShowCoordinates(!showCoordinates_); },
+      [this](CommandState& s) { s.checked = showCoordinates_; });
+}
+
+void CKavantoView::setShowCoordinates(bool on) {
+  if (on == showCoordinates_) return;
+  showCoordinates_ = on;
+  layOut();
+  update();
+}
+
+void CKavantoView::setNotice(const QString& text) {
+  if (text == notice_) return;
+  notice_ = text;
+  emit noticeChanged();
+}
+
+void CKavantoView::OnSuggestMove() {
+  const std::uint8_t human = doc_.HumanColor();
+  if (!doc_.running || human == colour::empty || turns_->thinking()) return;
+  const stone move = hintMove(doc_.currentGame->current(), human, doc_.playAgressive != 0);
+  if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
+  if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
+    hint_ = QPoint();
+    setNotice(QStringLiteral("Zugvorschlag: passen"));
+  } else {
+    hint_ = QPoint(move.x, move.y);
+    InvalidatePoint(move.x, move.y);
+    setNotice(QStringLiteral("Zugvorschlag: %1")
+                  .arg(QString::fromStdString(pointName(move.x, move.y, lines_))));
+  }
+  UpdateWindow();
 }
 
 CKavantoView::~CKavantoView() {
   timer_.stop();
+  // A move still being thought out is waited for and dropped.
+  turns_.reset();
   doc_.RemoveView(this);
 }
 
@@ -130,7 +188,9 @@ void CKavantoView::layOut() {
   const int h = height();
   // boardSize comes from the settings file unchecked.
   const int n = doc_.boardSize;
-  const int s = n >= 1 ? (std::min(w, h) - 40) / n : 0;
+  // The coordinates take a strip on each side.
+  const int margin = showCoordinates_ ? 40 + 2 * coordinateStrip : 40;
+  const int s = n >= 1 ? (std::min(w, h) - margin) / n : 0;
   laidOutSize_ = size();
   lines_ = n;
   m_spacing = s;
@@ -188,18 +248,22 @@ void CKavantoView::OnDraw(QPainter& target) {
 
   // Too small a window (or no lines) has no layout: only the wood.
   if (s >= 1) {
-    p.setPen(widePen(Qt::black));
+    p.setPen(widePen(Qt::black, s));
     for (int i = 0; i < n; ++i) {
       p.drawLine(m_originX + i * s, m_originY, m_originX + i * s, m_originY + (n - 1) * s);
       p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
     }
 
+    if (showCoordinates_) drawCoordinates(p);
+
     if (doc_.training) {
       p.setPen(target.pen().color());
-      drawPanel(p, m_originX + n * s - 20, m_originY + 30,
-                "Koeffizienten Schwarz:", g_blackCoefficients);
-      drawPanel(p, m_originX - s / 2 - 150, m_originY + 30,
-                "Koeffizienten Weiß:", g_whiteCoefficients);
+      // Beyond the numbers beside the board when they are shown.
+      const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
+      drawPanel(p, m_originX + n * s - 20 + apart, m_originY + 30,
+                "Koeffizienten Schwarz:", g_blackCoefficients, g_trainingTally.changed);
+      drawPanel(p, m_originX - s / 2 - 150 - apart, m_originY + 30,
+                "Koeffizienten Weiß:", g_whiteCoefficients, -1);
     }
 
     const int side = s - 1;
@@ -213,7 +277,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         const int top = cell.top();
 
         if (doc_.captured.contains(x, y)) {
-          p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white));
+          p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white, s));
           p.drawLine(left + s / 4, top + s / 4, left + (3 * s) / 4, top + (3 * s) / 4);
           p.drawLine(left + (3 * s) / 4, top + s / 4, left + s / 4, top + (3 * s) / 4);
         }
@@ -237,7 +301,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
           QPainter ring(&work);
           ring.setRenderHint(QPainter::Antialiasing);
-          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white));
+          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white, s));
           ring.setBrush(Qt::NoBrush);
           // Through the centres of the box's edge pixels, so that the pen
           // covers three pixels each side as an aliased pen would.
@@ -249,20 +313,71 @@ void CKavantoView::OnDraw(QPainter& target) {
       }
     }
   }
+  if (s >= 1 && !hint_.isNull() && clip.intersects(cellRect(hint_.x(), hint_.y()))) drawHint(p);
   p.end();
   target.drawImage(area.topLeft(), canvas);
 }
 
+void CKavantoView::drawCoordinates(QPainter& p) {
+  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+  const int n = lines_;
+  const int s = m_spacing;
+  QFont font = p.font();
+  font.setPixelSize(std::clamp(s / 3, 9, 14));
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const int reach = s / 2 + 2;  // past the stones of the outer lines
+  for (int i = 1; i <= n && i <= int(letters.size()); ++i) {
+    const QString letter(QLatin1Char(letters[i - 1]));
+    const QString number = QString::number(n - i + 1);  // row i from the top
+    const int x = m_originX + (i - 1) * s;
+    const int y = m_originY + (i - 1) * s;
+    const int top = m_originY - reach - coordinateStrip;
+    const int bottom = m_originY + (n - 1) * s + reach;
+    const int left = m_originX - reach - coordinateStrip - 8;
+    const int right = m_originX + (n - 1) * s + reach;
+    p.drawText(QRect(x - s / 2, top, s, coordinateStrip), Qt::AlignCenter, letter);
+    p.drawText(QRect(x - s / 2, bottom, s, coordinateStrip), Qt::AlignCenter, letter);
+    p.drawText(QRect(left, y - s / 2, coordinateStrip + 8, s), Qt::AlignCenter, number);
+    p.drawText(QRect(right, y - s / 2, coordinateStrip + 8, s), Qt::AlignCenter, number);
+  }
+}
+
+void CKavantoView::drawHint(QPainter& p) {
+  // A square frame around the point, in the colour of the stone to play.
+  const QRect cell = cellRect(hint_.x(), hint_.y());
+  const int inset = m_spacing / 5;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(doc_.HumanColor() == colour::white ? Qt::white : Qt::black,
+                std::max(2, m_spacing / 16)));
+  p.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
-                             const std::array<double, 12>& values) {
+                             const std::array<double, 12>& values, int changed) {
   const int ascent = p.fontMetrics().ascent();
+  const QPen pen = p.pen();
   // Text is placed by its top-left corner.
   p.drawText(left, top + ascent, QString::fromUtf8(heading));
   for (int m = 1; m <= 12; ++m) {
     const int y = top + 20 * m + ascent;
+    // The coefficient the last training step changed stands out in red.
+    p.setPen(m - 1 == changed ? QPen(QColor(170, 0, 0)) : pen);
     p.drawText(left, y, QLatin1Char(' ') + QLatin1String(coefficientNames[m - 1]));
     p.drawText(left + 90, y, coefficientText(values[m - 1]));
   }
+  p.setPen(pen);
+}
+
+int CKavantoView::widthForPanels() const {
+  const int n = lines_;
+  const int s = m_spacing;
+  if (n < 1 || s < 1) return 0;
+  // White's panel starts s / 2 + 150 left of the board, black's ends some
+  // 160 pixels right of the last line plus s - 20.
+  const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
+  return (n - 1) * s + 2 * (std::max(s / 2 + 150, s + 140) + apart) + 8;
 }
 
 void CKavantoView::paintEvent(QPaintEvent* event) {
@@ -282,6 +397,12 @@ void CKavantoView::OnUpdate(CView*, long hint) {
     return;
   }
   dropStalePreview();
+  // A hint and a notice belong to the position they were made for.
+  if (!hint_.isNull()) {
+    InvalidatePoint(hint_.x(), hint_.y());
+    hint_ = QPoint();
+  }
+  setNotice(QString());
   const game* g = doc_.currentGame.get();
   if (hint != CKavantoDoc::hintChanged || !g) {
     layOut();
@@ -370,9 +491,34 @@ void CKavantoView::OnLButtonDown(QPoint position) {
   if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running)
     return;
   const std::uint8_t colour = doc_.HumanColor();
-  if (!doc_.currentGame->isLegal(stone(colour, x, y))) return;
+  if (!doc_.currentGame->isLegal(stone(colour, x, y))) {
+    // A lone stone without liberties is taken off at once, which brings back
+    // the position before it: the repetition rule refuses it. Say so.
+    if (colour != colour::empty && doc_.currentGame->current().at(x, y) == colour::empty &&
+        doc_.currentGame->outcome(stone(colour, x, y)) == MoveOutcome::repetition)
+      setNotice(QStringLiteral("%1 ist Selbstmord eines einzelnen Steins und nicht erlaubt")
+                    .arg(QString::fromStdString(pointName(x, y, lines_))));
+    return;
+  }
   doc_.ApplyMove(stone(colour, x, y));
   m_previewColour = 0;
+}
+
+void CKavantoView::OnMouseLeave() {
+  const int x = m_previewX;
+  const int y = m_previewY;
+  m_previewColour = 0;
+  m_previewX = -1;
+  m_previewY = -1;
+  if (doc_.showTransparent && x >= 0 && y >= 0) {
+    InvalidatePoint(x, y);
+    UpdateWindow();
+  }
+}
+
+void CKavantoView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  OnMouseLeave();
 }
 
 void CKavantoView::mouseMoveEvent(QMouseEvent* event) {
@@ -395,5 +541,5 @@ void CKavantoView::resizeEvent(QResizeEvent* event) {
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != timer_.timerId()) return;
-  ::OnTimer(doc_);
+  turns_->tick(doc_);
 }

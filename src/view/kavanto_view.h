@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "dib/dib_image.h"
 #include "document/command_table.h"
 #include "document/document.h"
 
+class BackgroundTurns;
 class CKavantoDoc;
 class QPainter;
 
@@ -19,7 +21,9 @@ class QPainter;
 QString coefficientText(double value);
 
 // The board view: draws the document's game on wood, turns clicks into
-// moves and drives the computer's turns from a 100 ms timer. Attaches itself
+// moves and drives the computer's turns from a 100 ms timer; the computer
+// thinks on a thread of its own and its move is played here once it is
+// there. Attaches itself
 // to the document for its lifetime; the document must outlive it.
 class CKavantoView : public QWidget, public CView {
   Q_OBJECT
@@ -31,8 +35,21 @@ class CKavantoView : public QWidget, public CView {
   ~CKavantoView() override;
 
   CKavantoDoc& GetDocument() const { return doc_; }
-  // The view's own commands, first in the command route; none at present.
+  // The view's own commands, first in the command route: "Zugvorschlag"
+  // and "Koordinaten".
   CommandTable& commands() { return commands_; }
+
+  // Letters and numbers around the board; off until the window says.
+  void setShowCoordinates(bool on);
+  bool showCoordinates() const { return showCoordinates_; }
+  // The hint's point, marked on the board until the game changes; (0, 0): none.
+  QPoint hintPoint() const { return hint_; }
+  // What the view has to say about the last click or hint, for the status
+  // bar; empty when nothing. Cleared by every change of the game.
+  const QString& notice() const { return notice_; }
+  // "Zugvorschlag": marks the point the strongest player would choose for
+  // the human to move and names it. Nothing while the computer thinks.
+  void OnSuggestMove();
 
   // Draws the whole view, laid out for this widget's size, onto any target
   // (the window, an image, a printer). Only what lies in the painter's clip
@@ -56,6 +73,8 @@ class CKavantoView : public QWidget, public CView {
   // Mouse input as the event handlers pass it on (widget coordinates).
   void OnMouseMove(QPoint position);
   void OnLButtonDown(QPoint position);
+  // The pointer left the board: no preview stays behind.
+  void OnMouseLeave();
 
   std::uint8_t previewColour() const { return m_previewColour; }
   int previewX() const { return m_previewX; }
@@ -66,11 +85,21 @@ class CKavantoView : public QWidget, public CView {
   bool woodShown() const { return m_woodShown; }
   const CDibImage& wood() const { return m_wood; }
   bool timerActive() const { return timer_.isActive(); }
+  // The width at which both training panels fit beside the board as laid
+  // out now (its height decides the board's size).
+  int widthForPanels() const;
+ signals:
+  void noticeChanged();
+
+ public:
+  // The computer's turns, thought out off the window's thread.
+  BackgroundTurns& turns() const { return *turns_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
@@ -91,7 +120,7 @@ class CKavantoView : public QWidget, public CView {
   void dropStalePreview();
   void prepareStones(int side);
   void drawPanel(QPainter& p, int left, int top, const char* heading,
-                 const std::array<double, 12>& values);
+                 const std::array<double, 12>& values, int changed);
 
   CKavantoDoc& doc_;
   CommandTable commands_;
@@ -121,4 +150,12 @@ class CKavantoView : public QWidget, public CView {
   std::array<stretched, 4> stretched_;
   QRegion pending_;  // invalidated and not yet painted
   QBasicTimer timer_;
+  std::unique_ptr<BackgroundTurns> turns_;
+  bool showCoordinates_ = false;
+  QPoint hint_;
+  QString notice_;
+  void setNotice(const QString& text);
+  void drawCoordinates(QPainter& p);
+  void drawHint(QPainter& p);
+  void registerCommands();
 };

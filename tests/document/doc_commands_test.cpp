@@ -29,15 +29,17 @@ class GameCommands : public testing::Test {
   HintRecorder view;
 };
 
+// "Zugvorschlag" and "Koordinaten" are the view's; "Manuelles Training" has
+// no meaning yet.
 TEST_F(GameCommands, CommandsWithoutHandlersAreGreyed) {
-  for (int id : {cmd::resign, cmd::suggestMove, cmd::manualTraining}) {
+  for (int id : {cmd::suggestMove, cmd::manualTraining, cmd::showCoordinates}) {
     EXPECT_FALSE(doc.commands().handles(id)) << id;
     EXPECT_EQ(state(id), (CommandState{false, false})) << id;
     EXPECT_FALSE(run(id)) << id;
   }
   // Every other game command has its handler.
   for (const GameCommandText& t : gameCommandTexts()) {
-    if (t.id != cmd::resign && t.id != cmd::suggestMove && t.id != cmd::manualTraining) {
+    if (t.id != cmd::suggestMove && t.id != cmd::manualTraining && t.id != cmd::showCoordinates) {
       EXPECT_TRUE(doc.commands().handles(t.id)) << t.id;
     }
   }

@@ -167,14 +167,14 @@ TEST(CommandTexts, EveryGameCommandOnceWithItsTexts) {
     EXPECT_FALSE(t.menuText.empty()) << t.id;
     EXPECT_EQ(stringResource(t.id), t.prompt) << t.id;
   }
-  EXPECT_EQ(ids.size(), 23u);
+  EXPECT_EQ(ids.size(), 24u);
   ASSERT_NE(gameCommandText(cmd::undoMove), nullptr);
   EXPECT_EQ(gameCommandText(cmd::undoMove)->menuText, "Zug zurücknehmen\tStrg+Z");
   EXPECT_EQ(gameCommandText(cmd::pass)->prompt, "");
   EXPECT_EQ(gameCommandText(cmd::showPreview)->prompt, "Nächster Zug wird transparent dargestellt");
   EXPECT_EQ(gameCommandText(57601), nullptr);
   EXPECT_EQ(gameCommandTexts().front().id, cmd::newGame);
-  EXPECT_EQ(gameCommandTexts().back().id, cmd::showPreview);
+  EXPECT_EQ(gameCommandTexts().back().id, cmd::showCoordinates);
 }
 
 TEST(CommandTexts, WindowStrings) {
@@ -186,9 +186,9 @@ TEST(CommandTexts, WindowStrings) {
       {57601, "Öffnet eine gespeicherte Partie.\nÖffnen"},
       {57616, "Öffnet dieses Dokument."},
       {57631, "Öffnet dieses Dokument."},
-      {57665, "Verläßt die Anwendung.\nBeenden"},
+      {57665, "Verlässt die Anwendung.\nBeenden"},
       {59140, "ÜB"},
-      {128, "kavanto\n\nKavant\n\n\nKavanto.Document\nKavant Document"},
+      {128, "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
       {57615, ""},
       {57608, ""},
   };

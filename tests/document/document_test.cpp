@@ -373,14 +373,27 @@ TEST_F(Document, NewGameReplacesTheGameAndClearsTheMarks) {
   EXPECT_TRUE(doc.running);
 }
 
-TEST_F(Document, NeverReportsItselfModified) {
+// Modified from the first move or undo until a new game or a file opened;
+// writing to a stream alone clears nothing (the window does once the file
+// is written).
+TEST_F(Document, IsModifiedByMovesAndUndoUntilANewGameOrAFileOpened) {
   newGame(1);
+  EXPECT_FALSE(doc.IsModified());
   play(colour::black, 1, 1);
-  pass();
-  doc.Undo();
+  EXPECT_TRUE(doc.IsModified());
   std::ostringstream out;
   CArchive store(out);
   doc.Serialize(store);
+  EXPECT_TRUE(doc.IsModified());
+  newGame(1);
+  EXPECT_FALSE(doc.IsModified());
+  play(colour::black, 1, 1);
+  doc.SetModifiedFlag(false);
+  doc.Undo();
+  EXPECT_TRUE(doc.IsModified());
+  std::istringstream in(out.str());
+  CArchive load(in);
+  doc.Serialize(load);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(doc.OnNewDocument());  // starts no game of its own
   EXPECT_EQ(nmoves(), 5);

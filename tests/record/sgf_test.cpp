@@ -178,6 +178,33 @@ TEST(SgfReader, ColouredPassesCarryTheSideThatPassed) {
   EXPECT_NE(writeSgf(*back.record).find(";W[];B[])"), std::string::npos);
 }
 
+// A resignation is written as one and read back as one; a result the moves
+// already decide is not overruled by it.
+TEST(SgfResignation, WrittenAndReadBack) {
+  for (const std::uint8_t winner : {colour::black, colour::white}) {
+    Played p = newGame(1);
+    ASSERT_TRUE(apply(p, stone(colour::black, 1, 1)));
+    SgfWriteOptions options;
+    options.outcome = SgfOutcome{true, winner, true};
+    const std::string text = writeSgf(*p.record, options);
+    EXPECT_NE(text.find(winner == colour::black ? "RE[B+R]" : "RE[W+R]"), std::string::npos);
+    SgfGame back;
+    std::string error;
+    ASSERT_TRUE(readSgf(text, back, error)) << error;
+    EXPECT_TRUE(back.over);
+    EXPECT_TRUE(back.resigned);
+    EXPECT_EQ(back.winner, winner);
+    EXPECT_EQ(back.record->nmoves(), 5);
+  }
+  SgfGame decided;
+  std::string error;
+  // Black's capture wins whatever RE says.
+  ASSERT_TRUE(readSgf("(;SZ[3]RE[W+R];B[ba];W[aa];B[ab])", decided, error)) << error;
+  EXPECT_TRUE(decided.over);
+  EXPECT_FALSE(decided.resigned);
+  EXPECT_EQ(decided.winner, colour::black);
+}
+
 TEST(SgfWriter, TakesTheCallersSetupAndResult) {
   // An empty 10 x 10 board whose first moves happen to draw the cross-cut.
   game g(10, 10, 0);
@@ -238,7 +265,9 @@ const Accepted acceptedFiles[] = {
     {"DefaultSizeIs19", "(;GM[1];B[ss])", 0, 19, {stone(colour::black, 19, 19)}, false, colour::empty},
     {"MoveInTheRootAndEmptyNodes", "(;SZ[9]B[aa];;W[bb];)", 0, 9, {stone(colour::black, 1, 1), stone(colour::white, 2, 2)}, false,
      colour::empty},
-    {"ResultIsRecomputed", "(;SZ[9]RE[W+R];B[ee])", 0, 9, {stone(colour::black, 5, 5)}, false, colour::empty},
+    {"ResultIsRecomputed", "(;SZ[9]RE[W+5.5];B[ee])", 0, 9, {stone(colour::black, 5, 5)}, false, colour::empty},
+    {"ResignationEndsTheGame", "(;SZ[9]RE[W+R];B[ee])", 0, 9, {stone(colour::black, 5, 5)}, true, colour::white},
+    {"ResignationInFull", "(;SZ[9]RE[B+Resign];B[ee])", 0, 9, {stone(colour::black, 5, 5)}, true, colour::black},
     {"CrossCutInAnyOrder", "(;SZ[10]AW[fe][ef]AB[ff][ee];B[aa])", 1, 10, {stone(colour::black, 1, 1)}, false, colour::empty},
     {"RectanglesAndRemovals", "(;SZ[9]AB[dd:fd]AE[ed]AB[ef]AW[ee]PL[B])", 3, 9, {}, false, colour::empty},
     {"WholeLargestBoardPaintedAndCleared", "(;SZ[25]AB[aa:yy]AW[yy:aa]AE[yy:aa][aa:yy];B[yy])", 0, 25,

@@ -113,21 +113,24 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-",
                           "Manuelles Training", "Automatisch Trainieren"}));
     QCOMPARE(itemTexts(frame()->popup("&Level")),
-             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Agressiv",
+             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Aggressiv",
                           "Defensiv", "-", "Startposition 1", "Startposition 2",
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
-                          "-", "Zug einblenden"}));
-    QCOMPARE(itemTexts(frame()->popup("&?")), QStringList({"Inf&o über kavanto..."}));
+                          "-", "Zug einblenden", "Koordinaten", "-", "&Begründung",
+                          "&Partieverlauf"}));
+    QCOMPARE(itemTexts(frame()->popup("&?")),
+             QStringList({"&Spielregeln", "-", "Inf&o über Kavanto..."}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
     QVERIFY(!doc().currentGame);
     QCOMPARE(view()->spacing() > 0, true);
-    // Greyed for want of a handler: the recent-file placeholder, the edit keys' commands.
+    // Greyed for want of a handler or of a game: the recent-file
+    // placeholder, what needs a human to move, "Manuelles Training".
     for (int id : {int(cmd::fileMru1), int(cmd::resign), int(cmd::suggestMove),
                    int(cmd::manualTraining), int(cmd::pass), int(cmd::undoMove)})
       QVERIFY2(!shownInMenu(id).enabled, qPrintable(QString::number(id)));
@@ -330,7 +333,13 @@ class MainWindowTest : public QObject, WindowFixture {
     QStringList tips;
     for (QAction* a : bar)
       tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"", "Öffnen", "Speichern", "-", "", "", "", "-", "", "-", "Info"}));
+    QCOMPARE(tips, QStringList({"Neues Spiel", "Öffnen", "Speichern", "-", "Startposition 1",
+                                "Startposition 2", "Startposition 3", "-", "Passen", "-", "Info"}));
+    auto* pass = qobject_cast<QToolButton*>(
+        frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::pass)));
+    QVERIFY(pass);
+    QCOMPARE(pass->text(), QString("Passen"));
+    QCOMPARE(pass->toolButtonStyle(), Qt::ToolButtonTextOnly);
     // Eight pictures from the data folder, each with something drawn on it.
     for (QAction* a : bar) {
       if (a->isSeparator()) continue;
@@ -403,8 +412,8 @@ class MainWindowTest : public QObject, WindowFixture {
     BoxAnswerer answers;
     menuCommand(cmd::appAbout);
     QCOMPARE(answers.boxes.size(), 1);
-    QCOMPARE(answers.boxes[0].caption, QString("Info über kavanto"));
-    QCOMPARE(answers.boxes[0].text, QString("kavanto, Version 1.0"));
+    QCOMPARE(answers.boxes[0].caption, QString("Info über Kavanto"));
+    QCOMPARE(answers.boxes[0].text, QString("Kavanto, Version 1.0"));
     QCOMPARE(answers.boxes[0].buttons, 1);
     QCOMPARE(answers.boxes[0].button, QString("OK"));
     QVERIFY(answers.boxes[0].pictured);
@@ -447,7 +456,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.fileDialogButtons.contains("Abbrechen"),
              qPrintable(answers.fileDialogButtons.join(", ")));
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - Kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
     QCOMPARE(itemTexts(frame()->popup("&Datei")).at(4), QString("&1 " + path));
     std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
@@ -465,6 +474,25 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(shownInMenu(cmd::fileMru1 + 3).enabled);
   }
 
+  // Game files first in the filter; a name without a suffix gets ".sgf";
+  // the next dialog starts in the folder the last one used.
+  void fileDialogsOfferGameFilesAndKeepTheFolder() {
+    BoxAnswerer answers;
+    QDir(home_.path()).mkdir("partien");
+    answers.fileName = home_.filePath("partien/ohne");
+    frame()->executeCommand(cmd::fileSaveAs);
+    QCOMPARE(answers.fileDialogFilters,
+             QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
+    QVERIFY(QFileInfo::exists(home_.filePath("partien/ohne.sgf")));
+    QCOMPARE(frame()->windowTitle(), QString("ohne.sgf - Kavanto"));
+    answers.fileName = home_.filePath("partien/ohne.sgf");
+    key(Qt::Key_O);
+    QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter", "Öffnen"}));
+    QCOMPARE(answers.fileDialogFolders.value(1), home_.filePath("partien"));
+    QCOMPARE(answers.fileDialogFilters,
+             QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
+  }
+
   void aRecentFileThatIsGoneIsReportedAndDropped() {
     BoxAnswerer answers;
     const QString path = home_.filePath("weg.sgf");
@@ -476,7 +504,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(answers.boxes[0].text.contains("weg.sgf"));
     QVERIFY(answers.boxes[0].text.contains("kann nicht geöffnet werden"));
     QVERIFY(app_->recentFiles().isEmpty());
-    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - Kavanto"));
     QVERIFY(!shownInMenu(cmd::fileMru1).enabled);
   }
 
@@ -498,7 +526,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(doc().boardSize, 10);
     QVERIFY(doc().running);
     QCOMPARE(doc().lastMove, stone(colour::white, 1, 1));
-    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - Kavanto"));
     // Play goes on from the position read.
     click(5, 7);
     QCOMPARE(answers.boxes.size(), 1);
@@ -533,7 +561,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
     QCOMPARE(doc().currentGame->moves(), played);
     QVERIFY(doc().running);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
@@ -542,7 +570,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(!app_->SaveDocumentFile(home_.filePath("kein/ordner/x.sgf")));
     QCOMPARE(answers.boxes.size(), 1);
     QVERIFY(answers.boxes[0].text.contains("kann nicht gespeichert werden"));
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - kavanto"));
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
@@ -680,8 +708,9 @@ class MainWindowTest : public QObject, WindowFixture {
         << QStringList() << false << 1 << "holz2.bmp: Cannot load Bitmap file";
     QTest::newRow("unknown option")
         << QStringList({"--bunt"}) << true << 2 << "unbekannte Option --bunt";
-    QTest::newRow("missing game file")
-        << QStringList({"fehlt.sgf"}) << true << 1 << "kann nicht geöffnet werden";
+    QTest::newRow("printing a missing game file")
+        << QStringList({"--print-pdf", "brett.pdf", "fehlt.sgf"}) << true << 1
+        << "kann nicht geöffnet werden";
     QTest::newRow("print to PDF") << QStringList({"--print-pdf", "brett.pdf"}) << true << 0 << "";
     QTest::newRow("print without pictures")
         << QStringList({"--print-pdf", "brett.pdf"}) << false << 1
@@ -729,6 +758,36 @@ class MainWindowTest : public QObject, WindowFixture {
       QVERIFY(pdf.open(QIODevice::ReadOnly));
       QVERIFY(pdf.read(5) == "%PDF-");
     }
+  }
+
+  // Printing a 10 x 10 game while start position 2 (9 x 9) is chosen: the
+  // settings file and the recent-file list stay byte for byte as they were.
+  void printingFromTheCommandLineChangesNoSetting() {
+    QTemporaryDir folder;
+    const QByteArray ini = "[Setup]\r\nboardSize=9\r\nstartPos=2\r\ngameType=1\r\n";
+    QFile settings(folder.filePath("kavanto.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(ini);
+    settings.close();
+    QFile game(folder.filePath("zehn.sgf"));
+    QVERIFY(game.open(QIODevice::WriteOnly));
+    game.write("(;GM[1]FF[4]SZ[10])");
+    game.close();
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", folder.path());
+    env.insert("KAVANTO_NO_DIALOGS", "1");
+    child.setProcessEnvironment(env);
+    child.start(KAVANTO_BINARY, {"--print-pdf", "brett.pdf", "zehn.sgf"});
+    QVERIFY(child.waitForFinished(slow));
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), ini);
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(written, QStringList({"brett.pdf", "kavanto.ini", "zehn.sgf"}));
+    QVERIFY(!QFileInfo::exists(folder.filePath("Local AppWizard-Generated Applications")));
   }
 };
 

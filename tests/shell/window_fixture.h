@@ -27,7 +27,9 @@
 constexpr int slow = 60000;
 
 // Answers every modal box that opens while it lives: records it, then
-// presses its OK button. A file dialog gets fileName typed in and confirmed.
+// presses its OK button, or for a question the first button named in
+// answers ("Verwerfen" unless the test says otherwise). A file dialog gets
+// fileName typed in and confirmed.
 class BoxAnswerer : public QObject {
  public:
   struct Box {
@@ -39,20 +41,25 @@ class BoxAnswerer : public QObject {
     bool waitCursor = false; // the busy cursor was shown over the box
   };
   QList<Box> boxes;
+  QStringList answers{QStringLiteral("Verwerfen")};
   QString fileName;
   QStringList fileDialogs;  // their titles
   QStringList fileDialogButtons;
+  QStringList fileDialogFilters;  // of the last dialog
+  QStringList fileDialogFolders;  // where each one started
 
   BoxAnswerer() {
     connect(&timer_, &QTimer::timeout, this, [this] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
         const QCursor* cursor = QGuiApplication::overrideCursor();
+        QAbstractButton* press = box->buttons().value(0);
+        if (box->buttons().size() > 1) press = chosenButton(box);
         Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
-                 box->buttons().value(0)->text()};
+                 QString(press->text()).remove(u'&')};
         seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
         boxes.push_back(seen);
-        box->buttons().value(0)->click();
+        press->click();
       } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
         auto* ok = about->findChild<QAbstractButton*>("ok");
         const auto* icon = about->findChild<QLabel*>("icon");
@@ -64,6 +71,8 @@ class BoxAnswerer : public QObject {
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (!name) return;
         fileDialogs.push_back(dialog->windowTitle());
+        fileDialogFilters = dialog->nameFilters();
+        fileDialogFolders.push_back(dialog->directory().absolutePath());
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
           if (!b->text().isEmpty()) fileDialogButtons.push_back(b->text());
         name->setText(fileName);
@@ -74,6 +83,13 @@ class BoxAnswerer : public QObject {
   }
 
  private:
+  QAbstractButton* chosenButton(QMessageBox* box) const {
+    for (const QString& answer : answers)
+      for (QAbstractButton* b : box->buttons())
+        if (QString(b->text()).remove(u'&') == answer) return b;
+    return box->buttons().value(0);
+  }
+
   QTimer timer_;
 };
 

@@ -177,6 +177,26 @@ class ViewMouse : public QObject {
     }
   }
 
+  // The pointer jumping off the window in one move sends no move off the
+  // board, only a leave: the preview goes with it, and the cell shows the
+  // bare board again at once.
+  void leavingTheViewClearsThePreview() {
+    open(GameType::humanHuman, 1);
+    const QRect cell = view->cellRect(3, 3);
+    const QImage bare = view->grab(cell).toImage();
+    QTest::mouseMove(view.get(), centre(3, 3));
+    QCoreApplication::processEvents();
+    QCOMPARE(view->previewX(), 3);
+    QVERIFY(view->grab(cell).toImage() != bare);
+    PaintRecorder painted(view.get());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.get(), &leave);
+    QCOMPARE(view->previewColour(), std::uint8_t(0));
+    QCOMPARE(view->previewX(), -1);
+    QCOMPARE(painted.painted(), QRegion(cell));
+    QCOMPARE(view->grab(cell).toImage(), bare);
+  }
+
   // Ending training from the menu takes the panel away without the timer.
   void aHumanSideEndingTrainingRepaintsEverything() {
     open(GameType::computerComputer, 1);

@@ -66,9 +66,12 @@ class ViewRender : public QObject {
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("ox");
     QTest::addColumn<int>("oy");
-    QTest::newRow("10 lines") << 640 << 480 << 10 << 44 << 122 << 42;
-    QTest::newRow("9 lines") << 640 << 480 << 9 << 48 << 128 << 48;
-    QTest::newRow("tall window") << 300 << 500 << 10 << 26 << 33 << 133;
+    QTest::addColumn<int>("width");  // the lines grow with the board
+    QTest::newRow("10 lines") << 640 << 480 << 10 << 44 << 122 << 42 << 3;
+    QTest::newRow("9 lines") << 640 << 480 << 9 << 48 << 128 << 48 << 3;
+    QTest::newRow("tall window") << 300 << 500 << 10 << 26 << 33 << 133 << 3;
+    QTest::newRow("small window") << 220 << 220 << 10 << 18 << 29 << 29 << 1;
+    QTest::newRow("large window") << 1000 << 1000 << 10 << 96 << 68 << 68 << 7;
   }
   void gridLines() {
     QFETCH(int, w);
@@ -77,6 +80,7 @@ class ViewRender : public QObject {
     QFETCH(int, s);
     QFETCH(int, ox);
     QFETCH(int, oy);
+    QFETCH(int, width);
     Table t(w, h);
     t.doc.boardSize = n;
     t.doc.UpdateAllViews(nullptr, CKavantoDoc::hintAll);
@@ -88,18 +92,19 @@ class ViewRender : public QObject {
     for (int i = 0; i < n; ++i) {
       const int line = i * s;
       for (int along = 0; along <= end; ++along) {
-        // Three pixels wide, centred on the line.
-        for (int across = -1; across <= 1; ++across) {
+        // Centred on the line.
+        for (int across = -width / 2; across <= width / 2; ++across) {
           QCOMPARE(at(image, ox + line + across, oy + along), 0xFF000000u);
           QCOMPARE(at(image, ox + along, oy + line + across), 0xFF000000u);
         }
       }
       const int between = oy + s / 2;  // off every horizontal line
-      QVERIFY(isWood(at(image, ox + line - 2, between)));
-      QVERIFY(isWood(at(image, ox + line + 2, between)));
+      QVERIFY(isWood(at(image, ox + line - width / 2 - 1, between)));
+      QVERIFY(isWood(at(image, ox + line + width / 2 + 1, between)));
     }
-    QVERIFY(isWood(at(image, ox - 3, oy - 3)));
-    QVERIFY(isWood(at(image, ox + end + 3, oy + end + 3)));
+    // The square caps reach half a width past the last point.
+    QVERIFY(isWood(at(image, ox - width / 2 - 2, oy - width / 2 - 2)));
+    QVERIFY(isWood(at(image, ox + end + width / 2 + 2, oy + end + width / 2 + 2)));
   }
 
   // A drawing after a resize is what a fresh view of the new size draws,

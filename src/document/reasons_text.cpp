@@ -1,0 +1,72 @@
+#include "document/reasons_text.h"
+
+#include "document/status_text.h"
+
+namespace {
+
+std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
+
+const char* stageText(DecidingStage stage) {
+  switch (stage) {
+    case DecidingStage::capture: return "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.";
+    case DecidingStage::escape: return "Flucht: eine eigene Gruppe hat nur eine Freiheit.";
+    case DecidingStage::ladder: return "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.";
+    case DecidingStage::evaluation: return "Bewertung: der beste sichere Kandidat.";
+    case DecidingStage::fallback:
+      return "Bewertung: kein Kandidat war sicher, gespielt wird der mit der kürzesten Widerlegung.";
+    case DecidingStage::random: return "Zufallszug: ein freier Punkt mit mehr als drei Freiheiten.";
+    case DecidingStage::pass: return "Passen: keine Stufe hat einen Zug gefunden.";
+  }
+  return "";
+}
+
+const char* verdictText(CandidateCheck::Verdict v) {
+  switch (v) {
+    case CandidateCheck::safe: return "sicher";
+    case CandidateCheck::selfAtari: return "unsicher, der neue Stein hätte nur eine Freiheit";
+    case CandidateCheck::captured: return "unsicher, der Gegner könnte sofort schlagen";
+    case CandidateCheck::ladder: return "unsicher, der Gegner könnte in einer Leiter schlagen";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
+  std::string text = "Computerzug von " + colourName(c) + ": ";
+  text += r.played.x >= 1 ? pointName(r.played.x, r.played.y, n) : std::string("passen");
+  text += "\n";
+  text += stageText(r.stage);
+  text += "\n";
+  if (!r.evaluated) return text;
+
+  text += "\nGruppen:\n";
+  for (const GroupFigures& g : r.groups)
+    text += std::string("  ") + (g.own ? "eigene" : "gegnerische") + " Gruppe bei " +
+            pointName(g.first.x, g.first.y, n) + ": " + std::to_string(g.stones) +
+            (g.stones == 1 ? " Stein, " : " Steine, ") + std::to_string(g.liberties) +
+            (g.liberties == 1 ? " Freiheit, " : " Freiheiten, ") + "Status " +
+            std::to_string(g.status) + ", Beweglichkeit " + std::to_string(g.movability) + "\n";
+  if (r.threat.x >= 1)
+    text += "Der Gegner droht eine Leiter bei " + pointName(r.threat.x, r.threat.y, n) + ".\n";
+  if (r.target.x >= 1)
+    text += std::string("Ziel: ") + (r.targetOwn ? "die eigene Gruppe bei " : "die gegnerische Gruppe bei ") +
+            pointName(r.target.x, r.target.y, n) + (r.targetOwn ? " (Verteidigung)" : " (Angriff)") + "\n";
+  else
+    text += "Kein Ziel: keine Gruppe kommt in Frage.\n";
+  if (r.candidates.empty()) return text + "Keine Kandidaten.\n";
+  text += "Kandidaten in Rangfolge:\n";
+  int rank = 0;
+  for (const CandidateCheck& k : r.candidates) {
+    text += "  " + std::to_string(++rank) + ". " + pointName(k.point.x, k.point.y, n) +
+            " (Einfluss " + std::to_string(k.influence) + "): " + verdictText(k.verdict);
+    if (k.point.x == r.played.x && k.point.y == r.played.y) text += " – gespielt";
+    text += "\n";
+  }
+  return text;
+}
+
+std::string moveListLine(int number, const stone& move, std::uint8_t c, int n) {
+  return std::to_string(number) + ". " + colourName(c) + " " +
+         (move.x >= 1 ? pointName(move.x, move.y, n) : std::string("passt"));
+}

@@ -1,0 +1,37 @@
+#include "document/status_text.h"
+
+#include "document/kavanto_doc.h"
+
+namespace {
+constexpr int setupStones = 4;
+
+std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
+}  // namespace
+
+std::string pointName(int x, int y, int boardSize) {
+  static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+  if (x < 1 || y < 1 || x > boardSize || y > boardSize || x > int(letters.size())) return {};
+  return std::string(1, letters[x - 1]) + std::to_string(boardSize - y + 1);
+}
+
+std::string gameStatusText(const CKavantoDoc& doc) {
+  if (!doc.currentGame) return "Neues Spiel: Strg+N";
+  const game& g = *doc.currentGame;
+  const int played = g.nmoves() - setupStones;
+  const bool lastWasPass = played > 0 && g.moves().back().x < 1;
+  if (doc.running) {
+    const std::uint8_t toMove = g.toMove();
+    const std::string turn =
+        colourName(toMove) + " am Zug, Zug " + std::to_string(played + 1);
+    return lastWasPass ? colourName(opponent(toMove)) + " passt. " + turn : turn;
+  }
+  const std::string at = " (Zug " + std::to_string(played) + ")";
+  if (doc.resigned != colour::empty)
+    return colourName(doc.resigned) + " gibt auf. " + colourName(doc.winner) + " hat gewonnen" + at;
+  if (doc.winner == colour::empty) return "Unentschieden: zweimal gepasst" + at;
+  const std::string won = colourName(doc.winner) + " hat gewonnen" + at;
+  // A self-capture is won by the side that did not move last.
+  if (!doc.captured.isEmpty() && doc.lastMove.colour == opponent(doc.winner))
+    return colourName(opponent(doc.winner)) + " hat sich selbst geschlagen. " + won;
+  return won;
+}

@@ -1,0 +1,51 @@
+#include "player/hint.h"
+
+#include <random>
+
+#include "player/choose_move.h"
+#include "player/random.h"
+#include "player/trace.h"
+
+namespace {
+
+// The strongest level there is.
+constexpr int strongestLevel = 3;
+
+// Random numbers of the hint's own, so that the game's sequence is untouched.
+class HintRandom : public RandomSource {
+ public:
+  int next() override { return static_cast<int>(engine_() & 0x7FFFFFFF); }
+  void seed(unsigned value) override { engine_.seed(value); }
+  std::time_t now() override { return 0; }
+
+ private:
+  std::minstd_rand engine_;
+};
+
+// Puts this thread's trace and random source back however the hint ends.
+class Quiet {
+ public:
+  Quiet() : random_(randomSource()), traced_(traceEnabled()) {
+    setRandomSource(&own_);
+    setTraceEnabled(false);
+  }
+  ~Quiet() {
+    setRandomSource(random_);
+    setTraceEnabled(traced_);
+  }
+  Quiet(const Quiet&) = delete;
+  Quiet& operator=(const Quiet&) = delete;
+
+ private:
+  HintRandom own_;
+  RandomSource* random_;
+  bool traced_;
+};
+
+}  // namespace
+
+stone hintMove(const board& position, std::uint8_t colour, bool aggressive) {
+  const Quiet quiet;
+  board scratch = position;
+  return chooseMove(scratch, colour, PlayerSettings{strongestLevel, aggressive});
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/stone.h"
+
+// Why the computer chose its move, as a structured record beside the text
+// trace: which stage decided, and the figures the evaluation stage went by.
+// Filling it draws no random number and writes no trace line.
+
+enum class DecidingStage {
+  capture,     // an opponent group in atari is taken
+  escape,      // an own group in atari gets away
+  ladder,      // an opponent group is chased in a ladder
+  evaluation,  // the first safe candidate of the evaluation
+  fallback,    // no candidate was safe: the one with the shortest refutation
+  random,      // a random point with more than three liberties
+  pass,        // nothing found
+};
+
+// One evaluated group: its first stone, its size and figures.
+struct GroupFigures {
+  stone first;
+  int stones = 0;
+  int liberties = 0;
+  int status = 0;  // 0..100
+  int movability = 0;
+  bool own = false;
+};
+
+// A ranked candidate of the evaluation and what the safety test found.
+struct CandidateCheck {
+  enum Verdict {
+    safe,          // played
+    selfAtari,     // the new stone's group would have one liberty
+    captured,      // the opponent could capture at once
+    ladder,        // the opponent could capture in a ladder
+  };
+  stone point;
+  int influence = 0;
+  Verdict verdict = safe;
+};
+
+struct MoveReasons {
+  DecidingStage stage = DecidingStage::pass;
+  stone played{colour::empty};  // the point the choice returned
+  // Evaluation stage only.
+  bool evaluated = false;
+  std::vector<GroupFigures> groups;  // own groups first, each side in collection order
+  stone threat{colour::empty};       // an opponent ladder against us, x 0 when none
+  bool targetOwn = false;            // the target group is ours (defence), else the opponent's
+  stone target{colour::empty};       // the target group's first stone, x 0 when none
+  std::vector<CandidateCheck> candidates;  // ranked order, up to and including the one played
+};

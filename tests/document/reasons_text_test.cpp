@@ -1,0 +1,147 @@
+#include "document/reasons_text.h"
+#include "document/status_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/ascii.h"
+#include "board/game.h"
+#include "player/choose_move.h"
+#include "player/random.h"
+#include "player/trace.h"
+
+namespace {
+
+// Seeded random numbers and a fixed clock, so that both choices below draw
+// the same.
+class FixedRandom : public RandomSource {
+ public:
+  explicit FixedRandom(unsigned seed) : engine_(seed) { setRandomSource(this); }
+  ~FixedRandom() override { setRandomSource(nullptr); }
+  int next() override { return static_cast<int>(engine_() & 0x7FFFFFFF); }
+  void seed(unsigned value) override { engine_.seed(value); }
+  std::time_t now() override { return 7; }
+
+ private:
+  std::minstd_rand engine_;
+};
+
+// The choice with its reasons, checked against the plain choice: the same
+// move and the same trace, byte for byte.
+MoveReasons explain(const board& position, std::uint8_t c, int level, stone& played) {
+  std::string plainTrace, explainedTrace;
+  board first = position;
+  stone plain;
+  {
+    FixedRandom random(3);
+    setTraceSink([&](std::string_view m) { plainTrace += m; });
+    plain = chooseMove(first, c, PlayerSettings{level, false});
+  }
+  MoveReasons reasons;
+  board second = position;
+  {
+    FixedRandom random(3);
+    setTraceSink([&](std::string_view m) { explainedTrace += m; });
+    played = chooseMoveExplained(second, c, PlayerSettings{level, false}, &reasons);
+  }
+  setTraceSink({});
+  EXPECT_EQ(played, plain);
+  EXPECT_EQ(explainedTrace, plainTrace);
+  EXPECT_EQ(reasons.played, played);
+  return reasons;
+}
+
+TEST(ReasonsText, Capture) {
+  const board b = fromAscii(R"(
+    .X.......
+    XO.......
+    .X.......
+    .........
+    .........
+    .........
+    .........
+    .........
+    .........
+  )");
+  stone played;
+  const MoveReasons r = explain(b, colour::black, 0, played);
+  EXPECT_EQ(r.stage, DecidingStage::capture);
+  EXPECT_EQ(played, stone(colour::black, 3, 2));
+  EXPECT_EQ(reasonsText(r, colour::black, 9),
+            "Computerzug von Schwarz: C8\n"
+            "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n");
+}
+
+TEST(ReasonsText, Ladder) {
+  const board b = fromAscii(R"(
+    .......
+    ..X....
+    .XO....
+    .X.X...
+    .......
+    .......
+    .......
+  )");
+  stone played;
+  const MoveReasons r = explain(b, colour::black, 1, played);
+  EXPECT_EQ(r.stage, DecidingStage::ladder);
+  EXPECT_EQ(played, stone(colour::black, 4, 3));
+  EXPECT_EQ(reasonsText(r, colour::black, 7),
+            "Computerzug von Schwarz: D5\n"
+            "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n");
+}
+
+// Evaluation moves whose first candidate was unsafe, found in games the
+// computer plays against itself: the text names the point played, says
+// why each candidate before it was skipped, and lists the groups.
+TEST(ReasonsText, EvaluationMoveWhoseFirstCandidateWasUnsafe) {
+  int found = 0;
+  for (unsigned seed = 1; seed <= 40 && found < 3; ++seed) {
+    FixedRandom random(seed);
+    setTraceEnabled(false);
+    game g(9, 9, 0);
+    for (const stone& s : {stone(colour::black, 4, 4), stone(colour::white, 5, 5),
+                           stone(colour::black, 6, 4), stone(colour::white, 5, 6)})
+      g.play(s);
+    for (int turn = 0; turn < 60; ++turn) {
+      const std::uint8_t c = g.toMove();
+      board scratch = g.current();
+      MoveReasons r;
+      const stone move = chooseMoveExplained(scratch, c, PlayerSettings{3, seed % 2 == 0}, &r);
+      if (r.stage == DecidingStage::evaluation && r.candidates.size() >= 2 &&
+          r.candidates[0].verdict != CandidateCheck::safe) {
+        ++found;
+        const std::string text = reasonsText(r, c, 9);
+        SCOPED_TRACE(text);
+        const std::string name = pointName(move.x, move.y, 9);
+        EXPECT_EQ(text.rfind("Computerzug von " + std::string(c == colour::white ? "Weiß" : "Schwarz") +
+                                 ": " + name + "\n",
+                             0),
+                  0u);
+        EXPECT_NE(text.find("Bewertung: der beste sichere Kandidat."), std::string::npos);
+        EXPECT_NE(text.find("1. " + pointName(r.candidates[0].point.x, r.candidates[0].point.y, 9) +
+                            " (Einfluss " + std::to_string(r.candidates[0].influence) + "): unsicher"),
+                  std::string::npos);
+        EXPECT_NE(text.find(name + " (Einfluss " + std::to_string(r.candidates.back().influence) +
+                            "): sicher – gespielt"),
+                  std::string::npos);
+        EXPECT_EQ(r.candidates.back().point.x, move.x);
+        EXPECT_NE(text.find("Gruppe bei "), std::string::npos);
+        EXPECT_NE(text.find("Ziel: "), std::string::npos);
+      }
+      if (move.x < 1 || endsGame(g.apply(move))) break;
+    }
+    setTraceEnabled(true);
+  }
+  EXPECT_GT(found, 0);
+}
+
+TEST(MoveListLine, MovesAndPasses) {
+  EXPECT_EQ(moveListLine(12, stone(colour::black, 3, 8), colour::black, 10), "12. Schwarz C3");
+  EXPECT_EQ(moveListLine(13, stone(colour::empty), colour::white, 10), "13. Weiß passt");
+}
+
+}  // namespace

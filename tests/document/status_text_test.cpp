@@ -1,0 +1,104 @@
+#include "document/status_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/command_ids.h"
+#include "document/doc_recorders.h"
+#include "document/kavanto_doc.h"
+
+namespace {
+
+TEST(PointName, LettersWithoutIFromTheLeftNumbersFromTheBottom) {
+  const struct {
+    int x, y, size;
+    const char* name;
+  } cases[] = {{1, 1, 10, "A10"}, {1, 10, 10, "A1"}, {8, 5, 10, "H6"}, {9, 5, 10, "J6"},
+               {10, 10, 10, "K1"}, {5, 5, 9, "E5"},  {0, 1, 9, ""},     {10, 1, 9, ""}};
+  for (const auto& c : cases) EXPECT_EQ(pointName(c.x, c.y, c.size), c.name) << c.x << "," << c.y;
+}
+
+// The status text through a game's life, for each way it ends.
+TEST(GameStatusText, FollowsTheGame) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  const stone pass(colour::empty);
+  const auto b = [](int x, int y) { return stone(colour::black, x, y); };
+  const auto w = [](int x, int y) { return stone(colour::white, x, y); };
+  const struct {
+    const char* what;
+    std::vector<stone> moves;
+    std::string text;
+  } cases[] = {
+      {"a new game", {}, "Schwarz am Zug, Zug 1"},
+      {"one move", {b(1, 1)}, "Weiß am Zug, Zug 2"},
+      {"a pass", {b(1, 1), pass}, "Weiß passt. Schwarz am Zug, Zug 3"},
+      {"a capture", {b(1, 2), w(1, 1), b(2, 1)}, "Schwarz hat gewonnen (Zug 3)"},
+      {"two passes", {pass, pass}, "Unentschieden: zweimal gepasst (Zug 2)"},
+      // Black fills the last liberty of its own three corner stones.
+      {"a self-capture",
+       {b(1, 1), w(2, 2), b(2, 1), w(3, 1), b(9, 9), w(1, 3), b(1, 2)},
+       "Schwarz hat sich selbst geschlagen. Weiß hat gewonnen (Zug 7)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CKavantoDoc doc;
+    EXPECT_EQ(gameStatusText(doc), "Neues Spiel: Strg+N");
+    doc.gameType = GameType::humanHuman;
+    doc.startPos = 1;
+    doc.NewGame();
+    for (const stone& m : c.moves) doc.ApplyMove(m);
+    EXPECT_EQ(doc.currentGame->nmoves(), 4 + int(c.moves.size()));
+    EXPECT_EQ(gameStatusText(doc), c.text);
+  }
+}
+
+// "Aufgabe" asks first; only "Aufgeben" ends the game, for the opponent.
+TEST(GameStatusText, Resignation) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  struct Answer : QuestionService {
+    int answer = 0;
+    std::vector<std::string> asked;
+    int ask(const Question& q) override {
+      asked.push_back(q.text);
+      return answer;
+    }
+  } questions;
+  setQuestionService(&questions);
+  CKavantoDoc doc;
+  doc.gameType = GameType::humanComputer;  // the human plays black
+  doc.startPos = 1;
+  doc.NewGame();
+  questions.answer = 1;  // "Weiterspielen"
+  doc.commands().execute(cmd::resign);
+  EXPECT_TRUE(doc.running);
+  questions.answer = 0;  // "Aufgeben"
+  doc.commands().execute(cmd::resign);
+  EXPECT_FALSE(doc.running);
+  EXPECT_EQ(doc.winner, colour::white);
+  EXPECT_EQ(doc.resigned, colour::black);
+  EXPECT_EQ(questions.asked.size(), 2u);
+  EXPECT_EQ(gameStatusText(doc), "Schwarz gibt auf. Weiß hat gewonnen (Zug 0)");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Schwarz gibt auf. Weiß hat gewonnen.");
+  EXPECT_FALSE(doc.commands().state(cmd::resign).enabled);
+  // Read back from its file as a resignation.
+  std::ostringstream out;
+  CArchive store(out);
+  doc.Serialize(store);
+  EXPECT_NE(out.str().find("RE[W+R]"), std::string::npos);
+  CKavantoDoc other;
+  std::istringstream in(out.str());
+  CArchive load(in);
+  other.Serialize(load);
+  EXPECT_EQ(other.resigned, colour::black);
+  EXPECT_EQ(gameStatusText(other), gameStatusText(doc));
+  setQuestionService(nullptr);
+}
+
+}  // namespace

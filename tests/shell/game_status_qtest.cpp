@@ -1,0 +1,222 @@
+// What the window says about the game: the status bar, the hint, the
+// refused suicide, resigning, the coordinates and the rules.
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "document/command_ids.h"
+#include "player/hint.h"
+#include "shell/resources.h"
+#include "turns/background_turns.h"
+#include "turns/turn_driver.h"
+#include "window_fixture.h"
+
+class GameStatusTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+  QString status() { return frame()->gameStatus()->text(); }
+
+  void newHumanGame(int type = cmd::humanVsHuman) {
+    menuCommand(cmd::startPosition1);
+    menuCommand(type);
+    key(Qt::Key_N);
+  }
+
+  QImage cell(int x, int y) {
+    view()->grab();
+    return view()->grab(view()->cellRect(x, y)).toImage();
+  }
+
+ private slots:
+  void initTestCase() { useOwnFolders(); }
+  void init() {
+    forgetSettings();
+    start();
+  }
+  void cleanup() { app_.reset(); }
+
+  void theStatusBarFollowsTheGame() {
+    BoxAnswerer answers;
+    QCOMPARE(status(), QString("Neues Spiel: Strg+N"));
+    QVERIFY(frame()->gameStatus()->isVisible());
+    newHumanGame();
+    QCOMPARE(status(), QString("Schwarz am Zug, Zug 1"));
+    click(4, 6);
+    QCOMPARE(status(), QString("Weiß am Zug, Zug 2"));
+    key(Qt::Key_P);
+    QCOMPARE(status(), QString("Weiß passt. Schwarz am Zug, Zug 3"));
+    key(Qt::Key_Z);
+    click(1, 1);
+    click(5, 7);  // takes white's (5,6)
+    QCOMPARE(status(), QString("Schwarz hat gewonnen (Zug 3)"));
+  }
+
+  // A lone stone without liberties: the click is refused, and the status
+  // bar says why and where.
+  void aRefusedSuicideSaysSo() {
+    newHumanGame();
+    click(8, 8);
+    click(2, 1);
+    click(8, 9);
+    click(1, 2);
+    click(1, 1);
+    QCOMPARE(doc().currentGame->nmoves(), 8);
+    QCOMPARE(status(),
+             QString("Schwarz am Zug, Zug 5 – A10 ist Selbstmord eines einzelnen Steins und nicht erlaubt"));
+    click(9, 9);  // the next move clears it
+    QCOMPARE(status(), QString("Weiß am Zug, Zug 6"));
+  }
+
+  // The strongest player's point for the human, marked and named, not played.
+  void zugvorschlagMarksAndNamesThePoint() {
+    newHumanGame(cmd::humanVsComputer);
+    menuCommand(cmd::levelVeryEasy);
+    const board position = doc().currentGame->current();
+    const stone expected = hintMove(position, colour::black, doc().playAgressive != 0);
+    QVERIFY(expected.x >= 1);
+    const QImage before = cell(expected.x, expected.y);
+    menuCommand(cmd::suggestMove);
+    QCOMPARE(view()->hintPoint(), QPoint(expected.x, expected.y));
+    QCOMPARE(doc().currentGame->nmoves(), 4);
+    QVERIFY(cell(expected.x, expected.y) != before);
+    const QString letters = "ABCDEFGHJK";
+    QVERIFY2(status().endsWith(QString(" – Zugvorschlag: %1%2")
+                                   .arg(letters[expected.x - 1])
+                                   .arg(11 - expected.y)),
+             qPrintable(status()));
+    // The hint goes with the next move; the computer's turn greys the command.
+    click(expected.x, expected.y);
+    QCOMPARE(view()->hintPoint(), QPoint());
+    QCOMPARE(app_->route().state(cmd::suggestMove).enabled,
+             doc().HumanColor() != colour::empty && !view()->turns().thinking());
+  }
+
+  void aufgabeAsksAndIsKeptInTheFile() {
+    BoxAnswerer answers;
+    newHumanGame(cmd::humanVsComputer);
+    answers.answers = {"Weiterspielen"};
+    menuCommand(cmd::resign);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Aufgabe"));
+    QVERIFY(doc().running);
+    answers.answers = {"Aufgeben"};
+    menuCommand(cmd::resign);
+    QCOMPARE(answers.boxes.size(), 3);
+    QCOMPARE(answers.boxes[2].caption, QString("Spielende"));
+    QCOMPARE(answers.boxes[2].text, QString("Schwarz gibt auf. Weiß hat gewonnen."));
+    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+    const QString path = home_.filePath("aufgegeben.sgf");
+    QVERIFY(app_->SaveDocumentFile(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("RE[W+R]"));
+    newHumanGame();
+    QVERIFY(app_->OpenDocumentFile(path));
+    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+  }
+
+  // On by default, switched from the Ansicht menu, kept between runs; the
+  // letters and numbers are drawn beside the board.
+  void koordinaten() {
+    QVERIFY(view()->showCoordinates());
+    newHumanGame();
+    const QRect beside(0, view()->originY() - 10, view()->originX() - view()->spacing() / 2 - 1, 20);
+    const QImage with = view()->grab(beside).toImage();
+    menuCommand(cmd::showCoordinates);
+    QVERIFY(!view()->showCoordinates());
+    QVERIFY(view()->grab(QRect(0, view()->originY() - 10,
+                               view()->originX() - view()->spacing() / 2 - 1, 20))
+                .toImage() != with);
+    app_.reset();
+    start();
+    QVERIFY(!view()->showCoordinates());
+    QVERIFY(frame()->executeCommand(cmd::showCoordinates));
+    QVERIFY(view()->showCoordinates());
+  }
+
+  // Both panels hidden at first, shown from the Ansicht menu, following the
+  // game: the computer's reasons name the point it played, the list every
+  // move, and an undo takes the list back.
+  void begruendungAndPartieverlauf() {
+    QVERIFY(!frame()->reasonsPanel()->isVisible());
+    QVERIFY(!frame()->moveListPanel()->isVisible());
+    menuCommand(cmd::viewReasons);
+    menuCommand(cmd::viewMoveList);
+    QVERIFY(frame()->reasonsPanel()->isVisible());
+    QVERIFY(frame()->moveListPanel()->isVisible());
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
+    QCOMPARE(reasons->toPlainText(), QString("Noch kein Computerzug."));
+    newHumanGame(cmd::humanVsComputer);
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    const stone reply = doc().lastMove;
+    const QString letters = "ABCDEFGHJK";
+    const QString name = QString("%1%2").arg(letters[reply.x - 1]).arg(11 - reply.y);
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n"),
+             qPrintable(reasons->toPlainText()));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QString("1. Schwarz D5"));
+    QCOMPARE(list->item(1)->text(), "2. Weiß " + name);
+    key(Qt::Key_Z);
+    QCOMPARE(list->count(), 0);
+  }
+
+  // Size, position, bars and panels as the player left them.
+  void theWindowComesBackAsItWasLeft() {
+    frame()->resize(720, 600);
+    menuCommand(cmd::viewToolbar);
+    menuCommand(cmd::viewStatusBar);
+    menuCommand(cmd::viewMoveList);
+    QVERIFY(!frame()->toolBar()->isVisible());
+    app_.reset();
+    start();
+    QCOMPARE(frame()->size(), QSize(720, 600));
+    QVERIFY(!frame()->toolBar()->isVisible());
+    QVERIFY(!frame()->statusBar()->isVisible());
+    QVERIFY(frame()->moveListPanel()->isVisible());
+    QVERIFY(!frame()->reasonsPanel()->isVisible());
+    QVERIFY(view()->minimumSize().width() >= 300);
+  }
+
+  // Training at the default size: the window grows until both panels fit,
+  // and the status bar counts the games and the wins.
+  void trainingPanelsFitAndCount() {
+    QVERIFY(view()->width() < 700);
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
+    // White's panel starts inside the view, black's ends inside it, both
+    // beyond the coordinates.
+    const int apart = 24;
+    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
+    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
+    QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
+    QVERIFY(g_trainingTally.changed >= 0);
+    const int before = g_trainingTally.games;
+    QTRY_VERIFY_WITH_TIMEOUT(g_trainingTally.games > before, slow);
+    QVERIFY(status().contains(QString("Training: %1 Partien").arg(g_trainingTally.games)));
+    menuCommand(cmd::autoTraining);
+  }
+
+  void spielregeln() {
+    BoxAnswerer answers;
+    menuCommand(cmd::helpRules);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Spielregeln"));
+    for (const char* rule : {"Wer zuerst schlägt, gewinnt", "nur eigene Steine", "unentschieden",
+                             "wiederholen", "Startpositionen"})
+      QVERIFY2(answers.boxes[0].text.contains(QString::fromUtf8(rule)), rule);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  GameStatusTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "game_status_qtest.moc"

@@ -1,0 +1,251 @@
+#include "turns/background_turns.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/command_ids.h"
+#include "document/doc_recorders.h"
+#include "document/kavanto_doc.h"
+#include "player/choose_move.h"
+#include "player/trace.h"
+#include "turns_scripted.h"
+
+namespace {
+
+// A move choice that waits until the test lets it answer, and says which
+// requests it saw.
+class GatedChooser {
+ public:
+  stone operator()(board&, std::uint8_t colour, const PlayerSettings& settings) {
+    std::unique_lock lock(mutex_);
+    ++asked_;
+    levels_.push_back(settings.level);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return opened_ >= asked_; });
+    const int n = asked_;
+    return stone(colour, n, n);  // the first request (1,1), the second (2,2), ...
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    ++opened_;
+    changed_.notify_all();
+  }
+  void waitUntilAsked(int n) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, n] { return asked_ >= n; });
+  }
+  std::vector<int> levels() {
+    std::lock_guard lock(mutex_);
+    return levels_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int asked_ = 0;
+  int opened_ = 0;
+  std::vector<int> levels_;
+};
+
+class Background : public testing::Test {
+ protected:
+  Background() { g_computerMoving = 0; }
+  ~Background() override { g_computerMoving = 0; }
+
+  void newGame(GameType type) {
+    doc.gameType = type;
+    doc.startPos = 1;
+    doc.NewGame();
+  }
+  // One tick, then until the answer is there, then what the window does
+  // when it is told.
+  void tickAndCollect(BackgroundTurns& turns) {
+    turns.tick(doc);
+    turns.wait();
+    turns.collect(doc);
+  }
+  std::uint8_t at(int x, int y) const { return doc.currentGame->current().at(x, y); }
+
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CursorRecorder cursors;
+  CKavantoDoc doc;
+};
+
+// The same games, move for move and trace line for trace line, as the tick
+// that thinks on the window's own thread: the thinking thread draws from
+// the same random numbers in the same order and writes to the same trace.
+TEST_F(Background, PlaysTheSameGamesAsTheTickOnOneThread) {
+  for (int startPos = 1; startPos <= 3; ++startPos)
+    for (int level : {0, 3}) {
+      SCOPED_TRACE(testing::Message() << "start " << startPos << " level " << level);
+      std::vector<std::string> traced[2];
+      std::vector<stone> moves[2];
+      for (int way = 0; way < 2; ++way) {
+        ScriptedRandom random(7 + startPos);
+        random.step = 1;
+        setTraceSink([&traced, way](std::string_view m) { traced[way].emplace_back(m); });
+        doc.difLevel = level;
+        doc.playAgressive = startPos % 2;
+        doc.startPos = startPos;
+        doc.gameType = GameType::computerComputer;
+        doc.NewGame();
+        BackgroundTurns turns(nullptr);
+        for (int tick = 0; doc.running && tick < 300; ++tick) {
+          if (way == 0)
+            OnTimer(doc);
+          else
+            tickAndCollect(turns);
+        }
+        EXPECT_FALSE(doc.running);
+        moves[way] = doc.currentGame->moves();
+        setTraceSink({});
+      }
+      EXPECT_EQ(moves[0], moves[1]);
+      EXPECT_GT(traced[0].size(), 10u);
+      EXPECT_EQ(traced[0], traced[1]);
+    }
+}
+
+// While the computer thinks, the tick asks for nothing more, and the flag
+// and the wait cursor say so; the answer is played when collected.
+TEST_F(Background, OneMoveAtATime) {
+  GatedChooser chooser;
+  BackgroundTurns turns(nullptr);
+  turns.setChooser(std::ref(chooser));
+  newGame(GameType::computerComputer);
+  turns.tick(doc);
+  chooser.waitUntilAsked(1);
+  EXPECT_TRUE(turns.thinking());
+  EXPECT_EQ(g_computerMoving, 1);
+  EXPECT_EQ(cursors.shapes, std::vector<CursorShape>{CursorShape::wait});
+  turns.tick(doc);
+  turns.collect(doc);  // not there yet: nothing
+  EXPECT_EQ(doc.currentGame->nmoves(), 4);
+  chooser.open();
+  turns.wait();
+  turns.collect(doc);
+  EXPECT_FALSE(turns.thinking());
+  EXPECT_EQ(g_computerMoving, 0);
+  EXPECT_EQ(doc.currentGame->nmoves(), 5);
+  EXPECT_EQ(doc.lastMove, stone(colour::black, 1, 1));
+  EXPECT_EQ(cursors.shapes.back(), CursorShape::arrow);
+}
+
+// Whatever changes the game while the computer thinks drops its answer;
+// the next tick asks again for the game as it is now.
+TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {
+  const struct {
+    const char* what;
+    std::function<void(CKavantoDoc&)> change;
+    int movesAfter;  // moves beyond the setup once the answer is dropped
+  } cases[] = {
+      {"Neues Spiel", [](CKavantoDoc& d) { d.commands().execute(cmd::newGame); }, 0},
+      {"Zug zurücknehmen", [](CKavantoDoc& d) { d.commands().execute(cmd::undoMove); }, 0},
+      {"another level", [](CKavantoDoc& d) { d.commands().execute(cmd::levelHard); }, 1},
+      {"another style", [](CKavantoDoc& d) { d.commands().execute(cmd::aggressive); }, 1},
+      {"a human side", [](CKavantoDoc& d) { d.commands().execute(cmd::humanVsHuman); }, 1},
+      {"a file opened",
+       [](CKavantoDoc& d) {
+         std::istringstream in("(;GM[1]FF[4]SZ[9])");
+         CArchive ar(in);
+         d.Serialize(ar);
+       },
+       -4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GatedChooser chooser;
+    BackgroundTurns turns(nullptr);
+    turns.setChooser(std::ref(chooser));
+    doc.difLevel = 0;
+    doc.playAgressive = 0;
+    newGame(GameType::humanComputer);
+    doc.ApplyMove(stone(colour::black, 3, 3));  // the human's move; white is the computer's
+    turns.tick(doc);
+    chooser.waitUntilAsked(1);
+    c.change(doc);
+    chooser.open();
+    turns.wait();
+    turns.collect(doc);
+    EXPECT_FALSE(turns.thinking());
+    EXPECT_EQ(g_computerMoving, 0);
+    EXPECT_EQ(cursors.shapes.back(), CursorShape::arrow);
+    if (doc.currentGame) {
+      EXPECT_EQ(doc.currentGame->nmoves(), 4 + c.movesAfter);
+      EXPECT_EQ(at(1, 1), colour::empty);  // the dropped answer
+    } else {
+      EXPECT_EQ(c.movesAfter, -4);
+    }
+  }
+}
+
+// A new level is used from the next request on.
+TEST_F(Background, TheNextRequestHasTheNewLevel) {
+  GatedChooser chooser;
+  BackgroundTurns turns(nullptr);
+  turns.setChooser(std::ref(chooser));
+  doc.difLevel = 0;
+  newGame(GameType::computerComputer);
+  turns.tick(doc);
+  chooser.waitUntilAsked(1);
+  doc.commands().execute(cmd::levelMedium);
+  chooser.open();
+  turns.wait();
+  turns.collect(doc);
+  chooser.open();
+  tickAndCollect(turns);
+  EXPECT_EQ(chooser.levels(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(doc.lastMove, stone(colour::black, 2, 2));
+}
+
+// Going away while the computer thinks waits for it and plays nothing.
+TEST_F(Background, GoingAwayWhileThinkingWaitsAndDropsTheAnswer) {
+  GatedChooser chooser;
+  std::thread later;
+  {
+    BackgroundTurns turns(nullptr);
+    turns.setChooser(std::ref(chooser));
+    newGame(GameType::computerComputer);
+    turns.tick(doc);
+    chooser.waitUntilAsked(1);
+    later = std::thread([&chooser] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      chooser.open();
+    });
+  }
+  later.join();
+  EXPECT_EQ(doc.currentGame->nmoves(), 4);
+  EXPECT_EQ(g_computerMoving, 0);
+}
+
+// The owner is told on the thinking thread once the answer can be collected.
+TEST_F(Background, ReadyIsToldWhenTheAnswerIsThere) {
+  std::mutex m;
+  std::condition_variable told;
+  bool ready = false;
+  BackgroundTurns turns([&] {
+    std::lock_guard lock(m);
+    ready = true;
+    told.notify_all();
+  });
+  setTraceEnabled(false);
+  newGame(GameType::computerComputer);
+  turns.tick(doc);
+  {
+    std::unique_lock lock(m);
+    told.wait(lock, [&] { return ready; });
+  }
+  turns.collect(doc);
+  setTraceEnabled(true);
+  EXPECT_EQ(doc.currentGame->nmoves(), 5);
+}
+
+}  // namespace
