@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "board/neighbours.h"
-#include "player/tactics.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ struct Scratch {
   std::vector<unsigned> seen;     // mark of the fill that took the point
   std::vector<unsigned> counted;  // mark of the fill that counted it as a liberty
   std::vector<int> members;       // points of the latest fill
+  std::vector<int> liberties;     // its liberties, in the order board::liberties() lists them
   unsigned mark = 0;
 
   // Room for one call on a board of `points` cells (at most one mark per cell).
@@ -44,6 +47,7 @@ int fill(const board& b, int start) {
   const unsigned id = ++scratch.mark;
   std::vector<int>& members = scratch.members;
   members.clear();
+  scratch.liberties.clear();
   members.push_back(start);
   scratch.seen[start] = id;
   int liberties = 0;
@@ -61,6 +65,7 @@ int fill(const board& b, int start) {
         }
       } else if (cells[n] == colour::empty && scratch.counted[n] != id) {
         scratch.counted[n] = id;
+        scratch.liberties.push_back(n);
         ++liberties;
       }
     }
@@ -115,90 +120,541 @@ LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
   return table;
 }
 
-// Positions whose reading is known to find nothing (LadderReading::failures).
-// The same position comes back through every order in which independent
-// chases can be played, and without this a crowded board costs seconds. A
-// reading that fails touches no counter and, since nothing prunes it,
-// explores every chase it may up to depth shortest - 1: whether it fails
-// depends on the position, the attacker and shortest - depth only, not on
-// the search mode. So a failure recorded with a budget answers every later
-// reading of that position with the same or a smaller budget, with the same
-// result.
-constexpr std::size_t failureCapacity = 1 << 18;  // some 40 MB on 10 x 10
+// Whether any stone of `colour` belongs to a group in atari: all that the
+// reading asks of findCapture, in one pass over the arrays.
+bool anyInAtari(const board& b, const LibTable& table, std::uint8_t colour) {
+  const int width = b.width(), height = b.height();
+  const std::uint8_t* cells = b.cells();
+  const std::int16_t* entries = table.entries();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (entries[y * width + x] == 1 && cells[x * height + y] == colour) return true;
+  return false;
+}
 
-std::string failureKey(const board& b, std::uint8_t c) {
-  std::string k{static_cast<char>(b.width()), static_cast<char>(c)};
-  k.append(reinterpret_cast<const char*>(b.cells()),
-           static_cast<std::size_t>(b.width()) * b.height());
+// Position keys: two independent 64-bit Zobrist sums over the stones, kept
+// up to date move by move. With 128 bits two positions of one reading share
+// a key with a chance far below one in 10^25.
+struct Key {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+
+  friend bool operator==(const Key&, const Key&) = default;
+  Key& operator^=(const Key& other) {
+    high ^= other.high;
+    low ^= other.low;
+    return *this;
+  }
+};
+
+constexpr std::uint64_t mixed(std::uint64_t v) {
+  v += 0x9e3779b97f4a7c15ull;
+  v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
+  v = (v ^ (v >> 27)) * 0x94d049bb133111ebull;
+  return v ^ (v >> 31);
+}
+
+Key pointKey(int p, std::uint8_t colour) {
+  const auto v = static_cast<std::uint64_t>(p) << 4 | colour;
+  return {mixed(v), mixed(v ^ 0x5bd1e9955bd1e995ull)};
+}
+
+Key positionKey(const board& b, std::uint8_t c) {
+  const auto shape = static_cast<std::uint64_t>(b.width()) << 16 | b.height() << 8 | c;
+  Key k{mixed(~shape), mixed(shape)};
+  for (int p = 0; p < b.width() * b.height(); ++p)
+    if (b.cells()[p] != colour::empty) k ^= pointKey(p, b.cells()[p]);
   return k;
+}
+
+// What is known of a position's chases: none succeeds within `failed`
+// levels, one does within `succeeded` levels.
+struct Known {
+  Key key;
+  std::int16_t failed = 0;
+  std::int16_t succeeded = 0x7fff;
+  bool used = false;
+};
+
+// Open addressing, grown at half load. Its size is bounded by the node
+// bound: at most one entry per position examined.
+class KnownTable {
+ public:
+  const Known* find(const Key& k) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = k.low & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      if (!slots_[i].used) return nullptr;
+      if (slots_[i].key == k) return &slots_[i];
+    }
+  }
+
+  Known& slot(const Key& k) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    std::size_t i = k.low & (slots_.size() - 1);
+    while (slots_[i].used && !(slots_[i].key == k)) i = (i + 1) & (slots_.size() - 1);
+    if (!slots_[i].used) {
+      slots_[i].used = true;
+      slots_[i].key = k;
+      ++used_;
+    }
+    return slots_[i];
+  }
+
+ private:
+  void grow() {
+    std::vector<Known> old(std::max<std::size_t>(64, 2 * slots_.size()));
+    old.swap(slots_);
+    used_ = 0;
+    for (const Known& e : old)
+      if (e.used) slot(e.key) = e;
+  }
+
+  std::vector<Known> slots_;
+  std::size_t used_ = 0;
+};
+
+// A set of points by index (x-1)*height + (y-1).
+class PointSet {
+ public:
+  explicit PointSet(int points) : words_((points + 63) / 64, 0) {}
+  void add(int p) { words_[p >> 6] |= std::uint64_t{1} << (p & 63); }
+  void remove(int p) { words_[p >> 6] &= ~(std::uint64_t{1} << (p & 63)); }
+  bool has(int p) const { return (words_[p >> 6] >> (p & 63)) & 1; }
+  void merge(const PointSet& other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
+  }
+  bool meets(const PointSet& other) const {
+    for (std::size_t i = 0; i < words_.size(); ++i)
+      if (words_[i] & other.words_[i]) return true;
+    return false;
+  }
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (std::size_t i = 0; i < words_.size(); ++i)
+      for (std::uint64_t w = words_[i]; w != 0; w &= w - 1)
+        visit(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
+};
+
+}  // namespace
+
+// A part that was read alone and failed. Its reading depends only on its
+// groups and on the cells it looked at (at a position where nothing is in
+// atari, groups elsewhere cannot change its tests), so where the same groups
+// meet the same cells again, with no larger budget, it fails again with the
+// same points looked at and filled. That spares reading a part that another
+// part's chase left untouched again at every step of that chase.
+struct SettledPart {
+  Key cells;  // the cells the part looked at, as they were
+  int failed;
+  PointSet read;
+  PointSet written;
+};
+
+class LadderMemory : public KnownTable {
+ public:
+  // Parts by the key of their groups' stones.
+  std::unordered_map<std::uint64_t, std::vector<SettledPart>> parts;
+  // Pairs of groups (by the keys of their stones) whose chases met.
+  std::unordered_set<std::uint64_t> meeting;
+};
+
+namespace {
+
+// A reading restricted to one part of the defender's groups, below a
+// position where the parts were split (see Reader::splitFails): it chases
+// only the part's groups at that position and the groups its own stones have
+// touched since. It records which points its chases looked at and which
+// they filled, so that the split can be checked afterwards.
+struct Part {
+  explicit Part(int points) : initial(points), line(points), read(points), written(points) {}
+
+  PointSet initial;  // stones of the part's groups where the split was made
+  PointSet line;     // points filled on the current line of the reading
+  PointSet read;     // groups and their surroundings that any chase looked at
+  PointSet written;  // every point a chase filled
+  KnownTable known;  // the part's own results: they hold for the part alone
+};
+
+// One reading: the board it plays on, its key, and the state it carries.
+class Reader {
+ public:
+  Reader(board& b, std::uint8_t c, int full, LadderReading& reading)
+      : b_(b),
+        c_(c),
+        o_(opponent(c)),
+        full_(full),
+        reading_(reading),
+        points_(b.width() * b.height()),
+        key_(positionKey(b, c)) {}
+
+  stone level(const LibTable& table);
+
+ private:
+  int index(int x, int y) const { return (x - 1) * b_.height() + (y - 1); }
+  void put(const stone& s, std::uint8_t colour) {
+    b_[s.x][s.y] = colour;
+    key_ ^= pointKey(index(s.x, s.y), colour);
+  }
+  void take(const stone& s, std::uint8_t colour) {
+    b_ -= s;
+    key_ ^= pointKey(index(s.x, s.y), colour);
+  }
+  // Counts one more position; false once the bound is reached.
+  bool visit() {
+    if (++reading_.nodes > reading_.nodeBound) reading_.abandoned = true;
+    return !reading_.abandoned;
+  }
+
+  bool fails(const LibTable& table, int budget, Part* part, bool mayCut);
+  bool branchesFail(const LibTable& table, int budget, Part* part);
+  std::optional<bool> splitFails(const LibTable& table, int budget, Part* part);
+  bool chaseSucceeds(const LibTable& table, const stone& atari, const stone& extension, int budget,
+                     Part* part);
+  void fill(Part* part, const stone& s);
+  void unfill(Part* part, const stone& s);
+  bool chases(const Part& part, const std::vector<int>& group) const;
+  // The group on (x, y) into `group`, in board::group() order; its liberty
+  // count, and its first two liberties in board::liberties() order.
+  int groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) const;
+  void addSurroundings(PointSet& set, int p) const;
+  Key cellsKey(const PointSet& set) const {
+    Key k;
+    set.forEach([&](int p) { k ^= pointKey(p, b_.cells()[p] | 4); });
+    return k;
+  }
+
+  board& b_;
+  const std::uint8_t c_, o_;
+  const int full_;
+  LadderReading& reading_;
+  const int points_;
+  Key key_;
+};
+
+// The reading of Part 2.3 as it stands, level by level; with the memory on,
+// every level first asks whether any chase from here can succeed within the
+// levels it may open, and a level that cannot returns at once: a level that
+// finds nothing changes no counter, so skipping it changes nothing.
+stone Reader::level(const LibTable& table) {
+  stone result(colour::empty);
+  const int d = ++reading_.depth;
+  // Reading levels this call may open, itself included; below 1 it still
+  // reads its own level, just as with 1.
+  const int budget = std::max(1, reading_.shortest - d);
+  if (reading_.abandoned || (reading_.remember && fails(table, budget, nullptr, true)) ||
+      !visit()) {
+    --reading_.depth;
+    return result;
+  }
+  // Each group is chased once per level, while the board keeps every stone.
+  PointSet examined(points_);
+  std::vector<int> group;
+
+  for (int x = 1; x <= b_.width() && result.nopoint() && !reading_.abandoned; ++x)
+    for (int y = 1; y <= b_.height() && result.nopoint() && !reading_.abandoned; ++y) {
+      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
+      stone libs[2];
+      if (groupAt(x, y, group, libs) != 2) continue;  // only a table out of step with b
+      for (const int m : group) examined.add(m);
+
+      for (int k = 0; k < 2 && (full_ || result.nopoint()) && !reading_.abandoned; ++k) {
+        const stone atari = libs[k];
+        const stone extension = libs[1 - k];
+        put(atari, c_);
+        const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
+        // The attacker never plays into atari, nor leaves the defender a capture.
+        if (afterAtari.at(atari.x, atari.y) > 1 && !anyInAtari(b_, afterAtari, c_)) {
+          put(extension, o_);
+          const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
+          // Any capture wins the game, not only one of the chased group.
+          if (t.at(extension.x, extension.y) <= 1 || anyInAtari(b_, t, o_)) {
+            if (result.nopoint() || d < reading_.shortest) reading_.shortest = d;
+            result = stone(c_, atari.x, atari.y);
+          } else if (d + 1 < reading_.shortest) {
+            const int before = reading_.shortest;
+            if (!level(t).nopoint() && reading_.shortest < before)
+              result = stone(c_, atari.x, atari.y);
+          }
+          take(extension, o_);
+        }
+        take(atari, c_);
+      }
+    }
+
+  --reading_.depth;
+  return result;
+}
+
+// Whether no chase from this position succeeds within `budget` levels, this
+// one included. That depends on the position and the budget only: a level
+// that fails has read every chase it may, in either mode. Within a part, on
+// the part's chases only. `mayCut` is false at the position a part starts
+// from, which is split already.
+bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
+  KnownTable& known = part ? part->known : *reading_.memory;
+  if (const Known* k = known.find(key_)) {
+    if (k->failed >= budget) return true;
+    if (k->succeeded <= budget) return false;
+  }
+  if (!visit()) return true;
+  const std::optional<bool> split = mayCut ? splitFails(table, budget, part) : std::nullopt;
+  const bool failed = split ? *split : branchesFail(table, budget, part);
+  if (reading_.abandoned) return true;
+  Known& k = known.slot(key_);
+  if (failed) {
+    k.failed = static_cast<std::int16_t>(std::max<int>(k.failed, budget));
+  } else {
+    k.succeeded = static_cast<std::int16_t>(std::min<int>(k.succeeded, budget));
+    // A part's chase is a chase on the whole board too.
+    if (part) {
+      Known& whole = reading_.memory->slot(key_);
+      whole.succeeded = static_cast<std::int16_t>(std::min<int>(whole.succeeded, budget));
+    }
+  }
+  return failed;
+}
+
+bool Reader::branchesFail(const LibTable& table, int budget, Part* part) {
+  PointSet examined(points_);
+  std::vector<int> group;
+  for (int x = 1; x <= b_.width(); ++x)
+    for (int y = 1; y <= b_.height(); ++y) {
+      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
+      stone libs[2];
+      const int count = groupAt(x, y, group, libs);
+      for (const int m : group) examined.add(m);
+      if (count != 2 || (part && !chases(*part, group))) continue;
+      for (int k = 0; k < 2; ++k) {
+        if (chaseSucceeds(table, libs[k], libs[1 - k], budget, part)) return false;
+        if (reading_.abandoned) return true;
+      }
+    }
+  return true;
+}
+
+bool Reader::chaseSucceeds(const LibTable& table, const stone& atari, const stone& extension,
+                           int budget, Part* part) {
+  bool success = false;
+  put(atari, c_);
+  fill(part, atari);
+  const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
+  if (afterAtari.at(atari.x, atari.y) > 1 && !anyInAtari(b_, afterAtari, c_)) {
+    put(extension, o_);
+    fill(part, extension);
+    const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
+    if (t.at(extension.x, extension.y) <= 1 || anyInAtari(b_, t, o_))
+      success = true;
+    else if (budget >= 2)
+      success = !fails(t, budget - 1, part, part == nullptr);
+    unfill(part, extension);
+    take(extension, o_);
+  }
+  unfill(part, atari);
+  take(atari, c_);
+  return success;
+}
+
+// The point and its neighbours on the board.
+void Reader::addSurroundings(PointSet& set, int p) const {
+  const int x = p / b_.height() + 1, y = p % b_.height() + 1;
+  set.add(p);
+  for (const auto [dx, dy] : neighbourOffsets)
+    if (b_.onBoard(x + dx, y + dy)) set.add(index(x + dx, y + dy));
+}
+
+// A part's stone goes on the board: every group on it or next to it may
+// have changed, so they and their surroundings count as looked at.
+void Reader::fill(Part* part, const stone& s) {
+  if (!part) return;
+  const int p = index(s.x, s.y);
+  part->line.add(p);
+  part->written.add(p);
+  std::vector<int> done;
+  auto look = [&](int start) {
+    if (b_.cells()[start] == colour::empty ||
+        std::find(done.begin(), done.end(), start) != done.end())
+      return;
+    scratch.prepare(points_);
+    ::fill(b_, start);
+    done.insert(done.end(), scratch.members.begin(), scratch.members.end());
+    for (const int m : scratch.members) addSurroundings(part->read, m);
+  };
+  look(p);
+  for (const auto [dx, dy] : neighbourOffsets)
+    if (b_.onBoard(s.x + dx, s.y + dy)) look(index(s.x + dx, s.y + dy));
+}
+
+void Reader::unfill(Part* part, const stone& s) {
+  if (part) part->line.remove(index(s.x, s.y));
+}
+
+// The part chases its own groups and every group its stones have touched.
+bool Reader::chases(const Part& part, const std::vector<int>& group) const {
+  for (const int p : group) {
+    if (part.initial.has(p) || part.line.has(p)) return true;
+    const int x = p / b_.height() + 1, y = p % b_.height() + 1;
+    for (const auto [dx, dy] : neighbourOffsets)
+      if (b_.onBoard(x + dx, y + dy) && part.line.has(index(x + dx, y + dy))) return true;
+  }
+  return false;
+}
+
+int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) const {
+  scratch.prepare(points_);
+  const int count = ::fill(b_, index(x, y));
+  group = scratch.members;
+  for (std::size_t i = 0; i < 2 && i < scratch.liberties.size(); ++i) {
+    const int p = scratch.liberties[i];
+    libs[i] = stone(colour::liberty, p / b_.height() + 1, p % b_.height() + 1);
+  }
+  return count;
+}
+
+// Chases in parts of the board that never touch cannot change each other:
+// where no group of either colour is in atari, the shortest chase from here
+// is the shortest one that stays within a single part. So the defender's
+// groups with two liberties are split into parts whose surroundings do not
+// meet, each part is read alone, and afterwards it is checked that no part
+// filled a point that another one looked at; parts that did are joined and
+// read again. Without that the orders in which independent chases can be
+// interleaved multiply. No answer when there is nothing to split.
+std::optional<bool> Reader::splitFails(const LibTable& table, int budget, Part* part) {
+  for (int i = 0; i < points_; ++i)
+    if (table.entries()[i] == 1) return std::nullopt;
+
+  struct Target {
+    std::vector<int> members;
+    PointSet around;
+    std::uint64_t key = 0;  // of its stones
+  };
+  std::vector<Target> targets;
+  PointSet examined(points_);
+  for (int x = 1; x <= b_.width(); ++x)
+    for (int y = 1; y <= b_.height(); ++y) {
+      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
+      Target t{{}, PointSet(points_)};
+      stone libs[2];
+      groupAt(x, y, t.members, libs);
+      for (const int m : t.members) examined.add(m);
+      if (part && !chases(*part, t.members)) continue;
+      Key k;
+      for (const int m : t.members) {
+        addSurroundings(t.around, m);
+        k ^= pointKey(m, o_);
+      }
+      t.key = k.high;
+      targets.push_back(std::move(t));
+    }
+  if (targets.size() < 2) return std::nullopt;
+
+  // Groups whose surroundings meet start in one part, and so do groups
+  // whose chases have met before, elsewhere on this reading's lines.
+  auto pairKey = [](std::uint64_t a, std::uint64_t b) { return mixed(std::min(a, b)) ^ std::max(a, b); };
+  std::vector<int> partOf(targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    partOf[i] = static_cast<int>(i);
+    for (std::size_t j = 0; j < i; ++j)
+      if (targets[i].around.meets(targets[j].around) ||
+          reading_.memory->meeting.count(pairKey(targets[i].key, targets[j].key))) {
+        const int from = partOf[i], to = partOf[j];
+        for (int& p : partOf)
+          if (p == from) p = to;
+      }
+  }
+
+  struct Piece {
+    std::vector<std::size_t> targets;
+    std::unique_ptr<Part> part;
+  };
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+      return partOf[piece.targets.front()] == partOf[i];
+    });
+    if (found == pieces.end()) pieces.push_back({{i}, nullptr});
+    else found->targets.push_back(i);
+  }
+
+  while (pieces.size() > 1) {
+    for (Piece& piece : pieces) {
+      if (piece.part) continue;
+      piece.part = std::make_unique<Part>(points_);
+      Key groups;
+      for (const std::size_t t : piece.targets) {
+        for (const int m : targets[t].members) {
+          piece.part->initial.add(m);
+          groups ^= pointKey(m, o_);
+        }
+        piece.part->read.merge(targets[t].around);
+      }
+      std::vector<SettledPart>& settled = reading_.memory->parts[groups.high ^ groups.low];
+      const auto same = std::find_if(settled.begin(), settled.end(), [&](const SettledPart& s) {
+        return s.failed >= budget && s.cells == cellsKey(s.read);
+      });
+      if (same != settled.end()) {
+        piece.part->read = same->read;
+        piece.part->written = same->written;
+        continue;
+      }
+      const bool failed = fails(table, budget, piece.part.get(), false);
+      if (reading_.abandoned) return true;
+      if (!failed) return false;
+      settled.push_back({cellsKey(piece.part->read), budget, piece.part->read, piece.part->written});
+    }
+    bool joined = false;
+    for (std::size_t i = 0; i < pieces.size() && !joined; ++i)
+      for (std::size_t j = 0; j < pieces.size() && !joined; ++j)
+        if (i != j && pieces[i].part->written.meets(pieces[j].part->read)) {
+          const std::size_t keep = std::min(i, j), drop = std::max(i, j);
+          for (const std::size_t a : pieces[keep].targets)
+            for (const std::size_t b : pieces[drop].targets)
+              reading_.memory->meeting.insert(pairKey(targets[a].key, targets[b].key));
+          pieces[keep].targets.insert(pieces[keep].targets.end(), pieces[drop].targets.begin(),
+                                      pieces[drop].targets.end());
+          pieces[keep].part.reset();
+          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(drop));
+          joined = true;
+        }
+    if (!joined) {
+      if (part)
+        for (const Piece& piece : pieces) {
+          part->read.merge(piece.part->read);
+          part->written.merge(piece.part->written);
+        }
+      return true;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
+LadderReading::LadderReading(LadderMemo memo, long nodeBound)
+    : remember(memo == LadderMemo::on),
+      nodeBound(nodeBound),
+      memory(std::make_unique<LadderMemory>()) {}
+LadderReading::LadderReading(LadderReading&&) noexcept = default;
+LadderReading& LadderReading::operator=(LadderReading&&) noexcept = default;
+LadderReading::~LadderReading() = default;
+
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {
-  const std::uint8_t o = opponent(c);
-  stone result(colour::empty);
-  const int d = ++reading.depth;
-  // Reading levels this call may open, itself included; below 1 it still
-  // reads its own level, just as with 1.
-  const int budget = std::max(1, reading.shortest - d);
-  std::string key;
-  if (reading.remember) {
-    key = failureKey(b, c);
-    const auto known = reading.failures.find(key);
-    if (known != reading.failures.end() && known->second >= budget) {
-      --reading.depth;
-      return result;
-    }
-  }
-  // Examined groups are cleared here so that each is chased once per level,
-  // while the board itself keeps every stone for the chase.
-  board scan(b);
-
-  for (int x = 1; x <= b.width() && result.nopoint(); ++x)
-    for (int y = 1; y <= b.height() && result.nopoint(); ++y) {
-      if (scan.at(x, y) != o || table.at(x, y) != 2) continue;
-      const stones g = b.group(x, y);
-      const stones libs = b.liberties(g);
-      scan.clear(g);
-      if (libs.count() != 2) continue;  // only a table out of step with b
-
-      for (int k = 0; k < 2 && (full || result.nopoint()); ++k) {
-        const stone atari = libs[k];
-        const stone extension = libs[1 - k];
-        b += stone(c, atari.x, atari.y);
-        const LibTable afterAtari = afterPlacing(b, table, atari.x, atari.y);
-        // The attacker never plays into atari, nor leaves the defender a capture.
-        if (afterAtari.at(atari.x, atari.y) > 1 && findCapture(b, afterAtari, o).nopoint()) {
-          b[extension.x][extension.y] = o;
-          const LibTable t = afterPlacing(b, afterAtari, extension.x, extension.y);
-          // Any capture wins the game, not only one of the chased group.
-          if (t.at(extension.x, extension.y) <= 1 || !findCapture(b, t, c).nopoint()) {
-            if (result.nopoint() || d < reading.shortest) reading.shortest = d;
-            result = stone(c, atari.x, atari.y);
-          } else if (d + 1 < reading.shortest) {
-            const int before = reading.shortest;
-            if (!readLadder(b, t, c, full, reading).nopoint() && reading.shortest < before)
-              result = stone(c, atari.x, atari.y);
-          }
-          b -= extension;
-        }
-        b -= atari;
-      }
-    }
-
-  if (reading.remember && result.nopoint() && reading.failures.size() < failureCapacity) {
-    const auto [known, added] = reading.failures.try_emplace(std::move(key), budget);
-    if (!added) known->second = std::max(known->second, budget);
-  }
-  --reading.depth;
-  return result;
+  if (!reading.memory) reading.memory = std::make_unique<LadderMemory>();
+  const int shortest = reading.shortest;
+  const stone move = Reader(b, c, full, reading).level(table);
+  if (!reading.abandoned) return move;
+  reading.shortest = shortest;
+  return stone(colour::empty);
 }
 
-LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo) {
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo,
+                               long nodeBound) {
   const LibTable table = libertyTable(b);
-  LadderReading reading(memo);  // nothing is kept from one reading to the next
+  LadderReading reading(memo, nodeBound);  // nothing is kept from one reading to the next
   const stone move = readLadder(b, table, c, full, reading);
-  return {move, reading.shortest};
+  return {move, reading.shortest, reading.abandoned};
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
-#include <string>
 
 #include "board/ascii.h"
 #include "player/tactics.h"
@@ -336,14 +338,26 @@ TEST(LadderPropertyTest, RandomPositions) {
 }
 
 // The reading as its rules state it, with a fresh libboard() after every
-// placement, counters of its own and nothing remembered: the yardstick for
-// the fast tables and the memory of hopeless positions. `calls` bounds the
-// work; once it runs out the result means nothing.
+// placement and counters of its own: the yardstick for the fast tables and
+// the memory of settled positions. `calls` bounds the work; once it runs out
+// the result means nothing. With `hopeless` given, positions found hopeless
+// are remembered by their cells with the largest budget they failed with, the
+// one shortcut whose soundness is plain: a level that finds nothing has read
+// every chase its budget allows.
 stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, int& depth, int& shortest,
-                   long& calls) {
+                   long& calls, std::map<std::string, int>* hopeless = nullptr) {
   const std::uint8_t o = opponent(c);
   stone result(colour::empty);
   const int d = ++depth;
+  const int budget = std::max(1, shortest - d);
+  const std::string cells(reinterpret_cast<const char*>(b.cells()), b.width() * b.height());
+  if (hopeless) {
+    const auto known = hopeless->find(cells);
+    if (known != hopeless->end() && known->second >= budget) {
+      --depth;
+      return result;
+    }
+  }
   board scan = b;
   for (int x = 1; x <= b.width() && result.nopoint() && calls > 0; ++x)
     for (int y = 1; y <= b.height() && result.nopoint(); ++y) {
@@ -362,7 +376,7 @@ stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, in
             result = stone(c, a.x, a.y);
           } else if (d + 1 < shortest && --calls > 0) {
             const int s = shortest;
-            if (!plainReading(b, t2, c, full, depth, shortest, calls).nopoint() && shortest < s)
+            if (!plainReading(b, t2, c, full, depth, shortest, calls, hopeless).nopoint() && shortest < s)
               result = stone(c, a.x, a.y);
           }
           b -= e;
@@ -370,6 +384,10 @@ stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, in
         b -= a;
       }
     }
+  if (hopeless && result.nopoint() && calls > 0) {
+    int& known = (*hopeless)[cells];
+    known = std::max(known, budget);
+  }
   --depth;
   return result;
 }
@@ -379,11 +397,12 @@ struct PlainResult {
   long calls;  // levels read; negative when the bound ran out
 };
 
-PlainResult plainLadder(board b, std::uint8_t c, int full, long bound) {
+PlainResult plainLadder(board b, std::uint8_t c, int full, long bound, bool remember = false) {
   int depth = 0, shortest = noLadder;
   long calls = bound;
   const LibTable table = b.libboard();
-  const stone move = plainReading(b, table, c, full, depth, shortest, calls);
+  std::map<std::string, int> hopeless;
+  const stone move = plainReading(b, table, c, full, depth, shortest, calls, remember ? &hopeless : nullptr);
   return {{move, shortest}, calls > 0 ? bound - calls + 1 : -1};
 }
 
@@ -486,6 +505,93 @@ TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
     EXPECT_EQ(b, before);
     EXPECT_EQ(reading.depth, 0);
   }
+}
+
+
+// A position of several ladders: each a defender stone with three attacker
+// stones behind it, running diagonally towards (dx, dy); along its path a
+// defender stone that breaks it, an attacker stone that ends it early, or
+// nothing, so that it runs to the edge. Some start close enough to cross,
+// and a few loose stones lie around. No group is left with fewer than two
+// liberties.
+board ladderPosition(std::mt19937& random, int size, int ladders, std::uint8_t defender) {
+  const std::uint8_t attacker = opponent(defender);
+  // Whether the point and its neighbours are empty.
+  auto clear = [](const board& b, int x, int y) {
+    if (!b.onBoard(x, y)) return false;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}})
+      if (b.at(x + dx, y + dy) != colour::empty && b.at(x + dx, y + dy) != colour::edge) return false;
+    return true;
+  };
+  for (;;) {
+    board b(size, size);
+    int placed = 0;
+    for (int tries = 0; placed < ladders && tries < 200; ++tries) {
+      const int x = 2 + static_cast<int>(random() % (size - 2)), y = 2 + static_cast<int>(random() % (size - 2));
+      // Mostly towards the far edges, so that the breaker comes first.
+      const int dx = (2 * x <= size) == (random() % 5 != 0) ? 1 : -1;
+      const int dy = (2 * y <= size) == (random() % 5 != 0) ? 1 : -1;
+      const int along = 2 + static_cast<int>(random() % 3), side = static_cast<int>(random() % 2);
+      const int kind = static_cast<int>(random() % 20);  // mostly broken
+      const stone shape[] = {stone(defender, x, y), stone(attacker, x - dx, y), stone(attacker, x, y - dy),
+                             stone(attacker, x + dx, y - dy),
+                             stone(kind < 18 ? defender : kind < 19 ? attacker : std::uint8_t{colour::empty},
+                                   x + along * dx + side * dx, y + along * dy)};
+      // Now and then one that touches another: their chases cross.
+      const bool mayTouch = random() % 4 == 0;
+      bool free = true;
+      for (const stone& s : shape)
+        if (!b.onBoard(s.x, s.y) || b.at(s.x, s.y) != colour::empty || (!mayTouch && !clear(b, s.x, s.y)))
+          free = false;
+      if (!free) continue;
+      for (const stone& s : shape) b[s.x][s.y] = s.colour;
+      ++placed;
+    }
+    const int loose = static_cast<int>(random() % 3);
+    for (int i = 0; i < loose; ++i) {
+      const int x = 1 + static_cast<int>(random() % size), y = 1 + static_cast<int>(random() % size);
+      if (b.at(x, y) == colour::empty) b[x][y] = random() % 2 ? defender : attacker;
+    }
+    const LibTable table = b.libboard();
+    bool sound = placed == ladders;
+    for (int x = 1; x <= size; ++x)
+      for (int y = 1; y <= size; ++y)
+        if (b.at(x, y) != colour::empty && table.at(x, y) < 2) sound = false;
+    if (sound) return b;
+  }
+}
+
+// Several ladders at once: the positions whose chases interleave in every
+// order, which the reading splits into parts where they cannot meet. The
+// move and depth are those of the plain reading, in both modes, whether the
+// ladders all fail, one of them works or two of them cross.
+TEST(LadderPlainReadingTest, SameResultsOnSeveralLadders) {
+  std::mt19937 random(20261219);
+  int ladders = 0, failures = 0, bigTrees = 0;
+  for (int round = 0; round < 500; ++round) {
+    const std::uint8_t c = round % 2 ? colour::black : colour::white;
+    const int size = 9 + round % 5;
+    const board position = ladderPosition(random, size, 2 + round % 3, opponent(c));
+    const std::string picture = toAscii(position);
+    SCOPED_TRACE(picture);
+    for (const int full : {0, 1}) {
+      const PlainResult expected = plainLadder(position, c, full, 300000, true);
+      if (expected.calls < 0) continue;  // too long even for the remembering plain reading
+      if (expected.calls >= 1000) ++bigTrees;
+      if (expected.reading.move.nopoint()) ++failures;
+      else ++ladders;
+
+
+      const LadderResult r = read(picture.c_str(), c, full);
+      EXPECT_EQ(r.move, expected.reading.move) << "full " << full;
+      EXPECT_EQ(r.depth, expected.reading.depth) << "full " << full;
+      EXPECT_FALSE(r.abandoned);
+    }
+  }
+  // The positions must reach what they are meant to test.
+  EXPECT_GE(ladders, 400);
+  EXPECT_GE(failures, 80);
+  EXPECT_GE(bigTrees, 15);
 }
 
 }  // namespace
