@@ -169,10 +169,12 @@ Key positionKey(const board& b, std::uint8_t c) {
 
 // What is known of a position's chases: none succeeds within `failed`
 // levels, one does within `succeeded` levels.
+constexpr std::int16_t anyBudget = 0x7fff;
+
 struct Known {
   Key key;
-  std::int16_t failed = 0;
-  std::int16_t succeeded = 0x7fff;
+  std::int16_t failed = 0;  // anyBudget: no budget cut the reading short
+  std::int16_t succeeded = anyBudget;
   bool used = false;
 };
 
@@ -333,6 +335,9 @@ class Reader {
   LadderReading& reading_;
   const int points_;
   Key key_;
+  // Whether the budget cut some chase short in the fails() under way: a
+  // failure without that holds for every budget.
+  bool limited_ = false;
 };
 
 // The reading of Part 2.3 as it stands, level by level; with the memory on,
@@ -397,16 +402,21 @@ stone Reader::level(const LibTable& table) {
 bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   KnownTable& known = part ? part->known : *reading_.memory;
   if (const Known* k = known.find(key_)) {
-    if (k->failed >= budget) return true;
+    if (k->failed >= budget) {
+      limited_ = limited_ || k->failed != anyBudget;
+      return true;
+    }
     if (k->succeeded <= budget) return false;
   }
   if (!visit()) return true;
+  const bool outer = std::exchange(limited_, false);
   const std::optional<bool> split = mayCut ? splitFails(table, budget, part) : std::nullopt;
   const bool failed = split ? *split : branchesFail(table, budget, part);
+  const bool limited = std::exchange(limited_, outer || limited_);
   if (reading_.abandoned) return true;
   Known& k = known.slot(key_);
   if (failed) {
-    k.failed = static_cast<std::int16_t>(std::max<int>(k.failed, budget));
+    k.failed = limited ? static_cast<std::int16_t>(std::max<int>(k.failed, budget)) : anyBudget;
   } else {
     k.succeeded = static_cast<std::int16_t>(std::min<int>(k.succeeded, budget));
     // A part's chase is a chase on the whole board too.
@@ -449,7 +459,9 @@ bool Reader::chaseSucceeds(const LibTable& table, const stone& atari, const ston
     if (t.at(extension.x, extension.y) <= 1 || anyInAtari(b_, t, o_))
       success = true;
     else if (budget >= 2)
-      success = !fails(t, budget - 1, part, part == nullptr);
+      success = !fails(t, budget - 1, part, true);
+    else
+      limited_ = true;
     unfill(part, extension);
     take(extension, o_);
   }
@@ -598,12 +610,16 @@ std::optional<bool> Reader::splitFails(const LibTable& table, int budget, Part* 
       if (same != settled.end()) {
         piece.part->read = same->read;
         piece.part->written = same->written;
+        limited_ = limited_ || same->failed != anyBudget;
         continue;
       }
+      const bool outer = std::exchange(limited_, false);
       const bool failed = fails(table, budget, piece.part.get(), false);
+      const bool limited = std::exchange(limited_, outer || limited_);
       if (reading_.abandoned) return true;
       if (!failed) return false;
-      settled.push_back({cellsKey(piece.part->read), budget, piece.part->read, piece.part->written});
+      settled.push_back({cellsKey(piece.part->read), limited ? budget : anyBudget, piece.part->read,
+                         piece.part->written});
     }
     bool joined = false;
     for (std::size_t i = 0; i < pieces.size() && !joined; ++i)
