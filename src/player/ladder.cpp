@@ -98,8 +98,10 @@ bool sameTables(const LibTable& a, const LibTable& b) {
 
 // The table of b, given the table `before` of b as it was with (x, y) still
 // empty: the groups next to the new stone lose that liberty, and its own
-// group, joined through it, is counted again.
-LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
+// group, joined through it, is counted again. `counted` sees the points of
+// each of these groups, the only ones whose count changed.
+template <typename Counted>
+LibTable afterPlacing(const board& b, const LibTable& before, int x, int y, Counted counted) {
   const int width = b.width(), height = b.height();
   LibTable table(width, height);
   std::copy(before.entries(), before.entries() + width * height, table.entries());
@@ -113,23 +115,46 @@ LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
     if (cells[n] == colour::empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
     fill(b, n);
     for (const int m : scratch.members) --table.entries()[entryOf(b, m)];
+    counted(scratch.members);
   }
   const auto liberties = static_cast<std::int16_t>(fill(b, p));
   for (const int m : scratch.members) table.entries()[entryOf(b, m)] = liberties;
+  counted(scratch.members);
   assert(sameTables(table, b.libboard()));
   return table;
 }
 
-// Whether any stone of `colour` belongs to a group in atari: all that the
-// reading asks of findCapture, in one pass over the arrays.
-bool anyInAtari(const board& b, const LibTable& table, std::uint8_t colour) {
+LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
+  return afterPlacing(b, before, x, y, [](const std::vector<int>&) {});
+}
+
+// What one pass over a position of the reading finds. The stones in atari,
+// by colour: all the reading asks of findCapture is whether a side has any,
+// and after a placement only these and the groups next to the new stone can
+// be in atari. And the defender's stones in groups of two liberties, in the
+// board's column-major order.
+struct InAtari {
+  std::vector<int> attacker;
+  std::vector<int> defender;
+  std::vector<int> twoLiberties;
+
+  bool none() const { return attacker.empty() && defender.empty(); }
+};
+
+InAtari inAtari(const board& b, const LibTable& table, std::uint8_t attacker) {
+  InAtari found;
   const int width = b.width(), height = b.height();
   const std::uint8_t* cells = b.cells();
   const std::int16_t* entries = table.entries();
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (entries[y * width + x] == 1 && cells[x * height + y] == colour) return true;
-  return false;
+  for (int x = 0, p = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y, ++p) {
+      const std::int16_t count = entries[y * width + x];
+      if (count == 1)
+        (cells[p] == attacker ? found.attacker : found.defender).push_back(p);
+      else if (count == 2 && cells[p] == opponent(attacker))
+        found.twoLiberties.push_back(p);
+    }
+  return found;
 }
 
 // Position keys: two independent 64-bit Zobrist sums over the stones, kept
@@ -312,10 +337,20 @@ class Reader {
   }
 
   bool fails(const LibTable& table, int budget, Part* part, bool mayCut);
-  bool branchesFail(const LibTable& table, int budget, Part* part);
-  std::optional<bool> splitFails(const LibTable& table, int budget, Part* part);
-  bool chaseSucceeds(const LibTable& table, const stone& atari, const stone& extension, int budget,
-                     Part* part);
+  bool branchesFail(const LibTable& table, const InAtari& now, int budget, Part* part);
+  std::optional<bool> splitFails(const LibTable& table, const InAtari& now, int budget, Part* part);
+  // Whether the attacker's stone on `atari` is refused: in atari itself, or
+  // leaving any attacker stone in atari. `before` is of the position without it.
+  bool refused(const LibTable& afterAtari, const stone& atari, const InAtari& before) const;
+  // Whether the chase wins once the defender has extended: the extended group
+  // or any other defender group is left in atari.
+  bool won(const LibTable& t, const stone& atari, const stone& extension,
+           const InAtari& before) const;
+  int entry(const LibTable& t, int p) const {
+    return t.entries()[(p % b_.height()) * b_.width() + p / b_.height()];
+  }
+  bool chaseSucceeds(const LibTable& table, const InAtari& before, const stone& atari,
+                     const stone& extension, int budget, Part* part);
   void fill(Part* part, const stone& s);
   void unfill(Part* part, const stone& s);
   bool chases(const Part& part, const std::vector<int>& group) const;
@@ -358,37 +393,41 @@ stone Reader::level(const LibTable& table) {
   // Each group is chased once per level, while the board keeps every stone.
   PointSet examined(points_);
   std::vector<int> group;
+  const InAtari now = inAtari(b_, table, c_);
 
-  for (int x = 1; x <= b_.width() && result.nopoint() && !reading_.abandoned; ++x)
-    for (int y = 1; y <= b_.height() && result.nopoint() && !reading_.abandoned; ++y) {
-      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
-      stone libs[2];
-      if (groupAt(x, y, group, libs) != 2) continue;  // only a table out of step with b
-      for (const int m : group) examined.add(m);
+  // Point by point in the board's column-major order.
+  for (std::size_t i = 0; i < now.twoLiberties.size() && result.nopoint() && !reading_.abandoned;
+       ++i) {
+    const int p = now.twoLiberties[i];
+    if (examined.has(p)) continue;
+    const int x = p / b_.height() + 1, y = p % b_.height() + 1;
+    stone libs[2];
+    if (groupAt(x, y, group, libs) != 2) continue;  // only a table out of step with b
+    for (const int m : group) examined.add(m);
 
-      for (int k = 0; k < 2 && (full_ || result.nopoint()) && !reading_.abandoned; ++k) {
-        const stone atari = libs[k];
-        const stone extension = libs[1 - k];
-        put(atari, c_);
-        const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
-        // The attacker never plays into atari, nor leaves the defender a capture.
-        if (afterAtari.at(atari.x, atari.y) > 1 && !anyInAtari(b_, afterAtari, c_)) {
-          put(extension, o_);
-          const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
-          // Any capture wins the game, not only one of the chased group.
-          if (t.at(extension.x, extension.y) <= 1 || anyInAtari(b_, t, o_)) {
-            if (result.nopoint() || d < reading_.shortest) reading_.shortest = d;
+    for (int k = 0; k < 2 && (full_ || result.nopoint()) && !reading_.abandoned; ++k) {
+      const stone atari = libs[k];
+      const stone extension = libs[1 - k];
+      put(atari, c_);
+      const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
+      // The attacker never plays into atari, nor leaves the defender a capture.
+      if (!refused(afterAtari, atari, now)) {
+        put(extension, o_);
+        const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
+        // Any capture wins the game, not only one of the chased group.
+        if (won(t, atari, extension, now)) {
+          if (result.nopoint() || d < reading_.shortest) reading_.shortest = d;
+          result = stone(c_, atari.x, atari.y);
+        } else if (d + 1 < reading_.shortest) {
+          const int before = reading_.shortest;
+          if (!level(t).nopoint() && reading_.shortest < before)
             result = stone(c_, atari.x, atari.y);
-          } else if (d + 1 < reading_.shortest) {
-            const int before = reading_.shortest;
-            if (!level(t).nopoint() && reading_.shortest < before)
-              result = stone(c_, atari.x, atari.y);
-          }
-          take(extension, o_);
         }
-        take(atari, c_);
+        take(extension, o_);
       }
+      take(atari, c_);
     }
+  }
 
   --reading_.depth;
   return result;
@@ -410,8 +449,9 @@ bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   }
   if (!visit()) return true;
   const bool outer = std::exchange(limited_, false);
-  const std::optional<bool> split = mayCut ? splitFails(table, budget, part) : std::nullopt;
-  const bool failed = split ? *split : branchesFail(table, budget, part);
+  const InAtari now = inAtari(b_, table, c_);
+  const std::optional<bool> split = mayCut ? splitFails(table, now, budget, part) : std::nullopt;
+  const bool failed = split ? *split : branchesFail(table, now, budget, part);
   const bool limited = std::exchange(limited_, outer || limited_);
   if (reading_.abandoned) return true;
   Known& k = known.slot(key_);
@@ -428,35 +468,59 @@ bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   return failed;
 }
 
-bool Reader::branchesFail(const LibTable& table, int budget, Part* part) {
+bool Reader::branchesFail(const LibTable& table, const InAtari& now, int budget, Part* part) {
   PointSet examined(points_);
   std::vector<int> group;
-  for (int x = 1; x <= b_.width(); ++x)
-    for (int y = 1; y <= b_.height(); ++y) {
-      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
-      stone libs[2];
-      const int count = groupAt(x, y, group, libs);
-      for (const int m : group) examined.add(m);
-      if (count != 2 || (part && !chases(*part, group))) continue;
-      for (int k = 0; k < 2; ++k) {
-        if (chaseSucceeds(table, libs[k], libs[1 - k], budget, part)) return false;
-        if (reading_.abandoned) return true;
-      }
+  for (const int p : now.twoLiberties) {
+    if (examined.has(p)) continue;
+    const int x = p / b_.height() + 1, y = p % b_.height() + 1;
+    stone libs[2];
+    const int count = groupAt(x, y, group, libs);
+    for (const int m : group) examined.add(m);
+    if (count != 2 || (part && !chases(*part, group))) continue;
+    for (int k = 0; k < 2; ++k) {
+      if (chaseSucceeds(table, now, libs[k], libs[1 - k], budget, part)) return false;
+      if (reading_.abandoned) return true;
     }
+  }
   return true;
 }
 
-bool Reader::chaseSucceeds(const LibTable& table, const stone& atari, const stone& extension,
-                           int budget, Part* part) {
+bool Reader::refused(const LibTable& afterAtari, const stone& atari, const InAtari& before) const {
+  if (afterAtari.at(atari.x, atari.y) <= 1) return true;
+  for (const int p : before.attacker)
+    if (entry(afterAtari, p) == 1) return true;
+  return false;
+}
+
+bool Reader::won(const LibTable& t, const stone& atari, const stone& extension,
+                 const InAtari& before) const {
+  if (t.at(extension.x, extension.y) <= 1) return true;
+  for (const int p : before.defender)
+    if (entry(t, p) == 1) return true;
+  for (const auto [dx, dy] : neighbourOffsets)
+    if (b_.at(atari.x + dx, atari.y + dy) == o_ && t.at(atari.x + dx, atari.y + dy) == 1)
+      return true;
+  return false;
+}
+
+bool Reader::chaseSucceeds(const LibTable& table, const InAtari& before, const stone& atari,
+                           const stone& extension, int budget, Part* part) {
   bool success = false;
+  // Within a part, every group whose count changes counts as looked at,
+  // with its surroundings.
+  auto look = [&](const std::vector<int>& members) {
+    if (part)
+      for (const int m : members) addSurroundings(part->read, m);
+  };
   put(atari, c_);
   fill(part, atari);
-  const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
-  if (afterAtari.at(atari.x, atari.y) > 1 && !anyInAtari(b_, afterAtari, c_)) {
+  const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y, look);
+  if (!refused(afterAtari, atari, before)) {
     put(extension, o_);
     fill(part, extension);
-    const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
-    if (t.at(extension.x, extension.y) <= 1 || anyInAtari(b_, t, o_))
+    const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y, look);
+    if (won(t, atari, extension, before))
       success = true;
     else if (budget >= 2)
       success = !fails(t, budget - 1, part, true);
@@ -478,26 +542,12 @@ void Reader::addSurroundings(PointSet& set, int p) const {
     if (b_.onBoard(x + dx, y + dy)) set.add(index(x + dx, y + dy));
 }
 
-// A part's stone goes on the board: every group on it or next to it may
-// have changed, so they and their surroundings count as looked at.
+// A part's stone goes on the board. The groups on it and next to it, which
+// may have changed, are looked at by afterPlacing().
 void Reader::fill(Part* part, const stone& s) {
   if (!part) return;
-  const int p = index(s.x, s.y);
-  part->line.add(p);
-  part->written.add(p);
-  std::vector<int> done;
-  auto look = [&](int start) {
-    if (b_.cells()[start] == colour::empty ||
-        std::find(done.begin(), done.end(), start) != done.end())
-      return;
-    scratch.prepare(points_);
-    ::fill(b_, start);
-    done.insert(done.end(), scratch.members.begin(), scratch.members.end());
-    for (const int m : scratch.members) addSurroundings(part->read, m);
-  };
-  look(p);
-  for (const auto [dx, dy] : neighbourOffsets)
-    if (b_.onBoard(s.x + dx, s.y + dy)) look(index(s.x + dx, s.y + dy));
+  part->line.add(index(s.x, s.y));
+  part->written.add(index(s.x, s.y));
 }
 
 void Reader::unfill(Part* part, const stone& s) {
@@ -534,9 +584,9 @@ int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) con
 // filled a point that another one looked at; parts that did are joined and
 // read again. Without that the orders in which independent chases can be
 // interleaved multiply. No answer when there is nothing to split.
-std::optional<bool> Reader::splitFails(const LibTable& table, int budget, Part* part) {
-  for (int i = 0; i < points_; ++i)
-    if (table.entries()[i] == 1) return std::nullopt;
+std::optional<bool> Reader::splitFails(const LibTable& table, const InAtari& now, int budget,
+                                       Part* part) {
+  if (!now.none()) return std::nullopt;
 
   struct Target {
     std::vector<int> members;
@@ -545,27 +595,29 @@ std::optional<bool> Reader::splitFails(const LibTable& table, int budget, Part* 
   };
   std::vector<Target> targets;
   PointSet examined(points_);
-  for (int x = 1; x <= b_.width(); ++x)
-    for (int y = 1; y <= b_.height(); ++y) {
-      if (b_.at(x, y) != o_ || table.at(x, y) != 2 || examined.has(index(x, y))) continue;
-      Target t{{}, PointSet(points_)};
-      stone libs[2];
-      groupAt(x, y, t.members, libs);
-      for (const int m : t.members) examined.add(m);
-      if (part && !chases(*part, t.members)) continue;
-      Key k;
-      for (const int m : t.members) {
-        addSurroundings(t.around, m);
-        k ^= pointKey(m, o_);
-      }
-      t.key = k.high;
-      targets.push_back(std::move(t));
+  for (const int p : now.twoLiberties) {
+    if (examined.has(p)) continue;
+    const int x = p / b_.height() + 1, y = p % b_.height() + 1;
+    Target t{{}, PointSet(points_)};
+    stone libs[2];
+    groupAt(x, y, t.members, libs);
+    for (const int m : t.members) examined.add(m);
+    if (part && !chases(*part, t.members)) continue;
+    Key k;
+    for (const int m : t.members) {
+      addSurroundings(t.around, m);
+      k ^= pointKey(m, o_);
     }
+    t.key = k.high;
+    targets.push_back(std::move(t));
+  }
   if (targets.size() < 2) return std::nullopt;
 
   // Groups whose surroundings meet start in one part, and so do groups
   // whose chases have met before, elsewhere on this reading's lines.
-  auto pairKey = [](std::uint64_t a, std::uint64_t b) { return mixed(std::min(a, b)) ^ std::max(a, b); };
+  auto pairKey = [](std::uint64_t a, std::uint64_t b) {
+    return mixed(std::min(a, b)) ^ std::max(a, b);
+  };
   std::vector<int> partOf(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i) {
     partOf[i] = static_cast<int>(i);
@@ -587,8 +639,10 @@ std::optional<bool> Reader::splitFails(const LibTable& table, int budget, Part* 
     auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& piece) {
       return partOf[piece.targets.front()] == partOf[i];
     });
-    if (found == pieces.end()) pieces.push_back({{i}, nullptr});
-    else found->targets.push_back(i);
+    if (found == pieces.end())
+      pieces.push_back({{i}, nullptr});
+    else
+      found->targets.push_back(i);
   }
 
   while (pieces.size() > 1) {

@@ -19,9 +19,9 @@ inline constexpr long ladderNodeBound = 100000;
 
 struct LadderResult {
   stone move =
-      stone(colour::empty);   // the attacker's first atari of a successful chase, or stone(empty)
-  int depth = noLadder;       // depth of the shortest successful chase, or noLadder
-  bool abandoned = false;     // the node bound was reached; move and depth say "no ladder"
+      stone(colour::empty);  // the attacker's first atari of a successful chase, or stone(empty)
+  int depth = noLadder;      // depth of the shortest successful chase, or noLadder
+  bool abandoned = false;    // the node bound was reached; move and depth say "no ladder"
 
   friend constexpr bool operator==(const LadderResult&, const LadderResult&) = default;
 };
@@ -44,15 +44,15 @@ struct LadderReading {
   int depth = 0;            // nesting depth of readLadder, 0 outside it
   int shortest = noLadder;  // depth of the shortest successful chase so far
   bool remember;
-  long nodeBound;           // positions the calls on this state may examine together
-  long nodes = 0;           // positions examined so far
-  bool abandoned = false;   // nodeBound was reached; every call since has found nothing
+  long nodeBound;          // positions the calls on this state may examine together
+  long nodes = 0;          // positions examined so far
+  bool abandoned = false;  // nodeBound was reached; every call since has found nothing
   std::unique_ptr<LadderMemory> memory;
 };
 
 // full == 0 stops at the first success; otherwise both liberties are tried.
-LadderResult findLadderCapture(board& b, std::uint8_t c, int full,
-                               LadderMemo memo = LadderMemo::on, long nodeBound = ladderNodeBound);
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo = LadderMemo::on,
+                               long nodeBound = ladderNodeBound);
 // One level of the reading; `table` must be b's current libboard(). The
 // attacker's first atari of a successful chase, or stone(empty). A call that
 // reaches the node bound returns stone(empty) and leaves `shortest` as it was.
