@@ -309,16 +309,21 @@ struct Part {
 // One reading: the board it plays on, its key, and the state it carries.
 class Reader {
  public:
-  Reader(board& b, std::uint8_t c, int full, LadderReading& reading)
+  // Splitting into parts is tried while `split`; the reader stops once the
+  // reading's node count passes `limit`.
+  Reader(board& b, std::uint8_t c, int full, LadderReading& reading, bool split, long limit)
       : b_(b),
         c_(c),
         o_(opponent(c)),
         full_(full),
         reading_(reading),
         points_(b.width() * b.height()),
+        split_(split),
+        limit_(limit),
         key_(positionKey(b, c)) {}
 
   stone level(const LibTable& table);
+  bool stopped() const { return stopped_; }
 
  private:
   int index(int x, int y) const { return (x - 1) * b_.height() + (y - 1); }
@@ -332,8 +337,8 @@ class Reader {
   }
   // Counts one more position; false once the bound is reached.
   bool visit() {
-    if (++reading_.nodes > reading_.nodeBound) reading_.abandoned = true;
-    return !reading_.abandoned;
+    if (++reading_.nodes > limit_) stopped_ = true;
+    return !stopped_;
   }
 
   bool fails(const LibTable& table, int budget, Part* part, bool mayCut);
@@ -369,6 +374,9 @@ class Reader {
   const int full_;
   LadderReading& reading_;
   const int points_;
+  const bool split_;
+  const long limit_;
+  bool stopped_ = false;
   Key key_;
   // Whether the budget cut some chase short in the fails() under way: a
   // failure without that holds for every budget.
@@ -385,8 +393,7 @@ stone Reader::level(const LibTable& table) {
   // Reading levels this call may open, itself included; below 1 it still
   // reads its own level, just as with 1.
   const int budget = std::max(1, reading_.shortest - d);
-  if (reading_.abandoned || (reading_.remember && fails(table, budget, nullptr, true)) ||
-      !visit()) {
+  if (stopped_ || (reading_.remember && fails(table, budget, nullptr, true)) || !visit()) {
     --reading_.depth;
     return result;
   }
@@ -396,8 +403,7 @@ stone Reader::level(const LibTable& table) {
   const InAtari now = inAtari(b_, table, c_);
 
   // Point by point in the board's column-major order.
-  for (std::size_t i = 0; i < now.twoLiberties.size() && result.nopoint() && !reading_.abandoned;
-       ++i) {
+  for (std::size_t i = 0; i < now.twoLiberties.size() && result.nopoint() && !stopped_; ++i) {
     const int p = now.twoLiberties[i];
     if (examined.has(p)) continue;
     const int x = p / b_.height() + 1, y = p % b_.height() + 1;
@@ -405,7 +411,7 @@ stone Reader::level(const LibTable& table) {
     if (groupAt(x, y, group, libs) != 2) continue;  // only a table out of step with b
     for (const int m : group) examined.add(m);
 
-    for (int k = 0; k < 2 && (full_ || result.nopoint()) && !reading_.abandoned; ++k) {
+    for (int k = 0; k < 2 && (full_ || result.nopoint()) && !stopped_; ++k) {
       const stone atari = libs[k];
       const stone extension = libs[1 - k];
       put(atari, c_);
@@ -450,10 +456,11 @@ bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   if (!visit()) return true;
   const bool outer = std::exchange(limited_, false);
   const InAtari now = inAtari(b_, table, c_);
-  const std::optional<bool> split = mayCut ? splitFails(table, now, budget, part) : std::nullopt;
+  const std::optional<bool> split =
+      mayCut && split_ ? splitFails(table, now, budget, part) : std::nullopt;
   const bool failed = split ? *split : branchesFail(table, now, budget, part);
   const bool limited = std::exchange(limited_, outer || limited_);
-  if (reading_.abandoned) return true;
+  if (stopped_) return true;
   Known& k = known.slot(key_);
   if (failed) {
     k.failed = limited ? static_cast<std::int16_t>(std::max<int>(k.failed, budget)) : anyBudget;
@@ -480,7 +487,7 @@ bool Reader::branchesFail(const LibTable& table, const InAtari& now, int budget,
     if (count != 2 || (part && !chases(*part, group))) continue;
     for (int k = 0; k < 2; ++k) {
       if (chaseSucceeds(table, now, libs[k], libs[1 - k], budget, part)) return false;
-      if (reading_.abandoned) return true;
+      if (stopped_) return true;
     }
   }
   return true;
@@ -670,7 +677,7 @@ std::optional<bool> Reader::splitFails(const LibTable& table, const InAtari& now
       const bool outer = std::exchange(limited_, false);
       const bool failed = fails(table, budget, piece.part.get(), false);
       const bool limited = std::exchange(limited_, outer || limited_);
-      if (reading_.abandoned) return true;
+      if (stopped_) return true;
       if (!failed) return false;
       settled.push_back({cellsKey(piece.part->read), limited ? budget : anyBudget, piece.part->read,
                          piece.part->written});
@@ -711,13 +718,34 @@ LadderReading::LadderReading(LadderReading&&) noexcept = default;
 LadderReading& LadderReading::operator=(LadderReading&&) noexcept = default;
 LadderReading::~LadderReading() = default;
 
+// Splitting into parts settles independent chases at once, but a part is
+// read with a memory of its own, so where the chases keep meeting it reads
+// the same positions again and again, and the plain reading with the shared
+// memory of whole positions is quicker. So the reading with parts gets the
+// first splitAllowance positions; where it has not finished by then it is
+// dropped, keeping what it proved of whole positions, and the plain reading
+// gets the rest of the bound.
+constexpr long splitAllowance = 40000;
+
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {
   if (!reading.memory) reading.memory = std::make_unique<LadderMemory>();
-  const int shortest = reading.shortest;
-  const stone move = Reader(b, c, full, reading).level(table);
-  if (!reading.abandoned) return move;
+  if (reading.abandoned) return stone(colour::empty);
+  const int shortest = reading.shortest, depth = reading.depth;
+  const bool twoWays = reading.remember && reading.nodeBound - reading.nodes > splitAllowance;
+  if (twoWays) {
+    Reader withParts(b, c, full, reading, true, reading.nodes + splitAllowance);
+    const stone move = withParts.level(table);
+    if (!withParts.stopped()) return move;
+    reading.shortest = shortest;
+    reading.depth = depth;
+  }
+  Reader plain(b, c, full, reading, !twoWays, reading.nodeBound);
+  const stone move = plain.level(table);
+  if (!plain.stopped()) return move;
+  reading.abandoned = true;
   reading.shortest = shortest;
+  reading.depth = depth;
   return stone(colour::empty);
 }
 

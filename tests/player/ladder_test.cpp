@@ -594,4 +594,136 @@ TEST(LadderPlainReadingTest, SameResultsOnSeveralLadders) {
   EXPECT_GE(bigTrees, 15);
 }
 
+
+// Four ladders from the centre towards the corners, each broken by a white
+// stone: read plainly, every order of the four chases is tried. Black to
+// play; nothing is in atari.
+const char* const fourBrokenLadders = R"(
+      ...................
+      ...................
+      .O...............O.
+      ...................
+      ...................
+      ...................
+      ...................
+      .......OX.XO.......
+      ......XX...XX......
+      ...................
+      ......XX...XX......
+      .......OX.XO.......
+      ...................
+      ...................
+      ...................
+      .........O.........
+      .O...............O.
+      .....XO............
+      ......XX...........
+  )";
+
+// The bound counts positions exactly: a reading given as many as it needs
+// finds what it finds unbounded, one given a single position less finds
+// nothing, says so, and leaves the board and its counters as they were.
+TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
+  for (const int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    const board position = fromAscii(R"(
+      .........
+      .........
+      ...O.....
+      .......OX
+      XO..XXXX.
+      .X.XO..XO
+      OX....OO.
+      .OO....O.
+      .........
+    )");
+    board b = position;
+    const LibTable table = b.libboard();
+    LadderReading unbounded;
+    const stone move = readLadder(b, table, colour::black, full, unbounded);
+    ASSERT_FALSE(unbounded.abandoned);
+    ASSERT_FALSE(move.nopoint());
+    ASSERT_GT(unbounded.nodes, 10);
+
+    LadderReading enough(LadderMemo::on, unbounded.nodes);
+    EXPECT_EQ(readLadder(b, table, colour::black, full, enough), move);
+    EXPECT_EQ(enough.shortest, unbounded.shortest);
+    EXPECT_FALSE(enough.abandoned);
+
+    LadderReading tooFew(LadderMemo::on, unbounded.nodes - 1);
+    tooFew.depth = 2;  // the same budgets as above, from a deeper start
+    tooFew.shortest = noLadder + 2;
+    EXPECT_EQ(readLadder(b, table, colour::black, full, tooFew), stone(colour::empty));
+    EXPECT_TRUE(tooFew.abandoned);
+    EXPECT_EQ(tooFew.shortest, noLadder + 2);
+    EXPECT_EQ(tooFew.depth, 2);
+    EXPECT_EQ(b, position);
+    // Once reached, the bound holds for the rest of the reading.
+    EXPECT_EQ(readLadder(b, table, colour::black, full, tooFew), stone(colour::empty));
+
+    const LadderResult bounded = findLadderCapture(b, colour::black, full, LadderMemo::on, unbounded.nodes - 1);
+    EXPECT_EQ(bounded, (LadderResult{stone(colour::empty), noLadder, true}));
+    EXPECT_EQ(b, position);
+  }
+}
+
+// Reading each of the four broken ladders alone and checking that they never
+// meet settles the position in a few dozen positions, in both modes.
+TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
+  for (const int full : {0, 1}) {
+    board b = fromAscii(fourBrokenLadders);
+    LadderReading reading;
+    EXPECT_EQ(readLadder(b, b.libboard(), colour::black, full, reading), stone(colour::empty));
+    EXPECT_FALSE(reading.abandoned);
+    EXPECT_LT(reading.nodes, 1000);
+  }
+}
+
+// A position found by kavanto-ladder-search (README, "Ladder reading"): many
+// chases that cross in one crowded area, White attacking with full search.
+// Unbounded the reading needs some 160,000 positions; with the default bound
+// it stops, reports no ladder, and the board is as it was.
+TEST(LadderBoundTest, CrowdedChasesReachTheDefaultBound) {
+#ifdef NDEBUG
+  constexpr long bound = ladderNodeBound;
+#else
+  // Debug builds check every liberty table against libboard(), which makes
+  // the default bound take minutes; any bound stops the reading alike.
+  constexpr long bound = 3000;
+#endif
+  const board position = fromAscii(R"(
+      ............O..OO........
+      .X........XXX.O.XO..O....
+      ...X..X..X.OO..X.....X.O.
+      ...X..O.........O...X...O
+      ......X.XOO..X.X.X.......
+      .OX.....OX......O........
+      ..OO.OX......OO...OO.OO.X
+      ......OO...........XO.XO.
+      ...XX.OOO........XX...X..
+      XX.O.OX.......X.XXX.OO.O.
+      .XX.........X..XX.X.XX...
+      .....X........X.OXXXO....
+      .....X.O.X.O...O........O
+      ...........X..........O..
+      .OX...OXX..OO.....X.XX..X
+      ..OOO..OO..OO...XX.O..XX.
+      ....OX..........X...O....
+      O....OO..................
+      ..OX....OOO..O...O.XO.O..
+      ..XOOXXO........O....X...
+      X...XO...XO...X..X.......
+      ....XO..O.XX.O.X.X.....X.
+      ..XO.X...OO..O.......O.X.
+      ...XXX.......XX.X.......X
+      O.XX...........X....O.OO.
+  )");
+  board b = position;
+  const LadderResult r = findLadderCapture(b, colour::white, 1, LadderMemo::on, bound);
+  EXPECT_EQ(r, (LadderResult{stone(colour::empty), noLadder, true}));
+  EXPECT_EQ(b, position);
+  // The first success is found long before.
+  EXPECT_FALSE(findLadderCapture(b, colour::white, 0, LadderMemo::on, bound).abandoned);
+}
+
 }  // namespace
