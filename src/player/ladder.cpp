@@ -719,33 +719,37 @@ LadderReading& LadderReading::operator=(LadderReading&&) noexcept = default;
 LadderReading::~LadderReading() = default;
 
 // Splitting into parts settles independent chases at once, but a part is
-// read with a memory of its own, so where the chases keep meeting it reads
-// the same positions again and again, and the plain reading with the shared
-// memory of whole positions is quicker. So the reading with parts gets the
-// first splitAllowance positions; where it has not finished by then it is
-// dropped, keeping what it proved of whole positions, and the plain reading
-// gets the rest of the bound.
-constexpr long splitAllowance = 40000;
+// read with a memory of its own: where the chases keep meeting, it reads
+// the same positions again and again, and the plain reading with the memory
+// of whole positions is quicker; and where there is little to read, the
+// split costs more than it saves. So the plain reading goes first; where it
+// has not finished within its share of positions, it is dropped, keeping
+// what it proved of whole positions, and the reading with parts goes on;
+// after that the plain reading gets the rest of the bound.
+struct Stage {
+  bool split;
+  long share;  // positions, counted from the start of the call
+};
+constexpr Stage stages[] = {{false, 2000}, {true, 40000}, {false, 0}};
 
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {
   if (!reading.memory) reading.memory = std::make_unique<LadderMemory>();
   if (reading.abandoned) return stone(colour::empty);
   const int shortest = reading.shortest, depth = reading.depth;
-  const bool twoWays = reading.remember && reading.nodeBound - reading.nodes > splitAllowance;
-  if (twoWays) {
-    Reader withParts(b, c, full, reading, true, reading.nodes + splitAllowance);
-    const stone move = withParts.level(table);
-    if (!withParts.stopped()) return move;
+  long limit = reading.nodes;
+  for (const Stage& stage : stages) {
+    const bool last =
+        !reading.remember || stage.share == 0 || limit + stage.share >= reading.nodeBound;
+    limit = last ? reading.nodeBound : limit + stage.share;
+    Reader reader(b, c, full, reading, stage.split, limit);
+    const stone move = reader.level(table);
+    if (!reader.stopped()) return move;
     reading.shortest = shortest;
     reading.depth = depth;
+    if (last) break;
   }
-  Reader plain(b, c, full, reading, !twoWays, reading.nodeBound);
-  const stone move = plain.level(table);
-  if (!plain.stopped()) return move;
   reading.abandoned = true;
-  reading.shortest = shortest;
-  reading.depth = depth;
   return stone(colour::empty);
 }
 

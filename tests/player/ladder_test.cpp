@@ -667,15 +667,16 @@ TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
   }
 }
 
-// Reading each of the four broken ladders alone and checking that they never
-// meet settles the position in a few dozen positions, in both modes.
+// The plain reading gives up after its first 2,000 positions; reading each
+// of the four broken ladders alone and checking that they never meet then
+// settles the position in a few dozen more, in both modes.
 TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
   for (const int full : {0, 1}) {
     board b = fromAscii(fourBrokenLadders);
     LadderReading reading;
     EXPECT_EQ(readLadder(b, b.libboard(), colour::black, full, reading), stone(colour::empty));
     EXPECT_FALSE(reading.abandoned);
-    EXPECT_LT(reading.nodes, 1000);
+    EXPECT_LT(reading.nodes, 2500);
   }
 }
 
