@@ -15,7 +15,7 @@ inline constexpr int noLadder = 999;
 // The positions one reading may examine before it gives up. Ordinary play
 // stays far below it (README, "Ladder reading"); a reading that reaches it
 // counts as one that found no ladder.
-inline constexpr long ladderNodeBound = 100000;
+inline constexpr long ladderNodeBound = 60000;
 
 struct LadderResult {
   stone move =
