@@ -37,6 +37,8 @@ stone randomMove(const board& b, std::uint8_t c) {
 
 stone chooseMove(board& b, std::uint8_t colour, const PlayerSettings& settings) {
   const LibTable table = b.libboard();
+  // What the move's ladder readings may examine together.
+  LadderAllowance allowance;
 
   // Any capture wins the game, so taking one comes first.
   trace("trying to capture\n");
@@ -51,13 +53,14 @@ stone chooseMove(board& b, std::uint8_t colour, const PlayerSettings& settings) 
   // A chase of ataris, from the second level on.
   if (settings.level > 0 && move.nopoint()) {
     trace("trying to capture by ladder\n");
-    move = findLadderCapture(b, colour, 0).move;
+    move = findLadderCapture(b, colour, 0, LadderMemo::on, ladderNodeBound, &allowance).move;
   }
 
   // Only announced here; the evaluation avoids opponent ladders at every level.
   if (settings.level > 1 && move.nopoint()) trace("trying to avoid ladder\n");
 
-  if (move.nopoint()) move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings);
+  if (move.nopoint())
+    move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings, &allowance);
 
   if (move.nopoint()) {
     trace("trying random move\n");

@@ -55,7 +55,8 @@ void rankCandidates(const board& b, const InfluenceTable& table, std::uint8_t c,
     trace("no moves available\n");
 }
 
-stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings) {
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings,
+                 LadderAllowance* allowance) {
   const std::uint8_t o = opponent(c);
   const Assessment a = assessGroups(b, c);
 
@@ -64,7 +65,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
 
   // A group the opponent can take in a ladder is defended before anything else.
   board copy = b;
-  const LadderResult threatReading = findLadderCapture(copy, o, 1);
+  const LadderResult threatReading =
+      findLadderCapture(copy, o, 1, LadderMemo::on, ladderNodeBound, allowance);
   const stone threat = threatReading.move;
   const bool threatened = !threat.nopoint();
   if (threatened)
@@ -113,7 +115,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
     trial += p;
     bool safe = trial.liberties(trial.group(p)).count() > 1 && findCapture(trial, o).nopoint();
     if (safe) {
-      const LadderResult refutation = findLadderCapture(trial, o, 1);
+      const LadderResult refutation =
+          findLadderCapture(trial, o, 1, LadderMemo::on, ladderNodeBound, allowance);
       latestDepth = refutation.depth;
       safe = refutation.move.nopoint();
     }

@@ -8,12 +8,16 @@
 #include "board/stones.h"
 #include "player/player_settings.h"
 
+struct LadderAllowance;
+
 // The positional stage of the move choice: picks a target group, ranks the
 // points around it against `bias` (-20 aggressive, +20 defensive) and returns
 // the first one the opponent cannot punish at once, or stone(empty). The
 // style of `settings` decides between attack and defence when the groups
-// leave the choice open.
-stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings);
+// leave the choice open. The ladder readings take their work from
+// `allowance` when given (ladder.h).
+stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings,
+                 LadderAllowance* allowance = nullptr);
 
 // Traces the influence table, reseeds the random source from the clock and
 // reorders `candidates` by |influence - bias|, ascending, a coin deciding

@@ -753,10 +753,12 @@ stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
   return stone(colour::empty);
 }
 
-LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo,
-                               long nodeBound) {
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo, long nodeBound,
+                               LadderAllowance* shared) {
+  const long bound = shared ? std::clamp(shared->left, 0L, nodeBound) : nodeBound;
   const LibTable table = libertyTable(b);
-  LadderReading reading(memo, nodeBound);  // nothing is kept from one reading to the next
+  LadderReading reading(memo, bound);  // nothing is kept from one reading to the next
   const stone move = readLadder(b, table, c, full, reading);
+  if (shared) shared->left -= std::min(reading.nodes, bound);
   return {move, reading.shortest, reading.abandoned};
 }

@@ -17,6 +17,17 @@ inline constexpr int noLadder = 999;
 // counts as one that found no ladder.
 inline constexpr long ladderNodeBound = 60000;
 
+// The positions all readings of one move choice may examine together. The
+// evaluation reads one ladder per candidate it tries; where the opponent
+// could answer every candidate with a long ladder, these add up. Each reading
+// takes what it examines from the allowance, and once that is spent every
+// further reading of the move counts as one that found no ladder.
+inline constexpr long moveNodeBound = 150000;
+
+struct LadderAllowance {
+  long left = moveNodeBound;
+};
+
 struct LadderResult {
   stone move =
       stone(colour::empty);  // the attacker's first atari of a successful chase, or stone(empty)
@@ -51,8 +62,10 @@ struct LadderReading {
 };
 
 // full == 0 stops at the first success; otherwise both liberties are tried.
+// With `shared`, the reading also stops where the move's allowance runs out,
+// and takes what it examined from it.
 LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo = LadderMemo::on,
-                               long nodeBound = ladderNodeBound);
+                               long nodeBound = ladderNodeBound, LadderAllowance* shared = nullptr);
 // One level of the reading; `table` must be b's current libboard(). The
 // attacker's first atari of a successful chase, or stone(empty). A call that
 // reaches the node bound returns stone(empty) and leaves `shortest` as it was.
