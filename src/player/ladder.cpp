@@ -730,7 +730,7 @@ struct Stage {
   bool split;
   long share;  // positions, counted from the start of the call
 };
-constexpr Stage stages[] = {{false, 2000}, {true, 40000}, {false, 0}};
+constexpr Stage stages[] = {{false, 8000}, {true, 40000}, {false, 0}};
 
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {

@@ -667,7 +667,7 @@ TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
   }
 }
 
-// The plain reading gives up after its first 2,000 positions; reading each
+// The plain reading gives up after its first 8,000 positions; reading each
 // of the four broken ladders alone and checking that they never meet then
 // settles the position in a few dozen more, in both modes.
 TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
@@ -676,7 +676,7 @@ TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
     LadderReading reading;
     EXPECT_EQ(readLadder(b, b.libboard(), colour::black, full, reading), stone(colour::empty));
     EXPECT_FALSE(reading.abandoned);
-    EXPECT_LT(reading.nodes, 2500);
+    EXPECT_LT(reading.nodes, 8500);
   }
 }
 
