@@ -266,8 +266,6 @@ class PointSet {
   std::vector<std::uint64_t> words_;
 };
 
-}  // namespace
-
 // A part that was read alone and failed. Its reading depends only on its
 // groups and on the cells it looked at (at a position where nothing is in
 // atari, groups elsewhere cannot change its tests), so where the same groups
@@ -280,6 +278,8 @@ struct SettledPart {
   PointSet read;
   PointSet written;
 };
+
+}  // namespace
 
 class LadderMemory : public KnownTable {
  public:
@@ -356,8 +356,8 @@ class Reader {
   }
   bool chaseSucceeds(const LibTable& table, const InAtari& before, const stone& atari,
                      const stone& extension, int budget, Part* part);
-  void fill(Part* part, const stone& s);
-  void unfill(Part* part, const stone& s);
+  void enter(Part* part, const stone& s);
+  void leave(Part* part, const stone& s);
   bool chases(const Part& part, const std::vector<int>& group) const;
   // The group on (x, y) into `group`, in board::group() order; its liberty
   // count, and its first two liberties in board::liberties() order.
@@ -383,7 +383,7 @@ class Reader {
   bool limited_ = false;
 };
 
-// The reading of Part 2.3 as it stands, level by level; with the memory on,
+// The reading itself, level by level, as it has always been; with the memory on,
 // every level first asks whether any chase from here can succeed within the
 // levels it may open, and a level that cannot returns at once: a level that
 // finds nothing changes no counter, so skipping it changes nothing.
@@ -521,11 +521,11 @@ bool Reader::chaseSucceeds(const LibTable& table, const InAtari& before, const s
       for (const int m : members) addSurroundings(part->read, m);
   };
   put(atari, c_);
-  fill(part, atari);
+  enter(part, atari);
   const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y, look);
   if (!refused(afterAtari, atari, before)) {
     put(extension, o_);
-    fill(part, extension);
+    enter(part, extension);
     const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y, look);
     if (won(t, atari, extension, before))
       success = true;
@@ -533,10 +533,10 @@ bool Reader::chaseSucceeds(const LibTable& table, const InAtari& before, const s
       success = !fails(t, budget - 1, part, true);
     else
       limited_ = true;
-    unfill(part, extension);
+    leave(part, extension);
     take(extension, o_);
   }
-  unfill(part, atari);
+  leave(part, atari);
   take(atari, c_);
   return success;
 }
@@ -551,13 +551,13 @@ void Reader::addSurroundings(PointSet& set, int p) const {
 
 // A part's stone goes on the board. The groups on it and next to it, which
 // may have changed, are looked at by afterPlacing().
-void Reader::fill(Part* part, const stone& s) {
+void Reader::enter(Part* part, const stone& s) {
   if (!part) return;
   part->line.add(index(s.x, s.y));
   part->written.add(index(s.x, s.y));
 }
 
-void Reader::unfill(Part* part, const stone& s) {
+void Reader::leave(Part* part, const stone& s) {
   if (part) part->line.remove(index(s.x, s.y));
 }
 
@@ -574,7 +574,7 @@ bool Reader::chases(const Part& part, const std::vector<int>& group) const {
 
 int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) const {
   scratch.prepare(points_);
-  const int count = ::fill(b_, index(x, y));
+  const int count = fill(b_, index(x, y));
   group = scratch.members;
   for (std::size_t i = 0; i < 2 && i < scratch.liberties.size(); ++i) {
     const int p = scratch.liberties[i];

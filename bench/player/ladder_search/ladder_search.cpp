@@ -6,7 +6,8 @@
 //     then levels 0 to 3 in both styles by turns) and, before every move,
 //     reads every ladder the move choice could read there: its own ladder,
 //     the opponent's threat, and the opponent's refutation of a stone on
-//     each empty point. Prints the largest node counts and the times per move.
+//     each empty point. Prints the largest node count, the largest sum of
+//     them before one move (more than the move reads), and the times per move.
 //
 //   kavanto-ladder-search worst SIZE STEPS SEED
 //     starts from the worst of 300 random positions of two to ten ladders
@@ -76,18 +77,24 @@ bool sound(const board& b) {
   return true;
 }
 
-// The readings a move choice for c can make on b, at most.
-long largestReading(const board& b, std::uint8_t c, long& readings) {
+// The largest of the readings a move choice for c can make on b; `total`
+// gets what all of them examine together, more than one move reads.
+long largestReading(const board& b, std::uint8_t c, long& readings, long& total) {
   const std::uint8_t o = opponent(c);
-  long largest = std::max(nodesOf(b, c, 0), nodesOf(b, o, 1));
+  const long own = nodesOf(b, c, 0), threat = nodesOf(b, o, 1);
+  long largest = std::max(own, threat);
+  total = own + threat;
   readings += 2;
   for (int x = 1; x <= b.width(); ++x)
     for (int y = 1; y <= b.height(); ++y) {
       if (b.at(x, y) != colour::empty) continue;
       board trial = b;
       trial[x][y] = c;
-      if (trial.liberties(trial.group(x, y)).count() < 2 || !findCapture(trial, o).nopoint()) continue;
-      largest = std::max(largest, nodesOf(trial, o, 1));
+      if (trial.liberties(trial.group(x, y)).count() < 2 || !findCapture(trial, o).nopoint())
+        continue;
+      const long refutation = nodesOf(trial, o, 1);
+      largest = std::max(largest, refutation);
+      total += refutation;
       ++readings;
     }
   return largest;
@@ -96,7 +103,7 @@ long largestReading(const board& b, std::uint8_t c, long& readings) {
 int games(int size, int count, unsigned seed) {
   std::mt19937 random(seed);
   setTraceEnabled(false);
-  long largest = 0, readings = 0;
+  long largest = 0, readings = 0, largestTotal = 0;
   std::string largestPicture;
   std::vector<double> times[4];
   for (int g = 0; g < count; ++g) {
@@ -113,7 +120,9 @@ int games(int size, int count, unsigned seed) {
     for (int move = 0; move < size * size && passes < 2; ++move) {
       const std::uint8_t c = record.toMove();
       const PlayerSettings settings{(g + move) % 4, (g / 4 + move / 2) % 2 == 1};
-      const long reading = largestReading(record.current(), c, readings);
+      long total = 0;
+      const long reading = largestReading(record.current(), c, readings, total);
+      largestTotal = std::max(largestTotal, total);
       if (reading > largest) {
         largest = reading;
         largestPicture = toAscii(record.current());
@@ -124,7 +133,8 @@ int games(int size, int count, unsigned seed) {
       const auto start = std::chrono::steady_clock::now();
       const stone m = chooseMove(b, c, settings);
       times[settings.level].push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
       setRandomSource(nullptr);
       stones captured;
       board after(1, 1);
@@ -140,6 +150,8 @@ int games(int size, int count, unsigned seed) {
   }
   std::printf("%d games on %d x %d, %ld readings: the largest examined %ld positions (bound %ld)\n",
               count, size, size, readings, largest, ladderNodeBound);
+  std::printf("all readings before one move together: at most %ld positions (move bound %ld)\n",
+              largestTotal, moveNodeBound);
   std::printf("%s", largestPicture.c_str());
   for (int level = 0; level < 4; ++level) {
     std::vector<double>& t = times[level];
@@ -172,9 +184,11 @@ void addLadder(board& b, std::mt19937& random) {
   const std::uint8_t attacker = opponent(defender);
   const int along = 2 + static_cast<int>(random() % 3), side = static_cast<int>(random() % 2);
   const int kind = static_cast<int>(random() % 20);
-  const stone shape[] = {stone(defender, x, y), stone(attacker, x - dx, y), stone(attacker, x, y - dy),
-                         stone(attacker, x + dx, y - dy),
-                         stone(kind < 18 ? defender : kind < 19 ? attacker : std::uint8_t{colour::empty},
+  const stone shape[] = {stone(defender, x, y), stone(attacker, x - dx, y),
+                         stone(attacker, x, y - dy), stone(attacker, x + dx, y - dy),
+                         stone(kind < 18   ? defender
+                               : kind < 19 ? attacker
+                                           : std::uint8_t{colour::empty},
                                x + along * dx + side * dx, y + along * dy)};
   for (const stone& s : shape)
     if (!b.onBoard(s.x, s.y) || b.at(s.x, s.y) != colour::empty) return;
@@ -232,16 +246,18 @@ int worst(int size, int steps, unsigned seed) {
       board b = best;
       const auto start = std::chrono::steady_clock::now();
       const LadderResult r = findLadderCapture(b, c, full);
-      std::printf("%s attacks, full %d: %ld positions, %.1f ms%s\n", c == colour::black ? "black" : "white",
-                  full, nodesOf(best, c, full),
-                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                  r.abandoned ? ", bound reached" : "");
+      std::printf(
+          "%s attacks, full %d: %ld positions, %.1f ms%s\n", c == colour::black ? "black" : "white",
+          full, nodesOf(best, c, full),
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count(),
+          r.abandoned ? ", bound reached" : "");
     }
   for (const std::uint8_t c : {colour::black, colour::white})
     for (int level = 0; level < 4; ++level)
       for (const bool aggressive : {false, true})
-        std::printf("%s to move, level %d %s: %.1f ms\n", c == colour::black ? "black" : "white", level,
-                    aggressive ? "aggressive" : "defensive",
+        std::printf("%s to move, level %d %s: %.1f ms\n", c == colour::black ? "black" : "white",
+                    level, aggressive ? "aggressive" : "defensive",
                     millisecondsOfMove(best, c, PlayerSettings{level, aggressive}));
   return 0;
 }
