@@ -45,6 +45,8 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   MoveReasons& why = reasons ? *reasons : ignored;
   why = MoveReasons{};
   const LibTable table = b.libboard();
+  // What the move's ladder readings may examine together.
+  LadderAllowance allowance;
 
   // Any capture wins the game, so taking one comes first.
   trace("trying to capture\n");
@@ -61,7 +63,7 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   // A chase of ataris, from the second level on.
   if (settings.level > 0 && move.nopoint()) {
     trace("trying to capture by ladder\n");
-    move = findLadderCapture(b, colour, 0).move;
+    move = findLadderCapture(b, colour, 0, LadderMemo::on, ladderNodeBound, &allowance).move;
     why.stage = DecidingStage::ladder;
   }
 
@@ -69,7 +71,7 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   if (settings.level > 1 && move.nopoint()) trace("trying to avoid ladder\n");
 
   if (move.nopoint()) {
-    move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings, &why);
+    move = evalGroups(b, colour, settings.aggressive ? -20 : +20, settings, &why, &allowance);
     why.stage = DecidingStage::evaluation;
     if (!why.candidates.empty() && why.candidates.back().verdict != CandidateCheck::safe)
       why.stage = DecidingStage::fallback;

@@ -56,7 +56,7 @@ void rankCandidates(const board& b, const InfluenceTable& table, std::uint8_t c,
 }
 
 stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& settings,
-                 MoveReasons* reasons) {
+                 MoveReasons* reasons, LadderAllowance* allowance) {
   const std::uint8_t o = opponent(c);
   const Assessment a = assessGroups(b, c);
   if (reasons) {
@@ -74,7 +74,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
 
   // A group the opponent can take in a ladder is defended before anything else.
   board copy = b;
-  const LadderResult threatReading = findLadderCapture(copy, o, 1);
+  const LadderResult threatReading =
+      findLadderCapture(copy, o, 1, LadderMemo::on, ladderNodeBound, allowance);
   const stone threat = threatReading.move;
   const bool threatened = !threat.nopoint();
   if (threatened)
@@ -133,7 +134,8 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
     bool safe = breathes && findCapture(trial, o).nopoint();
     if (!safe) check.verdict = breathes ? CandidateCheck::captured : CandidateCheck::selfAtari;
     if (safe) {
-      const LadderResult refutation = findLadderCapture(trial, o, 1);
+      const LadderResult refutation =
+          findLadderCapture(trial, o, 1, LadderMemo::on, ladderNodeBound, allowance);
       latestDepth = refutation.depth;
       safe = refutation.move.nopoint();
       if (!safe) check.verdict = CandidateCheck::ladder;

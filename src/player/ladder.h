@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <memory>
 
 #include "board/board.h"
 #include "board/stone.h"
@@ -13,33 +12,61 @@
 // The depth a reading reports when it finds no chase.
 inline constexpr int noLadder = 999;
 
+// The positions one reading may examine before it gives up. Ordinary play
+// stays far below it (README, "Ladder reading"); a reading that reaches it
+// counts as one that found no ladder.
+inline constexpr long ladderNodeBound = 60000;
+
+// The positions all readings of one move choice may examine together. The
+// evaluation reads one ladder per candidate it tries; where the opponent
+// could answer every candidate with a long ladder, these add up. Each reading
+// takes what it examines from the allowance, and once that is spent every
+// further reading of the move counts as one that found no ladder.
+inline constexpr long moveNodeBound = 150000;
+
+struct LadderAllowance {
+  long left = moveNodeBound;
+};
+
 struct LadderResult {
   stone move =
-      stone(colour::empty);   // the attacker's first atari of a successful chase, or stone(empty)
-  int depth = noLadder;       // depth of the shortest successful chase, or noLadder
+      stone(colour::empty);  // the attacker's first atari of a successful chase, or stone(empty)
+  int depth = noLadder;      // depth of the shortest successful chase, or noLadder
+  bool abandoned = false;    // the node bound was reached; move and depth say "no ladder"
 
   friend constexpr bool operator==(const LadderResult&, const LadderResult&) = default;
 };
 
-// Positions that a reading has found hopeless are remembered for the rest of
-// that reading; off, every chase is read out again. Results are the same,
-// only the time differs.
+// Positions that a reading has settled are remembered for the rest of that
+// reading; off, every chase is read out again. Results are the same, only
+// the time differs.
 enum class LadderMemo { on, off };
+
+// Bounds a reading has proven, per position (defined in ladder.cpp).
+class LadderMemory;
 
 // What one reading carries down its recursion.
 struct LadderReading {
-  explicit LadderReading(LadderMemo memo = LadderMemo::on) : remember(memo == LadderMemo::on) {}
+  explicit LadderReading(LadderMemo memo = LadderMemo::on, long nodeBound = ladderNodeBound);
+  LadderReading(LadderReading&&) noexcept;
+  LadderReading& operator=(LadderReading&&) noexcept;
+  ~LadderReading();
 
   int depth = 0;            // nesting depth of readLadder, 0 outside it
   int shortest = noLadder;  // depth of the shortest successful chase so far
   bool remember;
-  // Width, attacker and cells of a hopeless position -> the largest budget it failed with.
-  std::unordered_map<std::string, int> failures;
+  long nodeBound;          // positions the calls on this state may examine together
+  long nodes = 0;          // positions examined so far
+  bool abandoned = false;  // nodeBound was reached; every call since has found nothing
+  std::unique_ptr<LadderMemory> memory;
 };
 
 // full == 0 stops at the first success; otherwise both liberties are tried.
-LadderResult findLadderCapture(board& b, std::uint8_t c, int full,
-                               LadderMemo memo = LadderMemo::on);
+// With `shared`, the reading also stops where the move's allowance runs out,
+// and takes what it examined from it.
+LadderResult findLadderCapture(board& b, std::uint8_t c, int full, LadderMemo memo = LadderMemo::on,
+                               long nodeBound = ladderNodeBound, LadderAllowance* shared = nullptr);
 // One level of the reading; `table` must be b's current libboard(). The
-// attacker's first atari of a successful chase, or stone(empty).
+// attacker's first atari of a successful chase, or stone(empty). A call that
+// reaches the node bound returns stone(empty) and leaves `shortest` as it was.
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full, LadderReading& reading);

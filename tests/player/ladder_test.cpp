@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
-#include <string>
 
 #include "board/ascii.h"
 #include "player/tactics.h"
@@ -336,14 +338,26 @@ TEST(LadderPropertyTest, RandomPositions) {
 }
 
 // The reading as its rules state it, with a fresh libboard() after every
-// placement, counters of its own and nothing remembered: the yardstick for
-// the fast tables and the memory of hopeless positions. `calls` bounds the
-// work; once it runs out the result means nothing.
+// placement and counters of its own: the yardstick for the fast tables and
+// the memory of settled positions. `calls` bounds the work; once it runs out
+// the result means nothing. With `hopeless` given, positions found hopeless
+// are remembered by their cells with the largest budget they failed with, the
+// one shortcut whose soundness is plain: a level that finds nothing has read
+// every chase its budget allows.
 stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, int& depth, int& shortest,
-                   long& calls) {
+                   long& calls, std::map<std::string, int>* hopeless = nullptr) {
   const std::uint8_t o = opponent(c);
   stone result(colour::empty);
   const int d = ++depth;
+  const int budget = std::max(1, shortest - d);
+  const std::string cells(reinterpret_cast<const char*>(b.cells()), b.width() * b.height());
+  if (hopeless) {
+    const auto known = hopeless->find(cells);
+    if (known != hopeless->end() && known->second >= budget) {
+      --depth;
+      return result;
+    }
+  }
   board scan = b;
   for (int x = 1; x <= b.width() && result.nopoint() && calls > 0; ++x)
     for (int y = 1; y <= b.height() && result.nopoint(); ++y) {
@@ -362,7 +376,7 @@ stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, in
             result = stone(c, a.x, a.y);
           } else if (d + 1 < shortest && --calls > 0) {
             const int s = shortest;
-            if (!plainReading(b, t2, c, full, depth, shortest, calls).nopoint() && shortest < s)
+            if (!plainReading(b, t2, c, full, depth, shortest, calls, hopeless).nopoint() && shortest < s)
               result = stone(c, a.x, a.y);
           }
           b -= e;
@@ -370,6 +384,10 @@ stone plainReading(board& b, const LibTable& table, std::uint8_t c, int full, in
         b -= a;
       }
     }
+  if (hopeless && result.nopoint() && calls > 0) {
+    int& known = (*hopeless)[cells];
+    known = std::max(known, budget);
+  }
   --depth;
   return result;
 }
@@ -379,11 +397,12 @@ struct PlainResult {
   long calls;  // levels read; negative when the bound ran out
 };
 
-PlainResult plainLadder(board b, std::uint8_t c, int full, long bound) {
+PlainResult plainLadder(board b, std::uint8_t c, int full, long bound, bool remember = false) {
   int depth = 0, shortest = noLadder;
   long calls = bound;
   const LibTable table = b.libboard();
-  const stone move = plainReading(b, table, c, full, depth, shortest, calls);
+  std::map<std::string, int> hopeless;
+  const stone move = plainReading(b, table, c, full, depth, shortest, calls, remember ? &hopeless : nullptr);
   return {{move, shortest}, calls > 0 ? bound - calls + 1 : -1};
 }
 
@@ -486,6 +505,226 @@ TEST(LadderMemoryTest, FailureWithLessRoomDoesNotHideALongerLadder) {
     EXPECT_EQ(b, before);
     EXPECT_EQ(reading.depth, 0);
   }
+}
+
+
+// A position of several ladders: each a defender stone with three attacker
+// stones behind it, running diagonally towards (dx, dy); along its path a
+// defender stone that breaks it, an attacker stone that ends it early, or
+// nothing, so that it runs to the edge. Some start close enough to cross,
+// and a few loose stones lie around. No group is left with fewer than two
+// liberties.
+board ladderPosition(std::mt19937& random, int size, int ladders, std::uint8_t defender) {
+  const std::uint8_t attacker = opponent(defender);
+  // Whether the point and its neighbours are empty.
+  auto clear = [](const board& b, int x, int y) {
+    if (!b.onBoard(x, y)) return false;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}})
+      if (b.at(x + dx, y + dy) != colour::empty && b.at(x + dx, y + dy) != colour::edge) return false;
+    return true;
+  };
+  for (;;) {
+    board b(size, size);
+    int placed = 0;
+    for (int tries = 0; placed < ladders && tries < 200; ++tries) {
+      const int x = 2 + static_cast<int>(random() % (size - 2)), y = 2 + static_cast<int>(random() % (size - 2));
+      // Mostly towards the far edges, so that the breaker comes first.
+      const int dx = (2 * x <= size) == (random() % 5 != 0) ? 1 : -1;
+      const int dy = (2 * y <= size) == (random() % 5 != 0) ? 1 : -1;
+      const int along = 2 + static_cast<int>(random() % 3), side = static_cast<int>(random() % 2);
+      const int kind = static_cast<int>(random() % 20);  // mostly broken
+      const stone shape[] = {stone(defender, x, y), stone(attacker, x - dx, y), stone(attacker, x, y - dy),
+                             stone(attacker, x + dx, y - dy),
+                             stone(kind < 18 ? defender : kind < 19 ? attacker : std::uint8_t{colour::empty},
+                                   x + along * dx + side * dx, y + along * dy)};
+      // Now and then one that touches another: their chases cross.
+      const bool mayTouch = random() % 4 == 0;
+      bool free = true;
+      for (const stone& s : shape)
+        if (!b.onBoard(s.x, s.y) || b.at(s.x, s.y) != colour::empty || (!mayTouch && !clear(b, s.x, s.y)))
+          free = false;
+      if (!free) continue;
+      for (const stone& s : shape) b[s.x][s.y] = s.colour;
+      ++placed;
+    }
+    const int loose = static_cast<int>(random() % 3);
+    for (int i = 0; i < loose; ++i) {
+      const int x = 1 + static_cast<int>(random() % size), y = 1 + static_cast<int>(random() % size);
+      if (b.at(x, y) == colour::empty) b[x][y] = random() % 2 ? defender : attacker;
+    }
+    const LibTable table = b.libboard();
+    bool sound = placed == ladders;
+    for (int x = 1; x <= size; ++x)
+      for (int y = 1; y <= size; ++y)
+        if (b.at(x, y) != colour::empty && table.at(x, y) < 2) sound = false;
+    if (sound) return b;
+  }
+}
+
+// Several ladders at once: the positions whose chases interleave in every
+// order, which the reading splits into parts where they cannot meet. The
+// move and depth are those of the plain reading, in both modes, whether the
+// ladders all fail, one of them works or two of them cross.
+TEST(LadderPlainReadingTest, SameResultsOnSeveralLadders) {
+  std::mt19937 random(20261219);
+  int ladders = 0, failures = 0, bigTrees = 0;
+  for (int round = 0; round < 500; ++round) {
+    const std::uint8_t c = round % 2 ? colour::black : colour::white;
+    const int size = 9 + round % 5;
+    const board position = ladderPosition(random, size, 2 + round % 3, opponent(c));
+    const std::string picture = toAscii(position);
+    SCOPED_TRACE(picture);
+    for (const int full : {0, 1}) {
+      const PlainResult expected = plainLadder(position, c, full, 300000, true);
+      if (expected.calls < 0) continue;  // too long even for the remembering plain reading
+      if (expected.calls >= 1000) ++bigTrees;
+      if (expected.reading.move.nopoint()) ++failures;
+      else ++ladders;
+
+
+      const LadderResult r = read(picture.c_str(), c, full);
+      EXPECT_EQ(r.move, expected.reading.move) << "full " << full;
+      EXPECT_EQ(r.depth, expected.reading.depth) << "full " << full;
+      EXPECT_FALSE(r.abandoned);
+    }
+  }
+  // The positions must reach what they are meant to test.
+  EXPECT_GE(ladders, 400);
+  EXPECT_GE(failures, 80);
+  EXPECT_GE(bigTrees, 15);
+}
+
+
+// Four ladders from the centre towards the corners, each broken by a white
+// stone: read plainly, every order of the four chases is tried. Black to
+// play; nothing is in atari.
+const char* const fourBrokenLadders = R"(
+      ...................
+      ...................
+      .O...............O.
+      ...................
+      ...................
+      ...................
+      ...................
+      .......OX.XO.......
+      ......XX...XX......
+      ...................
+      ......XX...XX......
+      .......OX.XO.......
+      ...................
+      ...................
+      ...................
+      .........O.........
+      .O...............O.
+      .....XO............
+      ......XX...........
+  )";
+
+// The bound counts positions exactly: a reading given as many as it needs
+// finds what it finds unbounded, one given a single position less finds
+// nothing, says so, and leaves the board and its counters as they were.
+TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
+  for (const int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    const board position = fromAscii(R"(
+      .........
+      .........
+      ...O.....
+      .......OX
+      XO..XXXX.
+      .X.XO..XO
+      OX....OO.
+      .OO....O.
+      .........
+    )");
+    board b = position;
+    const LibTable table = b.libboard();
+    LadderReading unbounded;
+    const stone move = readLadder(b, table, colour::black, full, unbounded);
+    ASSERT_FALSE(unbounded.abandoned);
+    ASSERT_FALSE(move.nopoint());
+    ASSERT_GT(unbounded.nodes, 10);
+
+    LadderReading enough(LadderMemo::on, unbounded.nodes);
+    EXPECT_EQ(readLadder(b, table, colour::black, full, enough), move);
+    EXPECT_EQ(enough.shortest, unbounded.shortest);
+    EXPECT_FALSE(enough.abandoned);
+
+    LadderReading tooFew(LadderMemo::on, unbounded.nodes - 1);
+    tooFew.depth = 2;  // the same budgets as above, from a deeper start
+    tooFew.shortest = noLadder + 2;
+    EXPECT_EQ(readLadder(b, table, colour::black, full, tooFew), stone(colour::empty));
+    EXPECT_TRUE(tooFew.abandoned);
+    EXPECT_EQ(tooFew.shortest, noLadder + 2);
+    EXPECT_EQ(tooFew.depth, 2);
+    EXPECT_EQ(b, position);
+    // Once reached, the bound holds for the rest of the reading.
+    EXPECT_EQ(readLadder(b, table, colour::black, full, tooFew), stone(colour::empty));
+
+    const LadderResult bounded = findLadderCapture(b, colour::black, full, LadderMemo::on, unbounded.nodes - 1);
+    EXPECT_EQ(bounded, (LadderResult{stone(colour::empty), noLadder, true}));
+    EXPECT_EQ(b, position);
+  }
+}
+
+// The plain reading gives up after its first 8,000 positions; reading each
+// of the four broken ladders alone and checking that they never meet then
+// settles the position in a few dozen more, in both modes.
+TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
+  for (const int full : {0, 1}) {
+    board b = fromAscii(fourBrokenLadders);
+    LadderReading reading;
+    EXPECT_EQ(readLadder(b, b.libboard(), colour::black, full, reading), stone(colour::empty));
+    EXPECT_FALSE(reading.abandoned);
+    EXPECT_LT(reading.nodes, 8500);
+  }
+}
+
+// A position found by kavanto-ladder-search (README, "Ladder reading"): many
+// chases that cross in one crowded area, White attacking with full search.
+// Unbounded the reading needs some 160,000 positions; with the default bound
+// it stops, reports no ladder, and the board is as it was.
+TEST(LadderBoundTest, CrowdedChasesReachTheDefaultBound) {
+#ifdef NDEBUG
+  constexpr long bound = ladderNodeBound;
+#else
+  // Debug builds check every liberty table against libboard(), which makes
+  // the default bound take minutes; any bound stops the reading alike.
+  constexpr long bound = 3000;
+#endif
+  const board position = fromAscii(R"(
+      ............O..OO........
+      .X........XXX.O.XO..O....
+      ...X..X..X.OO..X.....X.O.
+      ...X..O.........O...X...O
+      ......X.XOO..X.X.X.......
+      .OX.....OX......O........
+      ..OO.OX......OO...OO.OO.X
+      ......OO...........XO.XO.
+      ...XX.OOO........XX...X..
+      XX.O.OX.......X.XXX.OO.O.
+      .XX.........X..XX.X.XX...
+      .....X........X.OXXXO....
+      .....X.O.X.O...O........O
+      ...........X..........O..
+      .OX...OXX..OO.....X.XX..X
+      ..OOO..OO..OO...XX.O..XX.
+      ....OX..........X...O....
+      O....OO..................
+      ..OX....OOO..O...O.XO.O..
+      ..XOOXXO........O....X...
+      X...XO...XO...X..X.......
+      ....XO..O.XX.O.X.X.....X.
+      ..XO.X...OO..O.......O.X.
+      ...XXX.......XX.X.......X
+      O.XX...........X....O.OO.
+  )");
+  board b = position;
+  const LadderResult r = findLadderCapture(b, colour::white, 1, LadderMemo::on, bound);
+  EXPECT_EQ(r, (LadderResult{stone(colour::empty), noLadder, true}));
+  EXPECT_EQ(b, position);
+  // The first success is found long before.
+  EXPECT_FALSE(findLadderCapture(b, colour::white, 0, LadderMemo::on, bound).abandoned);
 }
 
 }  // namespace
