@@ -36,6 +36,8 @@ class SearchBoard {
   Point neighbour(Point p, int i) const { return p + offsets_[i]; }
 
   std::uint8_t toMove() const { return toMove_; }
+  // Hands the turn to `colour`, for protocols in which either side may move next.
+  void setToMove(std::uint8_t colour) { toMove_ = colour; }
   bool lastWasPass() const { return lastWasPass_; }
   std::uint64_t hash() const { return hash_; }
   // The hash with the side to move and a pending pass folded in: equal keys

@@ -6,10 +6,8 @@
 #include "document/kavanto_doc.h"
 #include "player/random.h"
 
-const std::array<double, 12> blackCoefficientsAtStart{5.0,  -3.5, 1.5,  -1.5, 1.0, -1.0,
-                                                      -2.0, 2.0,  -1.0, 0.2,  -1.0, 0.5};
-const std::array<double, 12> whiteCoefficientsAtStart{1.0, -1.0, 0.5, -0.5, 0.0, 0.0,
-                                                      0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
+const std::array<double, 12> blackCoefficientsAtStart = blackStartCoefficients;
+const std::array<double, 12> whiteCoefficientsAtStart = whiteStartCoefficients;
 
 thread_local int g_computerMoving = 0;
 thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
