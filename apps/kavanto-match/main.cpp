@@ -28,14 +28,17 @@ constexpr const char* usage =
     "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
     "Plays games under first-capture rules from the three start positions, colours\n"
     "alternating, and reports wins, draws and losses of PLAYER1.\n"
-    "A PLAYER is builtin[:LEVEL[:aggressive|defensive]] (the built-in computer\n"
-    "player, level 0-3, default 3, defensive) or the command line of a GTP engine,\n"
+    "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET]]] (the built-in computer\n"
+    "player, level 0-4, default 3, defensive; BUDGET is level 4's milliseconds per move,\n"
+    "default 250, or nN for N nodes per move) or the command line of a GTP engine,\n"
     "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
     "  -n, --games N      number of games (default 6)\n"
     "  -j, --jobs N       games played at once (default: all cores)\n"
     "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
+    "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
+    "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
     "      --quiet        no progress line per game\n";
 
@@ -47,8 +50,12 @@ int usageError(const std::string& message) {
 }
 
 std::string builtinName(const PlayerChoice& choice) {
+  std::string budget;
+  if (choice.level == meisterLevel)
+    budget = choice.nodeBudget > 0 ? ", " + std::to_string(choice.nodeBudget) + " nodes"
+                                   : ", " + std::to_string(choice.thinkMs) + " ms";
   return "Kavanto built-in (level " + std::to_string(choice.level) + ", " +
-         (choice.aggressive ? "aggressive" : "defensive") + ")";
+         (choice.aggressive ? "aggressive" : "defensive") + budget + ")";
 }
 
 std::string seconds(double value) {
@@ -81,6 +88,7 @@ int main(int argc, char** argv) {
   double timeoutSeconds = 60;
   std::string sgfFolder;
   bool quiet = false;
+  bool guard = false;
   std::vector<std::string_view> playerTexts;
 
   for (int i = 1; i < argc; ++i) {
@@ -94,6 +102,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--trace") {
       settings.trace = true;
+    } else if (arg == "--guard") {
+      guard = true;
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "-n" || arg == "--games") {
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
     }
+    if (!choice->builtin && guard) names[side] += " (first-capture guard)";
   }
   settings.seed = seed ? *seed : static_cast<unsigned>(std::random_device{}());
 
@@ -160,8 +171,14 @@ int main(int argc, char** argv) {
   auto factory = [&](int side) -> PlayerFactory {
     const PlayerChoice choice = choices[side];
     const bool keepStderr = settings.trace;
-    return [choice, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
-      if (choice.builtin) return std::make_unique<BuiltinPlayer>(choice.level, choice.aggressive, chooseMove);
+    return [choice, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
+      if (choice.builtin) {
+        PlayerSettings player{choice.level, choice.aggressive};
+        player.thinkMs = choice.thinkMs;
+        player.nodeBudget = choice.nodeBudget;
+        return std::make_unique<BuiltinPlayer>(player, chooseMove);
+      }
+      if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);
       return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
     };
   };

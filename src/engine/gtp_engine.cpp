@@ -7,9 +7,11 @@
 #include "engine/gtp_reader.h"
 #include "engine/vertex.h"
 #include "engine/whole_number.h"
+#include "search/player_move.h"
 
 namespace {
 constexpr int minimumSize = 2;
+constexpr int maximumThinkMs = 600000;
 constexpr int maximumSize = 19;  // the computer player's evaluation is made for at most 19 x 19
 
 std::optional<int> parseInt(std::string_view text) { return wholeNumber<int>(text); }
@@ -76,9 +78,12 @@ GtpEngine::GtpEngine(MoveChooser choose, options settings)
       referee_(settings_.startPos == 0
                    ? Referee::emptyBoard(std::clamp(settings_.boardSize, minimumSize, maximumSize))
                    : Referee::fromStart(settings_.startPos)),
-      level_(std::clamp(settings_.level, 0, 3)),
-      aggressive_(settings_.aggressive) {
+      level_(std::clamp(settings_.level, 0, meisterLevel)),
+      aggressive_(settings_.aggressive),
+      thinkMs_(std::clamp(settings_.thinkMs, 1, maximumThinkMs)),
+      nodeBudget_(settings_.nodeBudget) {
   registerStandardCommands();
+  registerSearchCommands();
 }
 
 void GtpEngine::registerCommand(std::string name, handler h) {
@@ -187,8 +192,8 @@ void GtpEngine::registerStandardCommands() {
   registerCommand("kavanto-level", [this](const arguments& args) {
     if (args.empty()) return GtpReply::success(std::to_string(level_));
     const std::optional<int> level = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
-    if (!level || *level < 0 || *level > 3)
-      return GtpReply::failure("syntax error: kavanto-level takes 0 to 3");
+    if (!level || *level < 0 || *level > meisterLevel)
+      return GtpReply::failure("syntax error: kavanto-level takes 0 to 4");
     level_ = *level;
     return GtpReply::success();
   });
@@ -204,6 +209,26 @@ void GtpEngine::registerStandardCommands() {
   });
 }
 
+PlayerSettings GtpEngine::playerSettings() const {
+  PlayerSettings settings{level_, aggressive_};
+  settings.thinkMs = thinkMs_;
+  settings.nodeBudget = nodeBudget_;
+  return settings;
+}
+
+// The searching level's budget.
+void GtpEngine::registerSearchCommands() {
+  registerCommand("kavanto-think_ms", [this](const arguments& args) {
+    if (args.empty()) return GtpReply::success(std::to_string(thinkMs_));
+    const std::optional<int> ms = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!ms || *ms < 1 || *ms > maximumThinkMs)
+      return GtpReply::failure("syntax error: kavanto-think_ms takes 1 to 600000");
+    thinkMs_ = *ms;
+    nodeBudget_ = 0;
+    return GtpReply::success();
+  });
+}
+
 GtpReply GtpEngine::genmove(std::uint8_t colour) {
   if (referee_.over()) {
     // A controller that knows nothing of first capture learns the result this way.
@@ -211,8 +236,7 @@ GtpReply GtpEngine::genmove(std::uint8_t colour) {
     return GtpReply::success("pass");
   }
   const auto allowed = [this](const stone& move) { return referee_.check(move) == Verdict::ok; };
-  const stone move =
-      computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
+  const stone move = playerMove(referee_.record(), colour, playerSettings(), choose_, allowed);
   referee_.play(move);
   return GtpReply::success(vertexName(move, referee_.size()));
 }

@@ -33,8 +33,10 @@ class GtpEngine {
     std::string version = "1";
     int startPos = 1;     // 0: an empty board of boardSize
     int boardSize = 10;   // for startPos 0
-    int level = 3;        // 0..3
+    int level = 3;        // 0..4 (4: the searching level)
     bool aggressive = false;
+    int thinkMs = 250;    // the searching level's time per move
+    std::uint64_t nodeBudget = 0;  // above 0: nodes per move instead of the time
   };
 
   explicit GtpEngine(MoveChooser choose, options settings);
@@ -56,10 +58,13 @@ class GtpEngine {
   // Replaces the game, e.g. with one read from a file.
   void setReferee(Referee game) { referee_ = std::move(game); }
   int level() const { return level_; }
+  int thinkMs() const { return thinkMs_; }
   bool aggressive() const { return aggressive_; }
 
  private:
   void registerStandardCommands();
+  void registerSearchCommands();
+  PlayerSettings playerSettings() const;
   GtpReply genmove(std::uint8_t colour);
   std::string boardPicture() const;
 
@@ -68,6 +73,8 @@ class GtpEngine {
   Referee referee_;
   int level_;
   bool aggressive_;
+  int thinkMs_;
+  std::uint64_t nodeBudget_;
   bool quit_ = false;
   std::vector<std::pair<std::string, handler>> commands_;
 };
