@@ -31,6 +31,11 @@ enum : int {
   startPosition3 = 32792,
   pass = 32797,
   showPreview = 32799,
+  levelMaster = 32800,
+  thinkTime100 = 32801,     // "Bedenkzeit" of the searching level
+  thinkTime250 = 32802,
+  thinkTime1000 = 32803,
+  thinkTime5000 = 32804,
 };
 }  // namespace cmd
 

@@ -36,6 +36,7 @@ CKavantoDoc::CKavantoDoc() {
   storedHellesHolz_ = s.hellesHolz;
   difLevel = s.difLevel;
   playAgressive = s.playAgressive;
+  thinkMs = s.thinkMs;
   startPos = s.startPos;
   showTransparent = s.showTransparent != 0;
   storedShowTransparent_ = s.showTransparent;
@@ -49,6 +50,7 @@ CKavantoDoc::~CKavantoDoc() {
   s.hellesHolz = storedFlag(hellesHolz, storedHellesHolz_);
   s.difLevel = difLevel;
   s.playAgressive = playAgressive;
+  s.thinkMs = thinkMs;
   s.startPos = startPos;
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
   // A settings file that cannot be written is not reported; the run's
@@ -215,10 +217,19 @@ void CKavantoDoc::registerCommands() {
   const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
                                         {cmd::levelEasy, 1},
                                         {cmd::levelMedium, 2},
-                                        {cmd::levelHard, 3}};
+                                        {cmd::levelHard, 3},
+                                        {cmd::levelMaster, 4}};
   for (const auto& [id, value] : levels)
     t.add(id, [this, level = value] { difLevel = level; },
           [this, level = value](CommandState& s) { s.checked = difLevel == level; });
+
+  const std::pair<int, int> thinkTimes[] = {{cmd::thinkTime100, 100},
+                                            {cmd::thinkTime250, 250},
+                                            {cmd::thinkTime1000, 1000},
+                                            {cmd::thinkTime5000, 5000}};
+  for (const auto& [id, value] : thinkTimes)
+    t.add(id, [this, ms = value] { thinkMs = ms; },
+          [this, ms = value](CommandState& s) { s.checked = thinkMs == ms; });
 
   t.add(cmd::aggressive, [this] { playAgressive = 1; },
         [this](CommandState& s) { s.checked = playAgressive != 0; });

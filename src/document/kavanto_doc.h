@@ -55,6 +55,8 @@ class CKavantoDoc : public CDocument {
   // and non-zero for "Agressiv". Kept as the settings file has them.
   int difLevel = 0;
   int playAgressive = 0;
+  // The searching level's thinking time per move ("Bedenkzeit"), in milliseconds.
+  int thinkMs = 250;
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
   std::uint8_t winner = colour::empty;

@@ -63,6 +63,8 @@ KavantoSettings readSettings(const std::filesystem::path& file) {
   s.playAgressive = profileInt(profile, section, "playAgressive", s.playAgressive);
   s.startPos = profileInt(profile, section, "startPos", s.startPos);
   s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
+  s.thinkMs = profileInt(profile, section, "thinkMs", s.thinkMs);
+  if (s.thinkMs < 1 || s.thinkMs > 600000) s.thinkMs = 250;
   // The empty grid before the first game divides by the size.
   if (s.boardSize < 1) s.boardSize = 10;
   return s;
@@ -86,5 +88,8 @@ bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) 
       {"showTransparent", s.showTransparent},
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
+  // The thinking time came later: a file without it gains it only once it differs.
+  if (s.thinkMs != KavantoSettings{}.thinkMs || profileInt(profile, section, "thinkMs", -1) != -1)
+    profile.set(section, "thinkMs", std::to_string(s.thinkMs));
   return !replaceFileAtomically(file, profile.text());
 }

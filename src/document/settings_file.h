@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-// The seven settings kept in "kavanto.ini", section "Setup".
+// The settings kept in "kavanto.ini", section "Setup": the seven of the
+// first release and the searching level's thinking time.
 struct KavantoSettings {
   int boardSize = 10;
   int gameType = 1;
@@ -11,6 +12,7 @@ struct KavantoSettings {
   int playAgressive = 0;
   int startPos = 1;
   int showTransparent = 1;
+  int thinkMs = 250;  // 1 .. 600000; anything else reads as 250
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
 };
 
@@ -25,7 +27,7 @@ void setSettingsLocation(std::filesystem::path file);
 // Each key as read, or its default when it is missing or not a number; a
 // boardSize below 1 reads as 10. A missing or unreadable file gives defaults.
 KavantoSettings readSettings(const std::filesystem::path& file);
-// Writes all seven keys, keeping everything else in the file, and replaces
+// Writes the seven first keys, and thinkMs when it is not 250 or the file has it, keeping everything else in the file, and replaces
 // the file atomically; creates its folder when missing. False when the file
 // could not be written (the old file is then as it was).
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);

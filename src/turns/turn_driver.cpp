@@ -5,6 +5,7 @@
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "player/random.h"
+#include "search/player_move.h"
 
 const std::array<double, 12> blackCoefficientsAtStart = blackStartCoefficients;
 const std::array<double, 12> whiteCoefficientsAtStart = whiteStartCoefficients;
@@ -52,11 +53,16 @@ class ComputerMoving {
 
 void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
   const ComputerMoving moving;
-  const PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
+  PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
+  settings.thinkMs = doc.thinkMs;
+  // Training pits the two sets against each other; otherwise the searching
+  // level plays with black's start set.
+  if (doc.training)
+    settings.coefficients = colour == colour::black ? g_blackCoefficients : g_whiteCoefficients;
   // A refused move becomes a pass: nothing remembers a refusal, so the same
   // position would bring the same refused move at every tick.
   const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
-  stone move = computerMove(doc.currentGame->current(), colour, settings, chooseMove, allowed);
+  stone move = playerMove(*doc.currentGame, colour, settings, chooseMove, allowed);
   if (move.x < 1) {
     move = stone(colour::empty);  // the document's pass
     if (!doc.training)

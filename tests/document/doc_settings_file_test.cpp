@@ -62,6 +62,27 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAndAllKeysWrittenAtExit) {
   EXPECT_EQ(readFile(settings.file), freshFile);
 }
 
+TEST_F(SettingsFile, MasterLevelAndThinkingTimeSurviveTheNextRun) {
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.thinkMs, 250);
+    doc.difLevel = 4;
+    doc.thinkMs = 1000;
+  }
+  EXPECT_NE(readFile(settings.file).find("difLevel=4\nplayAgressive=0\nshowTransparent=1\nthinkMs=1000\n"),
+            std::string::npos);
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.difLevel, 4);
+    EXPECT_EQ(doc.thinkMs, 1000);
+  }
+  // A time out of range reads as the default.
+  for (const char* bad : {"0", "-5", "600001", "fast"}) {
+    writeFile(settings.file, std::string("[Setup]\nthinkMs=") + bad + "\n");
+    EXPECT_EQ(readSettings(settings.file).thinkMs, 250) << bad;
+  }
+}
+
 TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
   {
     CKavantoDoc doc;

@@ -107,7 +107,7 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-",
                           "Manuelles Training", "Automatisch Trainieren"}));
     QCOMPARE(itemTexts(frame()->popup("&Level")),
-             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Agressiv",
+             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-", "Agressiv",
                           "Defensiv", "-", "Startposition 1", "Startposition 2",
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
