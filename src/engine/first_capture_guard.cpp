@@ -1,5 +1,6 @@
 #include "engine/first_capture_guard.h"
 
+#include "search/reading_rules.h"
 #include "search/search_board.h"
 
 namespace {
@@ -19,16 +20,6 @@ int libertiesAfter(SearchBoard& b, Point p) {
   const int libs = b.liberties(p);
   b.undo();
   return libs;
-}
-
-Point onlyLiberty(const SearchBoard& b, Point string) {
-  Point q = string;
-  do {
-    for (int i = 0; i < 4; ++i)
-      if (b.colourAt(b.neighbour(q, i)) == colour::empty) return b.neighbour(q, i);
-    q = b.nextInString(q);
-  } while (q != string);
-  return SearchBoard::passPoint;
 }
 
 stone stoneAt(const SearchBoard& b, Point p, std::uint8_t colour) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/leaf_evaluation.h"
+#include "search/reading_rules.h"
 
 namespace {
 
@@ -56,17 +57,6 @@ class Searcher {
   SearchResult run();
 
  private:
-  struct Threats {
-    Point capture = SearchBoard::passPoint;  // a legal capture for the side to move
-    int ownInAtari = 0;                     // own strings with one liberty
-    Point ownLiberty = SearchBoard::passPoint;  // their liberty, when they share one
-    bool sharedLiberty = true;
-  };
-
-  Threats threats() const;
-  Point onlyLiberty(Point string) const;
-  bool safe(Point p);
-  bool threatens(Point p) const;
   int evaluate() const;
   void candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove);
   int negamax(int depth, int alpha, int beta, int ply);
@@ -95,67 +85,6 @@ bool Searcher::outOfBudget() {
   return aborted_;
 }
 
-Point Searcher::onlyLiberty(Point string) const {
-  Point q = string;
-  do {
-    for (int i = 0; i < 4; ++i) {
-      const Point r = b_.neighbour(q, i);
-      if (b_.colourAt(r) == colour::empty) return r;
-    }
-    q = b_.nextInString(q);
-  } while (q != string);
-  return SearchBoard::passPoint;
-}
-
-Searcher::Threats Searcher::threats() const {
-  Threats t;
-  const std::uint8_t me = b_.toMove();
-  for (int y = 1; y <= b_.height(); ++y)
-    for (int x = 1; x <= b_.width(); ++x) {
-      const Point p = b_.point(x, y);
-      const std::uint8_t c = b_.colourAt(p);
-      if (c == colour::empty || b_.stringOf(p) != p || b_.liberties(p) != 1) continue;
-      const Point liberty = onlyLiberty(p);
-      if (c != me) {
-        if (t.capture == SearchBoard::passPoint && b_.outcome(liberty) == MoveOutcome::capture)
-          t.capture = liberty;
-      } else {
-        if (t.ownInAtari > 0 && liberty != t.ownLiberty) t.sharedLiberty = false;
-        t.ownLiberty = liberty;
-        ++t.ownInAtari;
-      }
-    }
-  return t;
-}
-
-// Whether a stone at p leaves the mover's new string two liberties or more
-// and removes nothing (the side to move has no string in atari elsewhere).
-bool Searcher::safe(Point p) {
-  if (b_.outcome(p) != MoveOutcome::none) return false;
-  const std::uint8_t me = b_.toMove();
-  int empties = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Point r = b_.neighbour(p, i);
-    const std::uint8_t c = b_.colourAt(r);
-    if (c == colour::empty && ++empties >= 2) return true;
-    if (c == me && b_.liberties(r) >= 3) return true;
-  }
-  b_.play(p);
-  const bool ok = b_.liberties(p) >= 2;
-  b_.undo();
-  return ok;
-}
-
-bool Searcher::threatens(Point p) const {
-  const std::uint8_t me = b_.toMove();
-  for (int i = 0; i < 4; ++i) {
-    const Point r = b_.neighbour(p, i);
-    const std::uint8_t c = b_.colourAt(r);
-    if (c != me && (c == colour::black || c == colour::white) && b_.liberties(r) == 2) return true;
-  }
-  return false;
-}
-
 int Searcher::evaluate() const {
   const double value = std::round(100.0 * leafValue(b_, weights_));
   return static_cast<int>(std::clamp(value, -evaluationBound + 1.0, evaluationBound - 1.0));
@@ -165,9 +94,9 @@ void Searcher::candidates(std::vector<Candidate>& out, bool threatsOnly, Point t
   out.clear();
   for (int i = 0; i < b_.emptyCount(); ++i) {
     const Point p = b_.emptyPoint(i);
-    const bool threat = threatens(p);
+    const bool threat = putsInAtari(b_, p);
     if (threatsOnly && !threat) continue;
-    if (!safe(p)) continue;
+    if (!isSafe(b_, p)) continue;
     int order = history_[p];
     if (threat) order += 1 << 20;
     if (p == tableMove) order += 1 << 28;
@@ -192,11 +121,11 @@ void Searcher::store(std::uint64_t key, int depth, int score, Bound bound, Point
 int Searcher::quiescence(int alpha, int beta, int ply, int qply) {
   ++nodes_;
   if (outOfBudget()) return 0;
-  const Threats t = threats();
+  const Threats t = findThreats(b_);
   if (t.capture != SearchBoard::passPoint) return winScore - ply;
   if (t.ownInAtari > 0) {
     // No standing pat in atari: the one answer, or the loss.
-    if (!t.sharedLiberty || !safe(t.ownLiberty)) return -(winScore - (ply + 1));
+    if (!t.sharedLiberty || !isSafe(b_, t.ownLiberty)) return -(winScore - (ply + 1));
     if (qply >= quiescencePlies || ply >= maxPly - 2) return evaluate();
     b_.play(t.ownLiberty);
     const int score = -quiescence(-beta, -alpha, ply + 1, qply + 1);
@@ -226,9 +155,9 @@ int Searcher::quiescence(int alpha, int beta, int ply, int qply) {
 int Searcher::negamax(int depth, int alpha, int beta, int ply) {
   ++nodes_;
   if (outOfBudget()) return 0;
-  const Threats t = threats();
+  const Threats t = findThreats(b_);
   if (t.capture != SearchBoard::passPoint) return winScore - ply;
-  if (t.ownInAtari > 0 && (!t.sharedLiberty || !safe(t.ownLiberty)))
+  if (t.ownInAtari > 0 && (!t.sharedLiberty || !isSafe(b_, t.ownLiberty)))
     return -(winScore - (ply + 1));
   if (ply >= maxPly - 2) return evaluate();
 
@@ -295,7 +224,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply) {
 
 SearchResult Searcher::run() {
   SearchResult result;
-  const Threats t = threats();
+  const Threats t = findThreats(b_);
   if (t.capture != SearchBoard::passPoint) {
     result.move = t.capture;
     result.score = winScore;
@@ -318,7 +247,7 @@ SearchResult Searcher::run() {
     return tieState;
   };
   if (t.ownInAtari > 0) {
-    if (t.sharedLiberty && safe(t.ownLiberty)) root.push_back({t.ownLiberty, 0, nextTie(), false});
+    if (t.sharedLiberty && isSafe(b_, t.ownLiberty)) root.push_back({t.ownLiberty, 0, nextTie(), false});
   } else {
     std::vector<Candidate> moves;
     candidates(moves, false, SearchBoard::passPoint);

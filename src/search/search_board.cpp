@@ -30,8 +30,16 @@ void SearchBoard::layout(int width, int height) {
   emptyCountAt_ = 7 * n;
   s_.assign(7 * n + 1, 0);
   mark_.assign(n, 0);
+  keysPerColour_ = n;
+  keys_.assign(2 * n, 0);
+  for (int y = 1; y <= height; ++y)
+    for (int x = 1; x <= width; ++x) {
+      keys_[point(x, y)] = zobristKey(colour::black, x, y);
+      keys_[n + point(x, y)] = zobristKey(colour::white, x, y);
+    }
   // A whole game of moves without reallocation.
-  trail_.reserve(64 * n);
+  trail_.resize(64 * n);
+  trailSize_ = 0;
   undo_.reserve(4 * n);
   history_.reserve(4 * n);
   mostStonesSoFar_.reserve(4 * n);
@@ -101,10 +109,6 @@ SearchBoard::SearchBoard(const game& record) : toMove_(record.toMove()) {
     historyMostStones_ = std::max(historyMostStones_, count);
   }
   lastWasPass_ = !record.moves().empty() && record.moves().back().x < 1;
-}
-
-std::uint64_t SearchBoard::stoneKey(std::uint8_t colour, Point p) const {
-  return zobristKey(colour, xOf(p), yOf(p));
 }
 
 std::uint64_t SearchBoard::key() const {
@@ -284,7 +288,7 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
 }
 
 void SearchBoard::play(Point p) {
-  undo_.push_back({static_cast<std::uint32_t>(trail_.size()), hash_, toMove_, lastWasPass_,
+  undo_.push_back({static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_,
                    stoneCount_});
   mostStonesSoFar_.push_back(historyMostStones_);
   if (p == passPoint) {
@@ -303,9 +307,8 @@ void SearchBoard::undo() {
   assert(!undo_.empty());
   const UndoEntry entry = undo_.back();
   undo_.pop_back();
-  while (trail_.size() > entry.trailMark) {
-    const Change change = trail_.back();
-    trail_.pop_back();
+  while (trailSize_ > entry.trailMark) {
+    const Change& change = trail_[--trailSize_];
     s_[change.index] = change.old;
   }
   hash_ = entry.hash;

@@ -90,13 +90,16 @@ class SearchBoard {
   void layout(int width, int height);
   void load(const board& b);
   void set(int index, int value) {
-    trail_.push_back({static_cast<std::uint32_t>(index), s_[index]});
+    if (trailSize_ == trail_.size()) trail_.resize(2 * trail_.size());
+    trail_[trailSize_++] = {static_cast<std::uint32_t>(index), s_[index]};
     s_[index] = static_cast<std::uint16_t>(value);
   }
   void placeStone(Point p, std::uint8_t colour);
   int countLiberties(Point head) const;
   bool repeats(std::uint64_t hashAfter, int stonesAfter) const;
-  std::uint64_t stoneKey(std::uint8_t colour, Point p) const;
+  std::uint64_t stoneKey(std::uint8_t colour, Point p) const {
+    return keys_[(colour == colour::white ? keysPerColour_ : 0) + p];
+  }
 
   int width_ = 0;
   int height_ = 0;
@@ -105,7 +108,10 @@ class SearchBoard {
   int stringBase_ = 0, nextBase_ = 0, libsBase_ = 0, sizeBase_ = 0;
   int emptyIndexBase_ = 0, emptiesBase_ = 0, emptyCountAt_ = 0;
   std::vector<std::uint16_t> s_;  // every kept value, so that a copy is whole
-  std::vector<Change> trail_;
+  std::vector<Change> trail_;  // the first trailSize_ entries are in use
+  std::size_t trailSize_ = 0;
+  std::vector<std::uint64_t> keys_;  // Zobrist keys by point, black's then white's
+  int keysPerColour_ = 0;
   std::vector<UndoEntry> undo_;
   std::vector<std::uint64_t> history_;  // hash of the board after every move
   int historyMostStones_ = -1;          // most stones on any board in history_

@@ -11,6 +11,7 @@
 #include "board/game.h"
 #include "player/coefficients.h"
 #include "search/search_board.h"
+#include "search/solver.h"
 
 namespace {
 
@@ -116,6 +117,39 @@ TEST(SearchTest, ProvenResultsAgreeWithExhaustiveReading) {
   // The sample holds both kinds of proof, or the test would show nothing.
   EXPECT_GT(wins, 0);
   EXPECT_GT(losses, 0);
+}
+
+TEST(SolverTest, AgreesWithExhaustiveReadingAndNamesAWinningMove) {
+  int seen[3] = {0, 0, 0};  // wins, draws, losses
+  for (auto& g : smallPositions(40, 23u)) {
+    const int truth = exhaustive(*g, 0);
+    SearchBoard b(*g);
+    const SolveResult r = solve(b, SolveLimits{10000, 5000000, 16});
+    const std::string picture = toAscii(g->current());
+    const Proof expected = isWinScore(truth) ? Proof::win : isLossScore(truth) ? Proof::loss : Proof::draw;
+    ++seen[expected == Proof::win ? 0 : expected == Proof::draw ? 1 : 2];
+    EXPECT_EQ(r.proof, expected) << picture;
+    if (r.proof != Proof::win) continue;
+    const stone move = r.move == SearchBoard::passPoint
+                           ? stone(g->toMove())
+                           : stone(g->toMove(), b.xOf(r.move), b.yOf(r.move));
+    const MoveOutcome o = g->outcome(move);
+    if (o == MoveOutcome::capture) continue;
+    ASSERT_EQ(o, MoveOutcome::none) << picture;
+    g->apply(move);
+    EXPECT_TRUE(isLossScore(exhaustive(*g, 1))) << picture;
+    g->undo(1);
+  }
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1] + seen[2], 0);
+}
+
+TEST(SolverTest, LimitGivesUnknown) {
+  SearchBoard b(board(7, 7), colour::black);
+  const SolveResult r = solve(b, SolveLimits{10000, 500, 12});
+  EXPECT_EQ(r.proof, Proof::unknown);
+  EXPECT_EQ(r.nodes, 500u);
+  EXPECT_TRUE(b.consistent());
 }
 
 TEST(SearchTest, CapturesAtOnceAndEscapesAnAtari) {
