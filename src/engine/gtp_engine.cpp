@@ -8,6 +8,8 @@
 #include "engine/vertex.h"
 #include "engine/whole_number.h"
 #include "search/player_move.h"
+#include "search/search_board.h"
+#include "search/solver.h"
 
 namespace {
 constexpr int minimumSize = 2;
@@ -226,6 +228,33 @@ void GtpEngine::registerSearchCommands() {
     thinkMs_ = *ms;
     nodeBudget_ = 0;
     return GtpReply::success();
+  });
+  // The exact result for the side to move: "win MOVE", "loss", "draw" or
+  // "unknown", then the positions read.
+  registerCommand("kavanto-solve", [this](const arguments& args) {
+    const std::optional<int> seconds =
+        args.empty() ? std::optional<int>(10) : args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!seconds || *seconds < 1 || *seconds > 86400)
+      return GtpReply::failure("syntax error: kavanto-solve takes seconds, 1 to 86400");
+    if (referee_.over()) return GtpReply::failure("the game is over");
+    SearchBoard b(referee_.record());
+    b.setToMove(referee_.toMove());
+    SolveLimits limits;
+    limits.milliseconds = *seconds * 1000;
+    const SolveResult r = solve(b, limits);
+    std::string answer;
+    switch (r.proof) {
+      case Proof::win:
+        answer = "win " + vertexName(r.move == SearchBoard::passPoint
+                                         ? stone(b.toMove())
+                                         : stone(b.toMove(), b.xOf(r.move), b.yOf(r.move)),
+                                     referee_.size());
+        break;
+      case Proof::loss: answer = "loss"; break;
+      case Proof::draw: answer = "draw"; break;
+      case Proof::unknown: answer = "unknown"; break;
+    }
+    return GtpReply::success(answer + " " + std::to_string(r.nodes) + " nodes");
   });
 }
 
