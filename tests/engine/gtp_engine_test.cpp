@@ -293,7 +293,7 @@ TEST(GtpEngineTest, MasterLevelThinkingTimeAndSolver) {
       {"kavanto-solve 0\n", "? syntax error: kavanto-solve takes seconds, 1 to 86400\n\n"},
       {"kavanto-solve x\n", "? syntax error: kavanto-solve takes seconds, 1 to 86400\n\n"},
       {"kavanto-level 4\nkavanto-level\n", "= \n\n= 4\n\n"},
-      // White B3 has one liberty left, A3: the solver takes it.
+      // Black B4 has one liberty left, C4, and white is to move: the solver takes it.
       {"boardsize 4\nclear_board\nplay b B2\nplay w B3\nplay b C3\nplay w A4\nplay b B4\nkavanto-solve 5\n",
        nullptr},
   };
@@ -303,7 +303,7 @@ TEST(GtpEngineTest, MasterLevelThinkingTimeAndSolver) {
     if (c.output) {
       EXPECT_EQ(out, c.output) << c.input;
     } else {
-      EXPECT_NE(out.find("= win A3 "), std::string::npos) << out;
+      EXPECT_NE(out.find("= win C4 "), std::string::npos) << out;
       EXPECT_NE(out.find(" nodes\n\n"), std::string::npos) << out;
     }
   }
