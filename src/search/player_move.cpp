@@ -10,11 +10,18 @@ SearchLimits searchLimitsOf(const PlayerSettings& settings) {
   return limits;
 }
 
+CoefficientSet leafWeightsOf(const PlayerSettings& settings) {
+  CoefficientSet weights = settings.coefficients;
+  if (settings.aggressive)
+    for (std::size_t i = 1; i < weights.size(); i += 2) weights[i] *= 2.0;
+  return weights;
+}
+
 stone meisterMove(const game& record, std::uint8_t colour, const PlayerSettings& settings,
                   const MoveAllowed& allowed, SearchResult* details) {
   SearchBoard b(record);
   b.setToMove(colour);
-  const SearchResult result = searchMove(b, searchLimitsOf(settings), settings.coefficients);
+  const SearchResult result = searchMove(b, searchLimitsOf(settings), leafWeightsOf(settings));
   if (details) *details = result;
   if (result.move == SearchBoard::passPoint) return stone(colour);
   const stone move(colour, b.xOf(result.move), b.yOf(result.move));

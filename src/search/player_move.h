@@ -21,3 +21,6 @@ stone playerMove(const game& record, std::uint8_t colour, const PlayerSettings& 
 
 // The search limits a player's settings ask for.
 SearchLimits searchLimitsOf(const PlayerSettings& settings);
+// The leaf weights a player's settings ask for: the coefficient set, with the
+// opponent's features ("opp...") weighing twice as much in the aggressive style.
+CoefficientSet leafWeightsOf(const PlayerSettings& settings);
