@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<GameCommandText, 28> gameTexts{{
+constexpr std::array<GameCommandText, 29> gameTexts{{
     {cmd::newGame, "Neues Spiel\tStrg+N", "Neue Partie starten"},
     {cmd::resign, "Aufgabe", "Partie aufgeben"},
     {cmd::pass, "Passen\tStrg+P", ""},
@@ -16,6 +16,8 @@ constexpr std::array<GameCommandText, 28> gameTexts{{
     {cmd::humanVsHuman, "Mensch gegen Mensch", "Partie Mensch gegen Mensch"},
     {cmd::manualTraining, "Manuelles Training", "Programm manuell trainieren"},
     {cmd::autoTraining, "Automatisch Trainieren", "Programm automatisch trainieren"},
+    {cmd::resetTraining, "Training zurücksetzen",
+     "Koeffizienten des Meisters auf die Startwerte zurücksetzen"},
     {cmd::levelVeryEasy, "Sehr einfach", "Spielstärkeeinstellung: sehr einfach"},
     {cmd::levelEasy, "Einfach", "Spielstärkeeinstellung: einfach"},
     {cmd::levelMedium, "Mittel", "Spielstärkeeinstellung: mittel"},

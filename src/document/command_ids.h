@@ -36,6 +36,7 @@ enum : int {
   thinkTime250 = 32802,
   thinkTime1000 = 32803,
   thinkTime5000 = 32804,
+  resetTraining = 32805,    // the searching level's training sets back to their start
 };
 }  // namespace cmd
 

@@ -37,6 +37,7 @@ CKavantoDoc::CKavantoDoc() {
   difLevel = s.difLevel;
   playAgressive = s.playAgressive;
   thinkMs = s.thinkMs;
+  trainingSets = readTrainingSets(settingsPath());
   startPos = s.startPos;
   showTransparent = s.showTransparent != 0;
   storedShowTransparent_ = s.showTransparent;
@@ -57,6 +58,7 @@ CKavantoDoc::~CKavantoDoc() {
   // changes are lost, the old file stays.
   try {
     writeSettings(settingsPath(), s);
+    writeTrainingSets(settingsPath(), trainingSets);
   } catch (...) {
   }
 }
@@ -213,6 +215,11 @@ void CKavantoDoc::registerCommands() {
           UpdateAllViews(nullptr, hintAll);
         },
         [this](CommandState& s) { s.checked = training; });
+
+  t.add(cmd::resetTraining, [this] {
+    trainingSets = TrainingSets{};
+    UpdateAllViews(nullptr, hintAll);
+  });
 
   const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
                                         {cmd::levelEasy, 1},

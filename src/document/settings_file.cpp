@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -91,5 +94,60 @@ bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) 
   // The thinking time came later: a file without it gains it only once it differs.
   if (s.thinkMs != KavantoSettings{}.thinkMs || profileInt(profile, section, "thinkMs", -1) != -1)
     profile.set(section, "thinkMs", std::to_string(s.thinkMs));
+  return !replaceFileAtomically(file, profile.text());
+}
+
+namespace {
+constexpr const char* trainingSection = "Training";
+
+std::string setText(const CoefficientSet& set) {
+  std::string text;
+  for (const double value : set) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", value);
+    if (!text.empty()) text += ' ';
+    text += number;
+  }
+  return text;
+}
+
+CoefficientSet setFrom(const ProfileText& profile, const char* key, const CoefficientSet& fallback) {
+  const std::optional<std::string> text = profile.value(trainingSection, key);
+  if (!text) return fallback;
+  std::istringstream in(*text);
+  in.imbue(std::locale::classic());
+  CoefficientSet set{};
+  for (double& value : set)
+    if (!(in >> value) || !std::isfinite(value)) return fallback;
+  std::string rest;
+  if (in >> rest) return fallback;
+  return set;
+}
+}  // namespace
+
+TrainingSets readTrainingSets(const std::filesystem::path& file) {
+  TrainingSets sets;
+  std::string text;
+  if (file.empty() || readWholeFile(file, text) != ReadResult::ok) return sets;
+  const ProfileText profile(text);
+  sets.black = setFrom(profile, "black", sets.black);
+  sets.white = setFrom(profile, "white", sets.white);
+  sets.master = setFrom(profile, "master", sets.master);
+  return sets;
+}
+
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
+  if (file.empty()) return false;
+  std::string text;
+  const ReadResult read = readWholeFile(file, text);
+  if (read == ReadResult::failed) return false;
+  ProfileText profile(text);
+  if (sets == TrainingSets{} && !profile.value(trainingSection, "black")) return true;
+  std::error_code ec;
+  if (const auto folder = file.parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  profile.set(trainingSection, "black", setText(sets.black));
+  profile.set(trainingSection, "white", setText(sets.white));
+  profile.set(trainingSection, "master", setText(sets.master));
   return !replaceFileAtomically(file, profile.text());
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "player/coefficients.h"
+
 // The settings kept in "kavanto.ini", section "Setup": the seven of the
 // first release and the searching level's thinking time.
 struct KavantoSettings {
@@ -14,6 +16,15 @@ struct KavantoSettings {
   int showTransparent = 1;
   int thinkMs = 250;  // 1 .. 600000; anything else reads as 250
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
+};
+
+// The two training sets and the set that won the last training game, kept
+// in "kavanto.ini", section "Training", as twelve numbers each.
+struct TrainingSets {
+  CoefficientSet black = blackStartCoefficients;
+  CoefficientSet white = whiteStartCoefficients;
+  CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
+  friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 
 // Where the settings live: the location set below, else
@@ -31,3 +42,11 @@ KavantoSettings readSettings(const std::filesystem::path& file);
 // the file atomically; creates its folder when missing. False when the file
 // could not be written (the old file is then as it was).
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);
+
+// The sets as read; a set that is missing or not twelve finite numbers keeps
+// its start values.
+TrainingSets readTrainingSets(const std::filesystem::path& file);
+// Writes the three sets, keeping everything else in the file; a file without
+// the section gains it only when the sets differ from the start values.
+// False when the file could not be written.
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);

@@ -43,7 +43,7 @@ const QVector<MenuEntry>& menuResource() {
         game(cmd::undoMove), sep, game(cmd::computerVsComputer),
         game(cmd::computerVsHuman), game(cmd::humanVsComputer),
         game(cmd::humanVsHuman), sep, game(cmd::manualTraining),
-        game(cmd::autoTraining)}},
+        game(cmd::autoTraining), game(cmd::resetTraining)}},
       {E::popup, 0, QStringLiteral("&Level"),
        {game(cmd::levelVeryEasy), game(cmd::levelEasy), game(cmd::levelMedium),
         game(cmd::levelHard), game(cmd::levelMaster),

@@ -1,5 +1,7 @@
 #include "turns/turn_driver.h"
 
+#include <algorithm>
+
 #include "player/choose_move.h"
 #include "player/computer_move.h"
 #include "document/services.h"
@@ -30,6 +32,26 @@ std::uint32_t RandomDraw() {
 }
 
 namespace {
+constexpr int trainingThinkMs = 100;
+
+// The specified step on the searching level's sets, which its games read.
+void meisterTrainingStep(CKavantoDoc& doc) {
+  TrainingSets& sets = doc.trainingSets;
+  if (doc.winner == colour::white) {
+    sets.black = sets.white;
+    sets.master = sets.white;
+  } else if (doc.winner == colour::black) {
+    sets.white = sets.black;
+    sets.master = sets.black;
+  }
+  RandomSeed(static_cast<std::uint32_t>(playerTime()));
+  const std::uint32_t r = RandomDraw();
+  sets.black[r % 12] *= (r & 0x8000u) ? 1.1 : 0.9;
+  g_blackCoefficients = sets.black;
+  g_whiteCoefficients = sets.white;
+  doc.NewGame();
+}
+
 bool computerToMove(GameType gameType, std::uint8_t colour) {
   return gameType == GameType::computerComputer ||
          (gameType == GameType::humanComputer && colour == colour::white) ||
@@ -55,10 +77,18 @@ void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
   const ComputerMoving moving;
   PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
   settings.thinkMs = doc.thinkMs;
-  // Training pits the two sets against each other; otherwise the searching
-  // level plays with black's start set.
-  if (doc.training)
-    settings.coefficients = colour == colour::black ? g_blackCoefficients : g_whiteCoefficients;
+  if (doc.difLevel == meisterLevel) {
+    // Training pits the two sets against each other at a short budget;
+    // otherwise the set that won the last training game plays.
+    TrainingSets& sets = doc.trainingSets;
+    settings.coefficients = sets.master;
+    if (doc.training) {
+      settings.coefficients = colour == colour::black ? sets.black : sets.white;
+      settings.thinkMs = std::min(doc.thinkMs, trainingThinkMs);
+      g_blackCoefficients = sets.black;
+      g_whiteCoefficients = sets.white;
+    }
+  }
   // A refused move becomes a pass: nothing remembers a refusal, so the same
   // position would bring the same refused move at every tick.
   const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
@@ -74,6 +104,10 @@ void computerTurn(CKavantoDoc& doc, std::uint8_t colour) {
 }  // namespace
 
 void TrainingStep(CKavantoDoc& doc) {
+  if (doc.difLevel == meisterLevel) {
+    meisterTrainingStep(doc);
+    return;
+  }
   if (doc.winner == colour::white)
     g_blackCoefficients = g_whiteCoefficients;
   else if (doc.winner == colour::black)

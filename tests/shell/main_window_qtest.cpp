@@ -105,7 +105,7 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Zugvorschlag", "Zug zurücknehmen\tStrg+Z", "-",
                           "Computer gegen Computer", "Computer gegen Mensch",
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-",
-                          "Manuelles Training", "Automatisch Trainieren"}));
+                          "Manuelles Training", "Automatisch Trainieren", "Training zurücksetzen"}));
     QCOMPARE(itemTexts(frame()->popup("&Level")),
              QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-", "Agressiv",
                           "Defensiv", "-", "Startposition 1", "Startposition 2",
