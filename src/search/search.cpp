@@ -58,6 +58,9 @@ class Searcher {
 
  private:
   int evaluate() const;
+  // A draw as the side to move at `ply` sees it: the root's side takes a
+  // draw only for want of anything better.
+  int drawScore(int ply) const { return ply % 2 == 0 ? -limits_.drawContempt : limits_.drawContempt; }
   void candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove);
   int negamax(int depth, int alpha, int beta, int ply);
   int quiescence(int alpha, int beta, int ply, int qply);
@@ -205,7 +208,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply) {
   // Passing: a draw after the opponent's pass, otherwise the opponent moves on
   // the same stones. Never needed in atari (the opponent would capture).
   if (alpha < beta && t.ownInAtari == 0) {
-    int score = 0;
+    int score = drawScore(ply);
     if (!b_.lastWasPass()) {
       b_.play(SearchBoard::passPoint);
       score = -negamax(depth - 1, -beta, -alpha, ply + 1);
@@ -270,7 +273,7 @@ SearchResult Searcher::run() {
       if (m.provenLoss) continue;
       int score;
       if (m.point == SearchBoard::passPoint && b_.lastWasPass()) {
-        score = 0;
+        score = drawScore(0);
       } else {
         b_.play(m.point);
         score = -negamax(depth - 1, -winScore - 1, -alpha, 1);

@@ -24,6 +24,9 @@ struct SearchLimits {
   std::uint64_t nodeBudget = 0;
   std::uint32_t seed = 0;  // breaks ties between equal root moves
   int maxDepth = 64;       // nominal depth of the deepest iteration
+  // What a draw costs the root's side, in evaluation units (100 per unit of
+  // the weighted sum): a draw is worth less than an even position.
+  int drawContempt = 200;
 };
 
 enum class Proof { unknown, win, loss, draw };
