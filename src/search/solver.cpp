@@ -11,6 +11,8 @@ namespace {
 using Point = SearchBoard::Point;
 using Clock = std::chrono::steady_clock;
 
+constexpr int maxMoves = 19 * 19;
+
 // Values: -1 lost, 0 drawn, 1 won, for the side to move.
 struct Entry {
   std::uint64_t key = 0;
@@ -79,25 +81,31 @@ int Solver::node(int alpha, int beta, int ply, Point* bestOut) {
     Point point;
     int order;
   };
-  std::vector<Candidate> moves;
+  Candidate moves[maxMoves];
+  int count = 0;
   if (t.ownInAtari > 0) {
-    moves.push_back({t.ownLiberty, 0});
+    moves[count++] = {t.ownLiberty, 0};
   } else {
-    for (int i = 0; i < b_.emptyCount(); ++i) {
+    for (int i = 0; i < b_.emptyCount() && count < maxMoves; ++i) {
       const Point p = b_.emptyPoint(i);
       if (!isSafe(b_, p)) continue;
       int order = history_[p];
       if (putsInAtari(b_, p)) order += 1 << 24;
       if (p == tableMove) order += 1 << 28;
-      moves.push_back({p, order});
+      // Insertion keeps equal orders in the order of the empty points.
+      int k = count++;
+      while (k > 0 && moves[k - 1].order < order) {
+        moves[k] = moves[k - 1];
+        --k;
+      }
+      moves[k] = {p, order};
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const Candidate& a, const Candidate& c) { return a.order > c.order; });
   }
 
   int best = -2;
   Point bestMove = SearchBoard::passPoint;
-  for (const Candidate& m : moves) {
+  for (int i = 0; i < count; ++i) {
+    const Candidate& m = moves[i];
     b_.play(m.point);
     const int value = -node(-beta, -alpha, ply + 1, nullptr);
     b_.undo();
