@@ -42,7 +42,6 @@ void SearchBoard::layout(int width, int height) {
   trailSize_ = 0;
   undo_.reserve(4 * n);
   history_.reserve(4 * n);
-  mostStonesSoFar_.reserve(4 * n);
   for (int p = 0; p < n; ++p) s_[p] = colour::edge;
 }
 
@@ -289,8 +288,7 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
 
 void SearchBoard::play(Point p) {
   undo_.push_back({static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_,
-                   stoneCount_});
-  mostStonesSoFar_.push_back(historyMostStones_);
+                   stoneCount_, historyMostStones_});
   if (p == passPoint) {
     lastWasPass_ = true;
   } else {
@@ -316,8 +314,7 @@ void SearchBoard::undo() {
   lastWasPass_ = entry.lastWasPass;
   stoneCount_ = entry.stoneCount;
   history_.pop_back();
-  historyMostStones_ = mostStonesSoFar_.back();
-  mostStonesSoFar_.pop_back();
+  historyMostStones_ = entry.historyMostStones;
 }
 
 board SearchBoard::toBoard() const {

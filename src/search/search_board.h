@@ -81,6 +81,7 @@ class SearchBoard {
     std::uint8_t toMove;
     bool lastWasPass;
     int stoneCount;
+    int historyMostStones;
   };
   struct Change {
     std::uint32_t index;
@@ -115,7 +116,6 @@ class SearchBoard {
   std::vector<UndoEntry> undo_;
   std::vector<std::uint64_t> history_;  // hash of the board after every move
   int historyMostStones_ = -1;          // most stones on any board in history_
-  std::vector<int> mostStonesSoFar_;    // historyMostStones_ before each play()
   mutable std::vector<std::uint32_t> mark_;
   mutable std::uint32_t epoch_ = 0;
   std::uint64_t hash_ = 0;
