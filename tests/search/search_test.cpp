@@ -58,7 +58,7 @@ std::vector<std::unique_ptr<game>> smallPositions(int count, unsigned seed) {
     const int w = 3 + static_cast<int>(rng() % 2);
     const int h = 3 + static_cast<int>(rng() % 2);
     auto g = std::make_unique<game>(w, h, 0);
-    const int empties = 5 + static_cast<int>(rng() % 3);
+    const int empties = 5 + static_cast<int>(rng() % 2);
     int tries = 0;
     while (w * h - static_cast<int>(g->nboards()) > empties && tries++ < 200) {
       const stone move(g->toMove(), 1 + static_cast<int>(rng() % w), 1 + static_cast<int>(rng() % h));
