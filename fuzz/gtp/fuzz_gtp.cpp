@@ -18,10 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The move choice reads ladders without a time limit; a bounded number of
   // real choices per input keeps the fuzzer on the command reader.
   int choices = 0;
-  GtpEngine engine([&](board& b, std::uint8_t colour, const PlayerSettings& settings) {
-    if (++choices > 16) return stone(colour::empty);
-    return chooseMove(b, colour, settings);
-  });
+  GtpEngine::options options;
+  options.searchCapMs = 2;  // the searching level and the solver likewise
+  GtpEngine engine(
+      [&](board& b, std::uint8_t colour, const PlayerSettings& settings) {
+        if (++choices > 16) return stone(colour::empty);
+        return chooseMove(b, colour, settings);
+      },
+      options);
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
   engine.run(in, out);

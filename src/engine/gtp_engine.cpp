@@ -211,10 +211,14 @@ void GtpEngine::registerStandardCommands() {
   });
 }
 
+int GtpEngine::capped(int ms) const {
+  return settings_.searchCapMs > 0 ? std::min(ms, settings_.searchCapMs) : ms;
+}
+
 PlayerSettings GtpEngine::playerSettings() const {
   PlayerSettings settings{level_, aggressive_};
-  settings.thinkMs = thinkMs_;
-  settings.nodeBudget = nodeBudget_;
+  settings.thinkMs = capped(thinkMs_);
+  settings.nodeBudget = settings_.searchCapMs > 0 ? 0 : nodeBudget_;
   return settings;
 }
 
@@ -240,7 +244,8 @@ void GtpEngine::registerSearchCommands() {
     SearchBoard b(referee_.record());
     b.setToMove(referee_.toMove());
     SolveLimits limits;
-    limits.milliseconds = *seconds * 1000;
+    limits.milliseconds = capped(*seconds * 1000);
+    if (settings_.searchCapMs > 0) limits.tableBits = 16;
     const SolveResult r = solve(b, limits);
     std::string answer;
     switch (r.proof) {

@@ -37,6 +37,9 @@ class GtpEngine {
     bool aggressive = false;
     int thinkMs = 250;    // the searching level's time per move
     std::uint64_t nodeBudget = 0;  // above 0: nodes per move instead of the time
+    // Above 0: no search or solve runs longer than this, whatever the commands
+    // ask (fuzzing keeps every input short this way).
+    int searchCapMs = 0;
   };
 
   explicit GtpEngine(MoveChooser choose, options settings);
@@ -65,6 +68,7 @@ class GtpEngine {
   void registerStandardCommands();
   void registerSearchCommands();
   PlayerSettings playerSettings() const;
+  int capped(int ms) const;
   GtpReply genmove(std::uint8_t colour);
   std::string boardPicture() const;
 

@@ -309,6 +309,16 @@ TEST(GtpEngineTest, MasterLevelThinkingTimeAndSolver) {
   }
 }
 
+TEST(GtpEngineTest, SearchCapBoundsEverySolveAndSearch) {
+  GtpEngine::options settings;
+  settings.searchCapMs = 5;
+  settings.level = 4;
+  GtpEngine engine(chooseMove, settings);
+  const std::string out = talk(engine, "kavanto-think_ms 600000\nkavanto-solve 86400\ngenmove b\n");
+  EXPECT_EQ(out.rfind("= \n\n= unknown ", 0), 0u) << out;
+  EXPECT_EQ(engine.referee().moves().size(), 1u);
+}
+
 TEST(GtpEngineTest, MasterLevelAnswersLegalMovesUntilTheGameEnds) {
   GtpEngine::options settings;
   settings.level = 4;
