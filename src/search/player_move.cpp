@@ -1,6 +1,9 @@
 #include "search/player_move.h"
 
+#include <algorithm>
+
 #include "search/search_board.h"
+#include "search/solver.h"
 
 SearchLimits searchLimitsOf(const PlayerSettings& settings) {
   SearchLimits limits;
@@ -17,11 +20,48 @@ CoefficientSet leafWeightsOf(const PlayerSettings& settings) {
   return weights;
 }
 
+namespace {
+// With this few empty points left the solver may settle the game.
+constexpr int solverEmptyPoints = 30;
+
+// A quarter of the budget for the solver on a small position; its proof of
+// a draw is final, and its winning move stands in when the search finds no
+// win of its own.
+SearchResult readAhead(SearchBoard& b, const PlayerSettings& settings) {
+  SearchLimits limits = searchLimitsOf(settings);
+  SolveResult proof;
+  if (b.emptyCount() <= solverEmptyPoints) {
+    SolveLimits solveLimits;
+    solveLimits.milliseconds = std::max(1, limits.thinkMs / 4);
+    solveLimits.nodeBudget = limits.nodeBudget / 4;
+    if (limits.nodeBudget > 0 && solveLimits.nodeBudget == 0) solveLimits.nodeBudget = 1;
+    solveLimits.tableBits = 18;
+    proof = solve(b, solveLimits);
+    if (proof.proof == Proof::draw) {
+      SearchResult drawn;
+      drawn.move = proof.move;
+      drawn.proof = Proof::draw;
+      drawn.nodes = proof.nodes;
+      return drawn;
+    }
+    limits.thinkMs = std::max(1, limits.thinkMs - solveLimits.milliseconds);
+    if (limits.nodeBudget > 0) limits.nodeBudget -= std::min(limits.nodeBudget - 1, proof.nodes);
+  }
+  SearchResult result = searchMove(b, limits, leafWeightsOf(settings));
+  if (proof.proof == Proof::win && result.proof != Proof::win) {
+    result.move = proof.move;
+    result.proof = Proof::win;
+  }
+  result.nodes += proof.nodes;
+  return result;
+}
+}  // namespace
+
 stone meisterMove(const game& record, std::uint8_t colour, const PlayerSettings& settings,
                   const MoveAllowed& allowed, SearchResult* details) {
   SearchBoard b(record);
   b.setToMove(colour);
-  const SearchResult result = searchMove(b, searchLimitsOf(settings), leafWeightsOf(settings));
+  const SearchResult result = readAhead(b, settings);
   if (details) *details = result;
   if (result.move == SearchBoard::passPoint) return stone(colour);
   const stone move(colour, b.xOf(result.move), b.yOf(result.move));

@@ -153,7 +153,7 @@ SolveResult Solver::run() {
   result.nodes = nodes_;
   if (aborted_) return result;
   result.proof = value > 0 ? Proof::win : value < 0 ? Proof::loss : Proof::draw;
-  if (value > 0) result.move = move;
+  if (value >= 0) result.move = move;
   return result;
 }
 

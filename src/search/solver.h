@@ -13,7 +13,7 @@ struct SolveLimits {
 
 struct SolveResult {
   Proof proof = Proof::unknown;  // unknown: the limit came first
-  SearchBoard::Point move = SearchBoard::passPoint;  // a winning move after a win
+  SearchBoard::Point move = SearchBoard::passPoint;  // a move that keeps a win or a draw
   std::uint64_t nodes = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "player/coefficients.h"
 #include "search/search_board.h"
 #include "search/solver.h"
+#include "search/player_move.h"
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST(SolverTest, AgreesWithExhaustiveReadingAndNamesAWinningMove) {
   }
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1] + seen[2], 0);
+}
+
+TEST(MeisterMoveTest, KeepsAProvenWinOrDrawOnSmallPositions) {
+  for (auto& g : smallPositions(25, 31u)) {
+    const int truth = exhaustive(*g, 0);
+    PlayerSettings settings{meisterLevel, false};
+    settings.nodeBudget = 200000;
+    SearchResult details;
+    const stone move = meisterMove(*g, g->toMove(), settings, [](const stone&) { return true; }, &details);
+    const MoveOutcome o = g->outcome(move);
+    ASSERT_FALSE(isRefused(o));
+    int after = o == MoveOutcome::capture ? winScore : o == MoveOutcome::selfCapture ? -winScore : 0;
+    if (o == MoveOutcome::none) {
+      g->apply(move);
+      after = -exhaustive(*g, 1);
+      g->undo(1);
+    } else if (o == MoveOutcome::secondPass) {
+      after = 0;
+    }
+    const std::string picture = toAscii(g->current());
+    if (isWinScore(truth)) {
+      EXPECT_TRUE(isWinScore(after)) << picture;
+    } else if (!isLossScore(truth)) {
+      EXPECT_FALSE(isLossScore(after)) << picture;
+      EXPECT_EQ(details.proof, Proof::draw) << picture;
+    }
+  }
 }
 
 TEST(SolverTest, LimitGivesUnknown) {
