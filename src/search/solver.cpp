@@ -148,8 +148,11 @@ int Solver::node(int alpha, int beta, int ply, Point* bestOut) {
 
 SolveResult Solver::run() {
   SolveResult result;
+  // Two null windows, each pruning more than the whole one: a win or not,
+  // then a loss or not.
   Point move = SearchBoard::passPoint;
-  const int value = node(-1, 1, 0, &move);
+  int value = node(0, 1, 0, &move);
+  if (!aborted_ && value <= 0) value = node(-1, 0, 0, &move);
   result.nodes = nodes_;
   if (aborted_) return result;
   result.proof = value > 0 ? Proof::win : value < 0 ? Proof::loss : Proof::draw;
