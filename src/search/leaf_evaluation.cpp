@@ -60,3 +60,33 @@ double leafValue(const SearchBoard& b, const CoefficientSet& weights) {
   for (int i = 0; i < 12; ++i) sum += weights[i] * f[i];
   return sum;
 }
+
+SafePoints safePoints(const SearchBoard& b) {
+  SafePoints count;
+  const std::uint8_t me = b.toMove();
+  for (int i = 0; i < b.emptyCount(); ++i) {
+    const SearchBoard::Point p = b.emptyPoint(i);
+    int empties = 0;
+    bool safeFor[2] = {false, false};  // side to move, opponent
+    int twoLibs[2] = {0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const SearchBoard::Point r = b.neighbour(p, k);
+      const std::uint8_t c = b.colourAt(r);
+      if (c == colour::empty) {
+        ++empties;
+      } else if (c == colour::black || c == colour::white) {
+        const int side = c == me ? 0 : 1;
+        const int libs = b.liberties(r);
+        if (libs >= 3) safeFor[side] = true;
+        if (libs == 2) ++twoLibs[side];
+      }
+    }
+    for (int side = 0; side < 2; ++side) {
+      // One empty neighbour and a string with another liberty, or two such strings.
+      const bool safe = safeFor[side] || empties >= 2 || (empties == 1 && twoLibs[side] > 0) ||
+                        twoLibs[side] >= 2;
+      if (safe) ++(side == 0 ? count.col : count.opp);
+    }
+  }
+  return count;
+}

@@ -16,3 +16,13 @@
 std::array<double, 12> leafFeatures(const SearchBoard& b);
 // The weighted sum of the features: the side to move's view of the position.
 double leafValue(const SearchBoard& b, const CoefficientSet& weights);
+
+// The points where a stone of the side to move, and of its opponent, would
+// keep its string two liberties or more (counted without reading shared
+// liberties twice only in the common cases): the moves each side has in
+// hand before it must pass or put itself in atari.
+struct SafePoints {
+  int col = 0;
+  int opp = 0;
+};
+SafePoints safePoints(const SearchBoard& b);

@@ -89,7 +89,12 @@ bool Searcher::outOfBudget() {
 }
 
 int Searcher::evaluate() const {
-  const double value = std::round(100.0 * leafValue(b_, weights_));
+  double value = leafValue(b_, weights_);
+  if (limits_.safePointWeight != 0.0) {
+    const SafePoints safe = safePoints(b_);
+    value += limits_.safePointWeight * (safe.col - safe.opp);
+  }
+  value = std::round(100.0 * value);
   return static_cast<int>(std::clamp(value, -evaluationBound + 1.0, evaluationBound - 1.0));
 }
 

@@ -27,6 +27,10 @@ struct SearchLimits {
   // What a draw costs the root's side, in evaluation units (100 per unit of
   // the weighted sum): a draw is worth less than an even position.
   int drawContempt = 200;
+  // Weight of each safe point the side to move has more than its opponent
+  // (see safePoints), beside the twelve coefficients: who runs out of safe
+  // moves first must pass or put itself in atari.
+  double safePointWeight = 0.5;
 };
 
 enum class Proof { unknown, win, loss, draw };
