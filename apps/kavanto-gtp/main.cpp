@@ -21,10 +21,12 @@
 
 namespace {
 constexpr const char* usage =
-    "Usage: kavanto-gtp [--level 0-3] [--style aggressive|defensive] [--start 1-3]\n"
-    "                   [--seed N] [--no-trace]\n"
+    "Usage: kavanto-gtp [--level 0-4] [--style aggressive|defensive] [--start 1-3]\n"
+    "                   [--think-ms MS] [--nodes N] [--seed N] [--no-trace]\n"
     "Speaks GTP version 2 on standard input and output under first-capture rules.\n"
-    "  --level N    strength, 0 (very easy) to 3 (hard); default 3\n"
+    "  --level N    strength, 0 (very easy) to 3 (hard), 4 (master: reads ahead); default 3\n"
+    "  --think-ms MS  level 4's thinking time per move, 1 to 600000; default 250\n"
+    "  --nodes N    level 4 reads N positions per move instead of a time (reproducible)\n"
     "  --style S    aggressive or defensive; default defensive\n"
     "  --start N    start position before the first clear_board; default 1\n"
     "  --seed N     reproducible random numbers and clock from this seed\n"
@@ -63,8 +65,18 @@ int main(int argc, char** argv) {
     } else if (arg == "--level") {
       const auto text = value();
       const auto level = text ? number(*text) : std::nullopt;
-      if (!level || *level < 0 || *level > 3) return fail("--level needs a number from 0 to 3");
+      if (!level || *level < 0 || *level > 4) return fail("--level needs a number from 0 to 4");
       settings.level = static_cast<int>(*level);
+    } else if (arg == "--think-ms") {
+      const auto text = value();
+      const auto ms = text ? number(*text) : std::nullopt;
+      if (!ms || *ms < 1 || *ms > 600000) return fail("--think-ms needs a number from 1 to 600000");
+      settings.thinkMs = static_cast<int>(*ms);
+    } else if (arg == "--nodes") {
+      const auto text = value();
+      const auto n = text ? number(*text) : std::nullopt;
+      if (!n || *n < 1) return fail("--nodes needs a number above 0");
+      settings.nodeBudget = static_cast<std::uint64_t>(*n);
     } else if (arg == "--style") {
       const auto text = value();
       if (text == "aggressive")

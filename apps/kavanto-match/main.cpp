@@ -17,6 +17,7 @@
 #include "player/choose_move.h"
 #include "engine/match.h"
 #include "engine/match_sgf.h"
+#include "engine/training.h"
 #include "engine/whole_number.h"
 
 #ifndef KAVANTO_VERSION
@@ -26,18 +27,29 @@
 namespace {
 constexpr const char* usage =
     "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
+    "       kavanto-match --train N [--train-games K] [--train-budget BUDGET] [--train-out FILE]\n"
+    "                     [--verify G] [-j N] [--seed N]\n"
     "Plays games under first-capture rules from the three start positions, colours\n"
     "alternating, and reports wins, draws and losses of PLAYER1.\n"
-    "A PLAYER is builtin[:LEVEL[:aggressive|defensive]] (the built-in computer\n"
-    "player, level 0-3, default 3, defensive) or the command line of a GTP engine,\n"
+    "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET]]] (the built-in computer\n"
+    "player, level 0-4, default 3, defensive; BUDGET is level 4's milliseconds per move,\n"
+    "default 250, or nN for N nodes per move) or the command line of a GTP engine,\n"
     "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
     "  -n, --games N      number of games (default 6)\n"
     "  -j, --jobs N       games played at once (default: all cores)\n"
     "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
+    "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
+    "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
     "      --quiet        no progress line per game\n"
+    "Training (level 4 against itself, black's set A against white's set B):\n"
+    "      --train N          N steps, each a match of K games (default 6) at BUDGET\n"
+    "                         (default n20000); the winning set carries over, then one\n"
+    "                         coefficient of set A changes; the sets go to standard output\n"
+    "      --train-out FILE   also write them to FILE as a [Training] section\n"
+    "      --verify G         then G games of the trained set against the start set (default 100)\n"
     "  -h, --help         show this help and end\n"
     "      --version      show the version number and end\n";
 
@@ -49,8 +61,12 @@ int usageError(const std::string& message) {
 }
 
 std::string builtinName(const PlayerChoice& choice) {
+  std::string budget;
+  if (choice.level == meisterLevel)
+    budget = choice.nodeBudget > 0 ? ", " + std::to_string(choice.nodeBudget) + " nodes"
+                                   : ", " + std::to_string(choice.thinkMs) + " ms";
   return "Kavanto built-in (level " + std::to_string(choice.level) + ", " +
-         (choice.aggressive ? "aggressive" : "defensive") + ")";
+         (choice.aggressive ? "aggressive" : "defensive") + budget + ")";
 }
 
 std::string seconds(double value) {
@@ -74,6 +90,59 @@ std::string elo(double score) {
   std::snprintf(text, sizeof text, "%+.0f", value);
   return text;
 }
+
+std::string setLine(const CoefficientSet& set) {
+  std::string text;
+  for (const double value : set) text += " " + fixed(value, 3);
+  return text;
+}
+
+int runTraining(int steps, int gamesPerStep, int verifyGames, const PlayerChoice& budget,
+                const std::string& outFile, int jobs, unsigned seed) {
+  TrainingSettings settings;
+  settings.steps = steps;
+  settings.gamesPerStep = gamesPerStep;
+  settings.jobs = jobs;
+  settings.seed = seed;
+  settings.player.thinkMs = budget.thinkMs;
+  settings.player.nodeBudget = budget.nodeBudget;
+  std::cout << "training: " << steps << " steps of " << gamesPerStep << " games, seed " << seed << ", "
+            << jobs << " jobs\n" << std::flush;
+  const TrainingState trained = train(settings, TrainingState{}, [](const TrainingStepReport& r, const TrainingState& s) {
+    std::cerr << "step " << r.step << ": A " << r.winsA << ", B " << r.winsB << ", draws " << r.draws
+              << "; A[" << r.changed << "] x" << fixed(r.factor, 1) << "; master" << setLine(s.master) << "\n";
+  });
+  const std::string section = trainingSectionText(trained);
+  std::cout << section << std::flush;
+  if (!outFile.empty()) {
+    std::string error;
+    if (!writeFileAtomically(outFile, section, error)) {
+      std::cerr << "kavanto-match: " << error << "\n";
+      return 1;
+    }
+  }
+  if (verifyGames == 0) return 0;
+  // Trained against start values, at the same budget.
+  PlayerSettings player = settings.player;
+  const auto meister = [player](const CoefficientSet& set) -> PlayerFactory {
+    PlayerSettings with = player;
+    with.coefficients = set;
+    return [with] { return std::make_unique<BuiltinPlayer>(with, chooseMove); };
+  };
+  MatchSettings match;
+  match.games = verifyGames;
+  match.jobs = jobs;
+  match.seed = seed;
+  int tally[3] = {0, 0, 0};
+  runMatch(match, meister(trained.master), meister(blackStartCoefficients), [&](const GameResult& r) {
+    ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
+  });
+  const MatchScore score = scoreOf(tally[0], tally[2], tally[1]);
+  std::cout << "trained master set against the start set: wins " << tally[0] << ", draws " << tally[2]
+            << ", losses " << tally[1] << "; score " << fixed(score.score, 3) << ", 95% interval "
+            << fixed(score.low, 3) << " to " << fixed(score.high, 3) << "\n";
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +152,13 @@ int main(int argc, char** argv) {
   double timeoutSeconds = 60;
   std::string sgfFolder;
   bool quiet = false;
+  bool guard = false;
+  int trainSteps = 0;
+  int trainGames = 6;
+  int verifyGames = 100;
+  PlayerChoice trainBudget;
+  trainBudget.nodeBudget = 20000;
+  std::string trainOut;
   std::vector<std::string_view> playerTexts;
 
   for (int i = 1; i < argc; ++i) {
@@ -99,6 +175,26 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--trace") {
       settings.trace = true;
+    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify") {
+      const auto text = value();
+      const auto n = text ? integer(*text) : std::nullopt;
+      const long long least = arg == "--verify" ? 0 : 1;
+      if (!n || *n < least || *n > 1000000)
+        return usageError(std::string(arg) + " needs a number from " + std::to_string(least) + " to 1000000");
+      (arg == "--train" ? trainSteps : arg == "--train-games" ? trainGames : verifyGames) = static_cast<int>(*n);
+    } else if (arg == "--train-budget") {
+      const auto text = value();
+      std::string error;
+      const auto parsed = text ? parsePlayerChoice("builtin:4:defensive:" + std::string(*text), error)
+                               : std::nullopt;
+      if (!parsed) return usageError("--train-budget needs milliseconds or nN (nodes)");
+      trainBudget = *parsed;
+    } else if (arg == "--train-out") {
+      const auto text = value();
+      if (!text || text->empty()) return usageError("--train-out needs a file");
+      trainOut = std::string(*text);
+    } else if (arg == "--guard") {
+      guard = true;
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "-n" || arg == "--games") {
@@ -133,6 +229,11 @@ int main(int argc, char** argv) {
       playerTexts.push_back(arg);
     }
   }
+  if (trainSteps > 0) {
+    if (!playerTexts.empty()) return usageError("--train takes no players");
+    return runTraining(trainSteps, trainGames, verifyGames, trainBudget, trainOut, settings.jobs,
+                       seed ? *seed : static_cast<unsigned>(std::random_device{}()));
+  }
   if (playerTexts.size() != 2) return usageError("two players are needed");
 
   PlayerChoice choices[2];
@@ -150,6 +251,7 @@ int main(int argc, char** argv) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
     }
+    if (!choice->builtin && guard) names[side] += " (first-capture guard)";
   }
   settings.seed = seed ? *seed : static_cast<unsigned>(std::random_device{}());
 
@@ -165,8 +267,14 @@ int main(int argc, char** argv) {
   auto factory = [&](int side) -> PlayerFactory {
     const PlayerChoice choice = choices[side];
     const bool keepStderr = settings.trace;
-    return [choice, moveLimit, keepStderr]() -> std::unique_ptr<Player> {
-      if (choice.builtin) return std::make_unique<BuiltinPlayer>(choice.level, choice.aggressive, chooseMove);
+    return [choice, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
+      if (choice.builtin) {
+        PlayerSettings player{choice.level, choice.aggressive};
+        player.thinkMs = choice.thinkMs;
+        player.nodeBudget = choice.nodeBudget;
+        return std::make_unique<BuiltinPlayer>(player, chooseMove);
+      }
+      if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);
       return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
     };
   };

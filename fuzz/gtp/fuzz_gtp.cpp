@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setTraceEnabled(false);
   GlibcRandom random(1);
   setRandomSource(&random);
-  GtpEngine engine(cheapMove);
+  GtpEngine::options options;
+  options.searchCapMs = 2;  // the searching level and the solver are cheap too
+  GtpEngine engine(cheapMove, options);
   registerSgfCommands(engine, [](std::string_view name) { return files.place(name); });
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;

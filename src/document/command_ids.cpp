@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<GameCommandText, 24> gameTexts{{
+constexpr std::array<GameCommandText, 30> gameTexts{{
     {cmd::newGame, "Neues Spiel\tStrg+N", "Neue Partie starten"},
     {cmd::resign, "Aufgabe", "Partie aufgeben"},
     {cmd::pass, "Passen\tStrg+P", ""},
@@ -16,10 +16,17 @@ constexpr std::array<GameCommandText, 24> gameTexts{{
     {cmd::humanVsHuman, "Mensch gegen Mensch", "Partie Mensch gegen Mensch"},
     {cmd::manualTraining, "Manuelles Training", "Programm manuell trainieren"},
     {cmd::autoTraining, "Automatisch Trainieren", "Programm automatisch trainieren"},
+    {cmd::resetTraining, "Training zurücksetzen",
+     "Koeffizienten des Meisters auf die Startwerte zurücksetzen"},
     {cmd::levelVeryEasy, "Sehr einfach", "Spielstärkeeinstellung: sehr einfach"},
     {cmd::levelEasy, "Einfach", "Spielstärkeeinstellung: einfach"},
     {cmd::levelMedium, "Mittel", "Spielstärkeeinstellung: mittel"},
     {cmd::levelHard, "Schwer", "Spielstärkeeinstellung: schwer"},
+    {cmd::levelMaster, "Meister", "Spielstärkeeinstellung: Meister, liest die Partie voraus"},
+    {cmd::thinkTime100, "0,1 s", "Bedenkzeit des Meisters: 0,1 Sekunden je Zug"},
+    {cmd::thinkTime250, "0,25 s", "Bedenkzeit des Meisters: 0,25 Sekunden je Zug"},
+    {cmd::thinkTime1000, "1 s", "Bedenkzeit des Meisters: 1 Sekunde je Zug"},
+    {cmd::thinkTime5000, "5 s", "Bedenkzeit des Meisters: 5 Sekunden je Zug"},
     {cmd::aggressive, "Aggressiv", ""},
     {cmd::defensive, "Defensiv", ""},
     {cmd::startPosition1, "Startposition 1", "Startposition mit Kreuzschnitt"},

@@ -31,6 +31,12 @@ enum : int {
   startPosition3 = 32792,
   pass = 32797,
   showPreview = 32799,
+  levelMaster = 32800,
+  thinkTime100 = 32801,     // "Bedenkzeit" of the searching level
+  thinkTime250 = 32802,
+  thinkTime1000 = 32803,
+  thinkTime5000 = 32804,
+  resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
 };
 }  // namespace cmd

@@ -38,6 +38,8 @@ CKavantoDoc::CKavantoDoc(SettingsUse use) : settingsUse_(use) {
   storedHellesHolz_ = s.hellesHolz;
   difLevel = s.difLevel;
   playAgressive = s.playAgressive;
+  thinkMs = s.thinkMs;
+  trainingSets = readTrainingSets(settingsPath());
   startPos = s.startPos;
   showTransparent = s.showTransparent != 0;
   storedShowTransparent_ = s.showTransparent;
@@ -64,9 +66,14 @@ std::string CKavantoDoc::SaveSettings() {
   s.hellesHolz = storedFlag(hellesHolz, storedHellesHolz_);
   s.difLevel = difLevel;
   s.playAgressive = playAgressive;
+  s.thinkMs = thinkMs;
   s.startPos = startPos;
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
-  return saveSettings(settingsPath(), s);
+  std::string problem = saveSettings(settingsPath(), s);
+  if (problem.empty() && !writeTrainingSets(settingsPath(), trainingSets))
+    problem = "Die Trainingswerte können nicht in „" + settingsPath().string() +
+              "“ gespeichert werden. Die Änderungen dieses Laufs gehen verloren.";
+  return problem;
 }
 
 // Game files are SGF. Saving with no game writes an empty board of
@@ -288,13 +295,27 @@ void CKavantoDoc::registerCommands() {
         },
         [this](CommandState& s) { s.checked = training; });
 
+  t.add(cmd::resetTraining, [this] {
+    trainingSets = TrainingSets{};
+    UpdateAllViews(nullptr, hintAll);
+  });
+
   const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
                                         {cmd::levelEasy, 1},
                                         {cmd::levelMedium, 2},
-                                        {cmd::levelHard, 3}};
+                                        {cmd::levelHard, 3},
+                                        {cmd::levelMaster, 4}};
   for (const auto& [id, value] : levels)
     t.add(id, [this, level = value] { difLevel = level; },
           [this, level = value](CommandState& s) { s.checked = difLevel == level; });
+
+  const std::pair<int, int> thinkTimes[] = {{cmd::thinkTime100, 100},
+                                            {cmd::thinkTime250, 250},
+                                            {cmd::thinkTime1000, 1000},
+                                            {cmd::thinkTime5000, 5000}};
+  for (const auto& [id, value] : thinkTimes)
+    t.add(id, [this, ms = value] { thinkMs = ms; },
+          [this, ms = value](CommandState& s) { s.checked = thinkMs == ms; });
 
   t.add(cmd::aggressive, [this] { playAgressive = 1; },
         [this](CommandState& s) { s.checked = playAgressive != 0; });

@@ -9,6 +9,7 @@
 #include "board/board.h"
 #include "document/command_table.h"
 #include "document/document.h"
+#include "document/settings_file.h"
 #include "board/game.h"
 #include "board/stone.h"
 #include "board/stones.h"
@@ -71,6 +72,11 @@ class CKavantoDoc : public CDocument {
   // and non-zero for "Aggressiv". Kept as the settings file has them.
   int difLevel = 0;
   int playAgressive = 0;
+  // The searching level's thinking time per move ("Bedenkzeit"), in milliseconds.
+  int thinkMs = 250;
+  // The searching level's training sets, kept in the settings file; training
+  // at levels 0 to 3 leaves them alone.
+  TrainingSets trainingSets;
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
   std::uint8_t winner = colour::empty;

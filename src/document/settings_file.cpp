@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,8 @@ SettingsRead loadSettings(const std::filesystem::path& file) {
   s.playAgressive = profileInt(profile, section, "playAgressive", s.playAgressive);
   s.startPos = profileInt(profile, section, "startPos", s.startPos);
   s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
+  s.thinkMs = profileInt(profile, section, "thinkMs", s.thinkMs);
+  if (s.thinkMs < 1 || s.thinkMs > 600000) s.thinkMs = 250;
   // The empty grid before the first game divides by the size.
   if (s.boardSize < 1) s.boardSize = 10;
   return read;
@@ -116,6 +121,9 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
       {"showTransparent", s.showTransparent},
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));
+  // The thinking time came later: a file without it gains it only once it differs.
+  if (s.thinkMs != KavantoSettings{}.thinkMs || profileInt(profile, section, "thinkMs", -1) != -1)
+    profile.set(section, "thinkMs", std::to_string(s.thinkMs));
   if (const std::error_code failure = replaceFileAtomically(file, profile.text()))
     return "Die Einstellungen können nicht in „" + file.string() +
            "“ gespeichert werden: " + fileErrorReason(failure.value()) +
@@ -125,4 +133,61 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
 
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) {
   return saveSettings(file, s).empty();
+}
+
+namespace {
+constexpr const char* trainingSection = "Training";
+
+std::string setText(const CoefficientSet& set) {
+  std::string text;
+  for (const double value : set) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", value);
+    if (!text.empty()) text += ' ';
+    text += number;
+  }
+  return text;
+}
+
+CoefficientSet setFrom(const ProfileText& profile, const char* key, const CoefficientSet& fallback) {
+  const std::optional<std::string> text = profile.value(trainingSection, key);
+  if (!text) return fallback;
+  std::istringstream in(*text);
+  in.imbue(std::locale::classic());
+  CoefficientSet set{};
+  for (double& value : set)
+    if (!(in >> value) || !std::isfinite(value)) return fallback;
+  std::string rest;
+  if (in >> rest) return fallback;
+  return set;
+}
+}  // namespace
+
+TrainingSets readTrainingSets(const std::filesystem::path& file) {
+  TrainingSets sets;
+  std::string text;
+  if (file.empty() || readWholeFileUpTo(file, maxSettingsFileSize, text) != 0) return sets;
+  const ProfileText profile(text);
+  sets.black = setFrom(profile, "black", sets.black);
+  sets.white = setFrom(profile, "white", sets.white);
+  sets.master = setFrom(profile, "master", sets.master);
+  return sets;
+}
+
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
+  if (file.empty()) return false;
+  std::string text;
+  // A file that exists but cannot be read is left alone, as the settings are.
+  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text);
+      code != 0 && !nothingThere(code))
+    return false;
+  ProfileText profile(text);
+  if (sets == TrainingSets{} && !profile.value(trainingSection, "black")) return true;
+  std::error_code ec;
+  if (const auto folder = file.parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  profile.set(trainingSection, "black", setText(sets.black));
+  profile.set(trainingSection, "white", setText(sets.white));
+  profile.set(trainingSection, "master", setText(sets.master));
+  return !replaceFileAtomically(file, profile.text());
 }

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string>
 
-// The seven settings kept in "kavanto.ini", section "Setup".
+#include "player/coefficients.h"
+
+// The settings kept in "kavanto.ini", section "Setup": the seven of the
+// first release and the searching level's thinking time.
 struct KavantoSettings {
   int boardSize = 10;
   int gameType = 1;
@@ -13,7 +16,17 @@ struct KavantoSettings {
   int playAgressive = 0;
   int startPos = 1;
   int showTransparent = 1;
+  int thinkMs = 250;  // 1 .. 600000; anything else reads as 250
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
+};
+
+// The two training sets and the set that won the last training game, kept
+// in "kavanto.ini", section "Training", as twelve numbers each.
+struct TrainingSets {
+  CoefficientSet black = blackStartCoefficients;
+  CoefficientSet white = whiteStartCoefficients;
+  CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
+  friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 
 // Where the settings live: the location set below, else
@@ -37,11 +50,19 @@ struct SettingsRead {
 // boardSize below 1 reads as 10. A missing or unreadable file gives defaults.
 SettingsRead loadSettings(const std::filesystem::path& file);
 KavantoSettings readSettings(const std::filesystem::path& file);
-// Writes all seven keys, keeping everything else in the file, and replaces
-// the file atomically (through a symbolic link, to the file it names);
-// creates its folder when missing. A file that cannot be read is left as
-// it is. Why the file could not be written, as a sentence for the user, or
-// empty on success.
+// Writes the seven first keys, and thinkMs when it is not 250 or the file
+// has it, keeping everything else in the file, and replaces the file
+// atomically (through a symbolic link, to the file it names); creates its
+// folder when missing. A file that cannot be read is left as it is. Why the
+// file could not be written, as a sentence for the user, or empty on success.
 std::string saveSettings(const std::filesystem::path& file, const KavantoSettings& settings);
 // saveSettings, true on success.
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);
+
+// The sets as read; a set that is missing or not twelve finite numbers keeps
+// its start values.
+TrainingSets readTrainingSets(const std::filesystem::path& file);
+// Writes the three sets, keeping everything else in the file; a file without
+// the section gains it only when the sets differ from the start values.
+// False when the file could not be written.
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);

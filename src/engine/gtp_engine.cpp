@@ -10,9 +10,13 @@
 #include "engine/gtp_reader.h"
 #include "engine/vertex.h"
 #include "engine/whole_number.h"
+#include "search/player_move.h"
+#include "search/search_board.h"
+#include "search/solver.h"
 
 namespace {
 constexpr int minimumSize = 2;
+constexpr int maximumThinkMs = 600000;
 constexpr int maximumSize = 19;  // the computer player's evaluation is made for at most 19 x 19
 
 std::optional<int> parseInt(std::string_view text) { return wholeNumber<int>(text); }
@@ -85,12 +89,15 @@ GtpEngine::GtpEngine(MoveChooser choose, options settings)
       referee_(settings_.startPos == 0
                    ? Referee::emptyBoard(std::clamp(settings_.boardSize, minimumSize, maximumSize))
                    : Referee::fromStart(settings_.startPos)),
-      level_(std::clamp(settings_.level, 0, 3)),
-      aggressive_(settings_.aggressive) {
+      level_(std::clamp(settings_.level, 0, meisterLevel)),
+      aggressive_(settings_.aggressive),
+      thinkMs_(std::clamp(settings_.thinkMs, 1, maximumThinkMs)),
+      nodeBudget_(settings_.nodeBudget) {
   registerStandardCommands();
   registerTimeCommands();
   registerHandicapCommands(*this);
   registerGnuGoCommands(*this);
+  registerSearchCommands();
 }
 
 void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, 3); }
@@ -204,8 +211,8 @@ void GtpEngine::registerStandardCommands() {
   registerCommand("kavanto-level", [this](const arguments& args) {
     if (args.empty()) return GtpReply::success(std::to_string(level_));
     const std::optional<int> level = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
-    if (!level || *level < 0 || *level > 3)
-      return GtpReply::failure("syntax error: kavanto-level takes 0 to 3");
+    if (!level || *level < 0 || *level > meisterLevel)
+      return GtpReply::failure("syntax error: kavanto-level takes 0 to 4");
     level_ = *level;
     return GtpReply::success();
   });
@@ -223,7 +230,7 @@ void GtpEngine::registerStandardCommands() {
 
 stone GtpEngine::proposeMove(std::uint8_t colour) {
   const auto allowed = [this](const stone& move) { return referee_.check(move) == Verdict::ok; };
-  return computerMove(referee_.position(), colour, {level_, aggressive_}, choose_, allowed);
+  return playerMove(referee_.record(), colour, playerSettings(colour), choose_, allowed);
 }
 
 GtpReply GtpEngine::genmove(std::uint8_t colour, bool playIt) {
@@ -256,6 +263,60 @@ void GtpEngine::registerTimeCommands() {
       return GtpReply::failure("syntax error: time_left takes a colour, seconds and stones");
     applyTimeLeft(clock_, *colour, *left);
     return GtpReply::success();
+  });
+}
+
+int GtpEngine::capped(int ms) const {
+  return settings_.searchCapMs > 0 ? std::min(ms, settings_.searchCapMs) : ms;
+}
+
+PlayerSettings GtpEngine::playerSettings(std::uint8_t colour) const {
+  PlayerSettings settings{level_, aggressive_};
+  int ms = thinkMs_;
+  if (const std::optional<int> clock = moveBudgetMs(clock_, colour)) ms = std::max(1, std::min(ms, *clock));
+  settings.thinkMs = capped(ms);
+  settings.nodeBudget = settings_.searchCapMs > 0 ? 0 : nodeBudget_;
+  return settings;
+}
+
+// The searching level's budget.
+void GtpEngine::registerSearchCommands() {
+  registerCommand("kavanto-think_ms", [this](const arguments& args) {
+    if (args.empty()) return GtpReply::success(std::to_string(thinkMs_));
+    const std::optional<int> ms = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!ms || *ms < 1 || *ms > maximumThinkMs)
+      return GtpReply::failure("syntax error: kavanto-think_ms takes 1 to 600000");
+    thinkMs_ = *ms;
+    nodeBudget_ = 0;
+    return GtpReply::success();
+  });
+  // The exact result for the side to move: "win MOVE", "loss", "draw" or
+  // "unknown", then the positions read.
+  registerCommand("kavanto-solve", [this](const arguments& args) {
+    const std::optional<int> seconds =
+        args.empty() ? std::optional<int>(10) : args.size() == 1 ? parseInt(args[0]) : std::nullopt;
+    if (!seconds || *seconds < 1 || *seconds > 86400)
+      return GtpReply::failure("syntax error: kavanto-solve takes seconds, 1 to 86400");
+    if (referee_.over()) return GtpReply::failure("the game is over");
+    SearchBoard b(referee_.record());
+    b.setToMove(referee_.toMove());
+    SolveLimits limits;
+    limits.milliseconds = capped(*seconds * 1000);
+    if (settings_.searchCapMs > 0) limits.tableBits = 16;
+    const SolveResult r = solve(b, limits);
+    std::string answer;
+    switch (r.proof) {
+      case Proof::win:
+        answer = "win " + vertexName(r.move == SearchBoard::passPoint
+                                         ? stone(b.toMove())
+                                         : stone(b.toMove(), b.xOf(r.move), b.yOf(r.move)),
+                                     referee_.size());
+        break;
+      case Proof::loss: answer = "loss"; break;
+      case Proof::draw: answer = "draw"; break;
+      case Proof::unknown: answer = "unknown"; break;
+    }
+    return GtpReply::success(answer + " " + std::to_string(r.nodes) + " nodes");
   });
 }
 

@@ -35,8 +35,13 @@ class GtpEngine {
     std::string version = "1";
     int startPos = 1;     // 0: an empty board of boardSize
     int boardSize = 10;   // for startPos 0
-    int level = 3;        // 0..3
+    int level = 3;        // 0..4 (4: the searching level)
     bool aggressive = false;
+    int thinkMs = 250;    // the searching level's time per move
+    std::uint64_t nodeBudget = 0;  // above 0: nodes per move instead of the time
+    // Above 0: no search or solve runs longer than this, whatever the commands
+    // ask (fuzzing keeps every input short this way).
+    int searchCapMs = 0;
   };
 
   explicit GtpEngine(MoveChooser choose, options settings);
@@ -61,6 +66,7 @@ class GtpEngine {
   const std::string& version() const { return settings_.version; }
   int level() const { return level_; }
   void setLevel(int level);  // 0..3
+  int thinkMs() const { return thinkMs_; }
   bool aggressive() const { return aggressive_; }
   const GtpClock& clock() const { return clock_; }
   GtpClock& clock() { return clock_; }
@@ -72,6 +78,12 @@ class GtpEngine {
  private:
   void registerStandardCommands();
   void registerTimeCommands();
+  void registerSearchCommands();
+  // How the player plays the next move of `colour`: the searching level's
+  // budget is the thinking time, or less when the controller's clock asks
+  // for less.
+  PlayerSettings playerSettings(std::uint8_t colour) const;
+  int capped(int ms) const;
   GtpReply genmove(std::uint8_t colour, bool playIt);
   std::string boardPicture() const;
 
@@ -81,6 +93,8 @@ class GtpEngine {
   int level_;
   bool aggressive_;
   GtpClock clock_;
+  int thinkMs_;
+  std::uint64_t nodeBudget_;
   bool quit_ = false;
   std::vector<std::pair<std::string, handler>> commands_;
 };

@@ -26,6 +26,20 @@ const char* verdictText(Verdict v) {
   }
   return "";
 }
+
+// "250" milliseconds or "n50000" nodes.
+bool parseBudget(std::string_view text, PlayerChoice& choice) {
+  if (text.starts_with("n")) {
+    const auto nodes = wholeNumber<long long>(text.substr(1));
+    if (!nodes || *nodes < 1) return false;
+    choice.nodeBudget = static_cast<std::uint64_t>(*nodes);
+    return true;
+  }
+  const auto ms = wholeNumber<int>(text);
+  if (!ms || *ms < 1 || *ms > 600000) return false;
+  choice.thinkMs = *ms;
+  return true;
+}
 }  // namespace
 
 std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error) {
@@ -36,13 +50,22 @@ std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string
       const std::size_t colon = rest.find(':');
       const std::string_view level = rest.substr(0, colon);
       const int value = wholeNumber<int>(level).value_or(-1);
-      if (value < 0 || value > 3) {
-        error = "builtin level must be 0 to 3 in '" + std::string(text) + "'";
+      if (value < 0 || value > 4) {
+        error = "builtin level must be 0 to 4 in '" + std::string(text) + "'";
         return std::nullopt;
       }
       choice.level = value;
       if (colon != std::string_view::npos) {
-        const std::string_view style = rest.substr(colon + 1);
+        std::string_view style = rest.substr(colon + 1);
+        const std::size_t budgetColon = style.find(':');
+        if (budgetColon != std::string_view::npos) {
+          if (!parseBudget(style.substr(budgetColon + 1), choice)) {
+            error = "builtin budget must be milliseconds (1 to 600000) or nN (nodes) in '" +
+                    std::string(text) + "'";
+            return std::nullopt;
+          }
+          style = style.substr(0, budgetColon);
+        }
         if (style == "aggressive")
           choice.aggressive = true;
         else if (style == "defensive")

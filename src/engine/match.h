@@ -13,11 +13,15 @@
 #include "engine/referee.h"
 
 // How a match names one of its two players on the command line:
-// "builtin[:LEVEL[:aggressive|defensive]]" or the command line of a GTP engine.
+// "builtin[:LEVEL[:aggressive|defensive[:BUDGET]]]" or the command line of a
+// GTP engine. BUDGET is the searching level's thinking time in milliseconds,
+// or nN for a budget of N nodes.
 struct PlayerChoice {
   bool builtin = true;
   int level = 3;
   bool aggressive = false;
+  int thinkMs = 250;
+  std::uint64_t nodeBudget = 0;
   std::vector<std::string> argv;
 };
 std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error);

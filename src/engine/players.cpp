@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/first_capture_guard.h"
 #include "engine/vertex.h"
+#include "search/player_move.h"
 
 namespace {
 const char* gtpColour(std::uint8_t colour) { return colour == colour::black ? "b" : "w"; }
@@ -20,14 +22,17 @@ std::chrono::milliseconds setupLimit(std::chrono::milliseconds moveLimit) {
 }  // namespace
 
 BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
-    : level_(level), aggressive_(aggressive), choose_(std::move(choose)) {}
+    : BuiltinPlayer(PlayerSettings{level, aggressive}, std::move(choose)) {}
+
+BuiltinPlayer::BuiltinPlayer(PlayerSettings settings, MoveChooser choose)
+    : settings_(settings), choose_(std::move(choose)) {}
 
 MoveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
   const auto allowed = [&position](const stone& move) {
     return position.check(move) == Verdict::ok;
   };
   MoveAnswer answer;
-  answer.move = computerMove(position.position(), colour, {level_, aggressive_}, choose_, allowed);
+  answer.move = playerMove(position.record(), colour, settings_, choose_, allowed);
   return answer;
 }
 
@@ -125,4 +130,23 @@ bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::millise
   const GtpAnswer version = engine->send("version", limit);
   if (version.state == GtpAnswer::ok && !version.text.empty()) name += " " + version.text;
   return true;
+}
+
+MoveAnswer GuardedGtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
+  const game& record = position.record();
+  const stone forced = guardForcedMove(record, colour);
+  if (forced.colour != colour::empty) {
+    MoveAnswer told = tell(position, forced);
+    if (told.failure == Fault::none) told.move = forced;
+    return told;
+  }
+  MoveAnswer answer = GtpPlayer::genmove(position, colour);
+  if (answer.failure != Fault::none || guardAccepts(record, answer.move)) return answer;
+  const stone replacement = guardReplacement(record, colour);
+  if (replacement.colour == colour::empty) return answer;
+  MoveAnswer undone = command("undo", nullptr, setupLimit(moveLimit()));
+  if (undone.failure != Fault::none) return undone;
+  MoveAnswer told = tell(position, replacement);
+  if (told.failure == Fault::none) told.move = replacement;
+  return told;
 }

@@ -38,13 +38,14 @@ class Player {
 class BuiltinPlayer : public Player {
  public:
   BuiltinPlayer(int level, bool aggressive, MoveChooser choose);
+  // Any settings, the searching level's budget among them.
+  BuiltinPlayer(PlayerSettings settings, MoveChooser choose);
   MoveAnswer newGame(const Referee&) override { return {}; }
   MoveAnswer genmove(const Referee& position, std::uint8_t colour) override;
   MoveAnswer tell(const Referee&, const stone&) override { return {}; }
 
  private:
-  int level_;
-  bool aggressive_;
+  PlayerSettings settings_;
   MoveChooser choose_;
 };
 
@@ -62,11 +63,24 @@ class GtpPlayer : public Player {
   static bool probe(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
                     bool keepStderr, std::string& name, std::string& error);
 
- private:
+ protected:
+  std::chrono::milliseconds moveLimit() const { return moveLimit_; }
   MoveAnswer command(const std::string& text, GtpAnswer* answer, std::chrono::milliseconds limit);
 
+ private:
   std::vector<std::string> argv_;
   std::chrono::milliseconds moveLimit_;
   bool keepStderr_;
   std::unique_ptr<GtpClient> engine_;
+};
+
+// An engine of ordinary Go kept to first-capture sense: it captures when it
+// can, saves a string in atari when one move gives it two liberties, and
+// otherwise plays the engine's move, replaced (through the engine's undo)
+// when that move puts its own string in atari or passes while a move exists
+// that does not.
+class GuardedGtpPlayer : public GtpPlayer {
+ public:
+  using GtpPlayer::GtpPlayer;
+  MoveAnswer genmove(const Referee& position, std::uint8_t colour) override;
 };

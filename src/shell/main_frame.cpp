@@ -106,25 +106,35 @@ void CMainFrame::buildMenu() {
   for (const MenuEntry& top : menuResource()) {
     QMenu* menu = menuBar()->addMenu(top.text);
     menu->setObjectName(top.text);
-    for (const MenuEntry& e : top.children) {
-      if (e.kind == MenuEntry::separator) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* a = menu->addAction(e.text);
-      a->setData(e.id);
-      a->setMenuRole(QAction::NoRole);
-      if (e.id == cmd::fileMru1) recentPlaceholder_ = a;
-      const int id = e.id;
-      connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-    connect(menu, &QMenu::aboutToHide, this, [this] { showIdle(); });
-    connect(menu, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
-    // The style never highlights greyed items, so hovered() misses them; their
-    // prompts still belong in the pane.
-    menu->installEventFilter(this);
+    fillMenu(menu, top.children);
   }
+}
+
+void CMainFrame::fillMenu(QMenu* menu, const QVector<MenuEntry>& entries) {
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::separator) {
+      menu->addSeparator();
+      continue;
+    }
+    if (e.kind == MenuEntry::popup) {
+      QMenu* sub = menu->addMenu(e.text);
+      sub->setObjectName(e.text);
+      fillMenu(sub, e.children);
+      continue;
+    }
+    QAction* a = menu->addAction(e.text);
+    a->setData(e.id);
+    a->setMenuRole(QAction::NoRole);
+    if (e.id == cmd::fileMru1) recentPlaceholder_ = a;
+    const int id = e.id;
+    connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+  connect(menu, &QMenu::aboutToHide, this, [this] { showIdle(); });
+  connect(menu, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
+  // The style never highlights greyed items, so hovered() misses them; their
+  // prompts still belong in the pane.
+  menu->installEventFilter(this);
 }
 
 void CMainFrame::buildAccelerators() {
@@ -232,7 +242,8 @@ void CMainFrame::setMoveList(const QStringList& lines) {
 void CMainFrame::updateMenu(QMenu* menu) {
   if (menu->actions().contains(recentPlaceholder_)) rebuildRecentFiles(menu);
   for (QAction* a : menu->actions()) {
-    if (a->isSeparator() || !a->isVisible()) continue;
+    // A submenu is always open to look into; its own items are updated when it opens.
+    if (a->isSeparator() || !a->isVisible() || a->menu()) continue;
     const CommandState s = route_.state(unsigned(commandId(a)));
     // Only a checked item is checkable, so unchecked ones show no box.
     if (a->isCheckable() != s.checked) a->setCheckable(s.checked);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "document/command_table.h"
+#include "shell/resources.h"
 
 // The main window: menu 128, toolbar 128, the status bar with the message
 // pane and the three lock indicators, and the board view in the middle.
@@ -76,6 +77,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void buildMenu();
+  // The entries of one popup, submenus included.
+  void fillMenu(QMenu* menu, const QVector<MenuEntry>& entries);
   void buildAccelerators();
   bool buildToolBar();
   bool buildStatusBar();

@@ -24,7 +24,7 @@ Answer think(const Chooser& choose, MoveRequest request, Voice voice) {
   setTraceSink(std::move(voice.sink));
   setTraceEnabled(voice.traced);
   Answer answer;
-  answer.move = choose(request.position, request.colour, request.settings, &answer.reasons);
+  answer.move = thinkAbout(request, choose, &answer.reasons);
   return answer;
 }
 

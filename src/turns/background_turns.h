@@ -24,8 +24,7 @@ class BackgroundTurns {
   // owner then calls collect() on its own thread. `choose` is the move
   // choice: a pure function of the position, the colour and the settings
   // (and the player's random numbers).
-  using ExplainedChooser =
-      std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
+  using ExplainedChooser = ::ExplainedChooser;
   explicit BackgroundTurns(std::function<void()> ready,
                            ExplainedChooser choose = chooseMoveExplained);
   // Waits for a move still being worked out, and drops it.

@@ -1,15 +1,16 @@
 #include "turns/turn_driver.h"
 
+#include <algorithm>
+
 #include "player/choose_move.h"
 #include "player/computer_move.h"
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "player/random.h"
+#include "search/player_move.h"
 
-const std::array<double, 12> blackCoefficientsAtStart{5.0,  -3.5, 1.5,  -1.5, 1.0, -1.0,
-                                                      -2.0, 2.0,  -1.0, 0.2,  -1.0, 0.5};
-const std::array<double, 12> whiteCoefficientsAtStart{1.0, -1.0, 0.5, -0.5, 0.0, 0.0,
-                                                      0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
+const std::array<double, 12> blackCoefficientsAtStart = blackStartCoefficients;
+const std::array<double, 12> whiteCoefficientsAtStart = whiteStartCoefficients;
 
 thread_local int g_computerMoving = 0;
 thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
@@ -32,6 +33,28 @@ std::uint32_t RandomDraw() {
 }
 
 namespace {
+constexpr int trainingThinkMs = 100;
+
+// The specified step on the searching level's sets, which its games read.
+void meisterTrainingStep(CKavantoDoc& doc) {
+  TrainingSets& sets = doc.trainingSets;
+  if (doc.winner == colour::white) {
+    sets.black = sets.white;
+    sets.master = sets.white;
+  } else if (doc.winner == colour::black) {
+    sets.white = sets.black;
+    sets.master = sets.black;
+  }
+  RandomSeed(static_cast<std::uint32_t>(playerTime()));
+  const std::uint32_t r = RandomDraw();
+  sets.black[r % 12] *= (r & 0x8000u) ? 1.1 : 0.9;
+  g_blackCoefficients = sets.black;
+  g_whiteCoefficients = sets.white;
+  g_trainingTally.changed = static_cast<int>(r % 12);
+  g_trainingTally.inTraining = true;
+  doc.NewGame();
+}
+
 bool computerToMove(GameType gameType, std::uint8_t colour) {
   return gameType == GameType::computerComputer ||
          (gameType == GameType::humanComputer && colour == colour::white) ||
@@ -53,8 +76,20 @@ class ComputerMoving {
   ComputerMoving& operator=(const ComputerMoving&) = delete;
 };
 
-PlayerSettings settingsOf(const CKavantoDoc& doc) {
-  return PlayerSettings{doc.difLevel, doc.playAgressive != 0};
+PlayerSettings settingsOf(const CKavantoDoc& doc, std::uint8_t colour) {
+  PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
+  settings.thinkMs = doc.thinkMs;
+  if (doc.difLevel == meisterLevel) {
+    // Training pits the two sets against each other at a short budget;
+    // otherwise the set that won the last training game plays.
+    const TrainingSets& sets = doc.trainingSets;
+    settings.coefficients = sets.master;
+    if (doc.training) {
+      settings.coefficients = colour == colour::black ? sets.black : sets.white;
+      settings.thinkMs = std::min(doc.thinkMs, trainingThinkMs);
+    }
+  }
+  return settings;
 }
 }  // namespace
 
@@ -62,14 +97,34 @@ std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   if (!doc.running || !doc.currentGame) return std::nullopt;
   const std::uint8_t colour = doc.currentGame->toMove();
   if (!computerToMove(doc.gameType, colour)) return std::nullopt;
-  return MoveRequest{doc.currentGame->current(), colour, settingsOf(doc), doc.changes()};
+  MoveRequest request{doc.currentGame->current(), colour, settingsOf(doc, colour), doc.changes(),
+                      nullptr};
+  // The searching level reads the game's history too; the thinking thread
+  // gets its own copy of it.
+  if (request.settings.level == meisterLevel) {
+    request.searchStart = std::make_shared<const SearchBoard>(*doc.currentGame);
+    // The sets beside the board are the ones that play while training.
+    if (doc.training) {
+      g_blackCoefficients = doc.trainingSets.black;
+      g_whiteCoefficients = doc.trainingSets.white;
+    }
+  }
+  return request;
 }
 
 bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
-  const PlayerSettings now = settingsOf(doc);
+  const PlayerSettings now = settingsOf(doc, request.colour);
   return doc.changes() == request.asked && doc.running && doc.currentGame &&
          computerToMove(doc.gameType, request.colour) && now.level == request.settings.level &&
-         now.aggressive == request.settings.aggressive;
+         now.aggressive == request.settings.aggressive && now.thinkMs == request.settings.thinkMs;
+}
+
+stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons) {
+  if (request.searchStart)
+    return meisterMove(*request.searchStart, request.colour, request.settings,
+                       [](const stone&) { return true; });
+  board scratch = request.position;
+  return choose(scratch, request.colour, request.settings, reasons);
 }
 
 void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chosen) {
@@ -100,6 +155,10 @@ void TrainingStep(CKavantoDoc& doc) {
     if (doc.winner == colour::black) ++tally.blackWins;
     if (doc.winner == colour::white) ++tally.whiteWins;
   }
+  if (doc.difLevel == meisterLevel) {
+    meisterTrainingStep(doc);
+    return;
+  }
   if (doc.winner == colour::white)
     g_blackCoefficients = g_whiteCoefficients;
   else if (doc.winner == colour::black)
@@ -118,8 +177,7 @@ void OnTimer(CKavantoDoc& doc) {
   if (g_computerMoving == 0) {
     if (const std::optional<MoveRequest> request = computerRequest(doc)) {
       const ComputerMoving moving;
-      board scratch = request->position;
-      applyComputerMove(doc, *request, chooseMove(scratch, request->colour, request->settings));
+      applyComputerMove(doc, *request, thinkAbout(*request, chooseMoveExplained, nullptr));
     }
   }
   afterComputerTurn(doc);

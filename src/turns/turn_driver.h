@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "board/board.h"
 #include "board/stone.h"
+#include "player/move_reasons.h"
 #include "player/player_settings.h"
+#include "search/search_board.h"
 
 class CKavantoDoc;
 
@@ -66,7 +70,14 @@ struct MoveRequest {
   std::uint8_t colour = 0;
   PlayerSettings settings;
   std::uint64_t asked = 0;  // CKavantoDoc::changes() when asked
+  // The searching level's own copy of the game with its history; null at
+  // the other levels, which read the position alone.
+  std::shared_ptr<const SearchBoard> searchStart;
 };
+
+// A move choice that may also explain itself (chooseMoveExplained).
+using ExplainedChooser =
+    std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
 // The request when a game is running and the computer is to move.
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
 // True while the game, its side to move and the computer's settings are
@@ -75,6 +86,11 @@ bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request);
 // Plays the chooser's answer: a move the game refuses becomes a pass; a pass
 // is announced with "Computer passt." unless training.
 void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chosen);
+// The thinking between the halves, on any thread: the searching level on
+// the request's copy of the game, any other level through `choose` on a copy
+// of the position. `reasons` (may be null) gets the choice's explanation
+// where the level gives one.
+stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons);
 // The rest of a tick after any move: once the game is over and training
 // is on, one training step.
 void afterComputerTurn(CKavantoDoc& doc);

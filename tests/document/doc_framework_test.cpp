@@ -167,7 +167,7 @@ TEST(CommandTexts, EveryGameCommandOnceWithItsTexts) {
     EXPECT_FALSE(t.menuText.empty()) << t.id;
     EXPECT_EQ(stringResource(t.id), t.prompt) << t.id;
   }
-  EXPECT_EQ(ids.size(), 24u);
+  EXPECT_EQ(ids.size(), 30u);
   ASSERT_NE(gameCommandText(cmd::undoMove), nullptr);
   EXPECT_EQ(gameCommandText(cmd::undoMove)->menuText, "Zug zurücknehmen\tStrg+Z");
   EXPECT_EQ(gameCommandText(cmd::pass)->prompt, "");

@@ -63,6 +63,57 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAndAllKeysWrittenAtExit) {
   EXPECT_EQ(readFile(settings.file), freshFile);
 }
 
+TEST_F(SettingsFile, MasterLevelAndThinkingTimeSurviveTheNextRun) {
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.thinkMs, 250);
+    doc.difLevel = 4;
+    doc.thinkMs = 1000;
+  }
+  EXPECT_NE(readFile(settings.file).find("difLevel=4\nplayAgressive=0\nshowTransparent=1\nthinkMs=1000\n"),
+            std::string::npos);
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.difLevel, 4);
+    EXPECT_EQ(doc.thinkMs, 1000);
+  }
+  // A time out of range reads as the default.
+  for (const char* bad : {"0", "-5", "600001", "fast"}) {
+    writeFile(settings.file, std::string("[Setup]\nthinkMs=") + bad + "\n");
+    EXPECT_EQ(readSettings(settings.file).thinkMs, 250) << bad;
+  }
+}
+
+TEST_F(SettingsFile, TrainingSetsSurviveTheNextRunBesideForeignContent) {
+  writeFile(settings.file, "[Other]\nx=1\n");
+  TrainingSets sets;
+  sets.black[0] = 5.5;
+  sets.white[11] = -0.123456789012345;
+  sets.master[3] = 1e-7;
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.trainingSets, TrainingSets{});
+    doc.trainingSets = sets;
+  }
+  const std::string text = readFile(settings.file);
+  EXPECT_EQ(text.rfind("[Other]\nx=1\n", 0), 0u) << text;
+  EXPECT_NE(text.find("[Training]\nblack=5.5 -3.5 "), std::string::npos) << text;
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.trainingSets, sets);
+  }
+  // A damaged set reads as its start values; the others stay.
+  for (const char* bad : {"1 2 3", "1 2 3 4 5 6 7 8 9 10 11 12 13", "1 2 3 4 5 6 7 8 9 10 11 x",
+                          "nan 2 3 4 5 6 7 8 9 10 11 12"}) {
+    writeFile(settings.file, std::string("[Training]\nblack=") + bad + "\nwhite=1 1 1 1 1 1 1 1 1 1 1 1\n");
+    const TrainingSets read = readTrainingSets(settings.file);
+    EXPECT_EQ(read.black, blackStartCoefficients) << bad;
+    CoefficientSet ones;
+    ones.fill(1.0);
+    EXPECT_EQ(read.white, ones) << bad;
+  }
+}
+
 TEST_F(SettingsFile, ChangesSurviveTheNextRun) {
   {
     CKavantoDoc doc;

@@ -6,6 +6,7 @@
 
 #include "player/choose_move.h"
 #include "player/trace.h"
+#include "engine/vertex.h"
 
 namespace {
 // A chooser that plays a fixed list of points, then passes.
@@ -91,8 +92,8 @@ TEST(GtpEngineTest, RefusesBadInputWithAnErrorAndGoesOn) {
       {"undo\n", "? cannot undo\n\n"},
       {"final_score\n", "? cannot score\n\n"},
       {"kavanto-start_position 4\n", "? syntax error: kavanto-start_position takes 1, 2 or 3\n\n"},
-      {"kavanto-level 4\n", "? syntax error: kavanto-level takes 0 to 3\n\n"},
-      {"kavanto-level -1\n", "? syntax error: kavanto-level takes 0 to 3\n\n"},
+      {"kavanto-level 5\n", "? syntax error: kavanto-level takes 0 to 4\n\n"},
+      {"kavanto-level -1\n", "? syntax error: kavanto-level takes 0 to 4\n\n"},
       {"kavanto-style wild\n", "? syntax error: kavanto-style takes aggressive or defensive\n\n"},
       {"\x01\x02\xff\xfe\x80garbage\n", "? unknown command\n\n"},
       {"\xc3\xa9tat\n", "? unknown command\n\n"},
@@ -317,5 +318,58 @@ TEST(GtpEngineTest, RealMoveChoiceAlwaysAnswersALegalMove) {
     EXPECT_TRUE(engine.referee().over());
   }
   setTraceEnabled(true);
+}
+}  // namespace
+
+namespace {
+TEST(GtpEngineTest, MasterLevelThinkingTimeAndSolver) {
+  const exchange cases[] = {
+      {"kavanto-think_ms\n", "= 250\n\n"},
+      {"kavanto-think_ms 40\nkavanto-think_ms\n", "= \n\n= 40\n\n"},
+      {"kavanto-think_ms 0\n", "? syntax error: kavanto-think_ms takes 1 to 600000\n\n"},
+      {"kavanto-think_ms 600001\n", "? syntax error: kavanto-think_ms takes 1 to 600000\n\n"},
+      {"kavanto-solve 0\n", "? syntax error: kavanto-solve takes seconds, 1 to 86400\n\n"},
+      {"kavanto-solve x\n", "? syntax error: kavanto-solve takes seconds, 1 to 86400\n\n"},
+      {"kavanto-level 4\nkavanto-level\n", "= \n\n= 4\n\n"},
+      // Black B4 has one liberty left, C4, and white is to move: the solver takes it.
+      {"boardsize 4\nclear_board\nplay b B2\nplay w B3\nplay b C3\nplay w A4\nplay b B4\nkavanto-solve 5\n",
+       nullptr},
+  };
+  for (const exchange& c : cases) {
+    GtpEngine engine = scripted();
+    const std::string out = talk(engine, c.input);
+    if (c.output) {
+      EXPECT_EQ(out, c.output) << c.input;
+    } else {
+      EXPECT_NE(out.find("= win C4 "), std::string::npos) << out;
+      EXPECT_NE(out.find(" nodes\n\n"), std::string::npos) << out;
+    }
+  }
+}
+
+TEST(GtpEngineTest, SearchCapBoundsEverySolveAndSearch) {
+  GtpEngine::options settings;
+  settings.searchCapMs = 5;
+  settings.level = 4;
+  GtpEngine engine(chooseMove, settings);
+  const std::string out = talk(engine, "kavanto-think_ms 600000\nkavanto-solve 86400\ngenmove b\n");
+  EXPECT_EQ(out.rfind("= \n\n= unknown ", 0), 0u) << out;
+  EXPECT_EQ(engine.referee().moves().size(), 1u);
+}
+
+TEST(GtpEngineTest, MasterLevelAnswersLegalMovesUntilTheGameEnds) {
+  GtpEngine::options settings;
+  settings.level = 4;
+  settings.nodeBudget = 3000;
+  GtpEngine engine(chooseMove, settings);
+  std::string out;
+  for (int i = 0; i < 200 && !engine.referee().over(); ++i)
+    out = talk(engine, i % 2 == 0 ? "genmove b\n" : "genmove w\n");
+  EXPECT_TRUE(engine.referee().over()) << out;
+  // The same node budget replays the same game.
+  GtpEngine again(chooseMove, settings);
+  for (int i = 0; i < 200 && !again.referee().over(); ++i)
+    talk(again, i % 2 == 0 ? "genmove b\n" : "genmove w\n");
+  EXPECT_EQ(again.referee().moves(), engine.referee().moves());
 }
 }  // namespace

@@ -186,11 +186,20 @@ TEST(MatchTest, ParsesPlayerSpecifications) {
   ASSERT_TRUE(tuned);
   EXPECT_EQ(tuned->level, 1);
   EXPECT_TRUE(tuned->aggressive);
+  auto meister = parsePlayerChoice("builtin:4:defensive:125", error);
+  ASSERT_TRUE(meister);
+  EXPECT_EQ(meister->level, 4);
+  EXPECT_EQ(meister->thinkMs, 125);
+  auto counted = parsePlayerChoice("builtin:4:aggressive:n5000", error);
+  ASSERT_TRUE(counted);
+  EXPECT_TRUE(counted->aggressive);
+  EXPECT_EQ(counted->nodeBudget, 5000u);
   auto engine = parsePlayerChoice("gnugo --mode gtp --level 1", error);
   ASSERT_TRUE(engine);
   EXPECT_FALSE(engine->builtin);
   EXPECT_EQ(engine->argv, (std::vector<std::string>{"gnugo", "--mode", "gtp", "--level", "1"}));
-  for (const char* bad : {"builtin:4", "builtin:x", "builtin:", "builtin:2:wild", "", "engine 'open"}) {
+  for (const char* bad : {"builtin:5", "builtin:x", "builtin:4:defensive:0", "builtin:4:defensive:n",
+                          "builtin:4:defensive:fast", "builtin:", "builtin:2:wild", "", "engine 'open"}) {
     error.clear();
     EXPECT_FALSE(parsePlayerChoice(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -111,9 +111,9 @@ class MainWindowTest : public QObject, WindowFixture {
                           "Zugvorschlag", "Zug zurücknehmen\tStrg+Z", "-",
                           "Computer gegen Computer", "Computer gegen Mensch",
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-",
-                          "Manuelles Training", "Automatisch Trainieren"}));
+                          "Manuelles Training", "Automatisch Trainieren", "Training zurücksetzen"}));
     QCOMPARE(itemTexts(frame()->popup("&Level")),
-             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "-", "Aggressiv",
+             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-", "Aggressiv",
                           "Defensiv", "-", "Startposition 1", "Startposition 2",
                           "Startposition 3"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),

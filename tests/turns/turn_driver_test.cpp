@@ -317,6 +317,31 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
   }
 }
 
+TEST_F(TurnDriver, MasterTrainingStepsTheSetsItsGamesPlayWith) {
+  // White won: black starts again from white's set, which becomes the master set.
+  TrainingSets sets;
+  sets.white[2] = 0.75;
+  doc.trainingSets = sets;
+  doc.difLevel = 4;
+  newGame(1, GameType::computerComputer);
+  doc.training = true;
+  doc.running = false;
+  doc.winner = colour::white;
+  random.time = 12345;  // k 1, factor 0.9
+  OnTimer(doc);
+  std::array<double, 12> expected = sets.white;
+  expected[1] *= 0.9;
+  EXPECT_EQ(doc.trainingSets.black, expected);
+  EXPECT_EQ(doc.trainingSets.white, sets.white);
+  EXPECT_EQ(doc.trainingSets.master, sets.white);
+  // The panel shows the sets that play.
+  EXPECT_EQ(g_blackCoefficients, expected);
+  EXPECT_EQ(g_whiteCoefficients, sets.white);
+  EXPECT_TRUE(doc.running);
+  ASSERT_TRUE(doc.commands().execute(cmd::resetTraining));
+  EXPECT_EQ(doc.trainingSets, TrainingSets{});
+}
+
 TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
   // Black takes the white corner stone at once.
   customGame(9, 0, {stone(colour::black, 2, 1), stone(colour::white, 1, 1), stone(colour::black, 9, 9), stone(colour::white, 7, 7)});

@@ -1,0 +1,55 @@
+// The solver on small boards, one core: the cross-cut in the centre (black
+// on one diagonal, white on the other, black to move) and the empty board.
+// Usage: kavanto_solve_figures [SECONDS_PER_POSITION [LARGEST_SIZE]]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/board.h"
+#include "search/solver.h"
+
+namespace {
+const char* proofText(Proof p) {
+  switch (p) {
+    case Proof::win: return "win for black";
+    case Proof::loss: return "win for white";
+    case Proof::draw: return "draw";
+    case Proof::unknown: break;
+  }
+  return "unknown";
+}
+
+void run(const char* name, const board& start, int seconds) {
+  SearchBoard b(start, colour::black);
+  SolveLimits limits;
+  limits.milliseconds = seconds * 1000;
+  limits.tableBits = 23;
+  const auto t0 = std::chrono::steady_clock::now();
+  const SolveResult r = solve(b, limits);
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("%-22s %-14s", name, proofText(r.proof));
+  if (r.proof == Proof::win && r.move != SearchBoard::passPoint)
+    std::printf(" (%d,%d)", b.xOf(r.move), b.yOf(r.move));
+  std::printf("  %12llu nodes  %8.2f s  %6.2f M nodes/s\n", static_cast<unsigned long long>(r.nodes),
+              spent, static_cast<double>(r.nodes) / spent / 1e6);
+  std::fflush(stdout);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+  const int largest = argc > 2 ? std::atoi(argv[2]) : 7;
+  for (int n = 4; n <= largest; ++n) {
+    board cross(n, n);
+    const int c = n / 2;
+    cross[c][c] = colour::black;
+    cross[c + 1][c + 1] = colour::black;
+    cross[c + 1][c] = colour::white;
+    cross[c][c + 1] = colour::white;
+    char name[40];
+    std::snprintf(name, sizeof name, "%dx%d cross-cut", n, n);
+    run(name, cross, seconds);
+    std::snprintf(name, sizeof name, "%dx%d empty", n, n);
+    run(name, board(n, n), seconds);
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+// The twelve weights of the searching level's leaf evaluation, in the order
+// of the training coefficients (collibsmin, opplibsmin, collibs, opplibs,
+// colctrl, oppctrl, colgroups, oppgroups, colDist, oppDist, colweak, oppweak).
+using CoefficientSet = std::array<double, 12>;
+
+// Where black's and white's training sets begin.
+inline constexpr CoefficientSet blackStartCoefficients{5.0,  -3.5, 1.5,  -1.5, 1.0, -1.0,
+                                                       -2.0, 2.0,  -1.0, 0.2,  -1.0, 0.5};
+inline constexpr CoefficientSet whiteStartCoefficients{1.0, -1.0, 0.5, -0.5, 0.0, 0.0,
+                                                       0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
