@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "document/command_ids.h"
-#include "player/hint.h"
+#include "search/hint.h"
 #include "shell/resources.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
@@ -72,8 +72,8 @@ class GameStatusTest : public QObject, WindowFixture {
   void zugvorschlagMarksAndNamesThePoint() {
     newHumanGame(cmd::humanVsComputer);
     menuCommand(cmd::levelVeryEasy);
-    const board position = doc().currentGame->current();
-    const stone expected = hintMove(position, colour::black, doc().playAgressive != 0);
+    const stone expected = hintMove(*doc().currentGame, colour::black, doc().playAgressive != 0,
+                                    doc().trainingSets.master);
     QVERIFY(expected.x >= 1);
     const QImage before = cell(expected.x, expected.y);
     menuCommand(cmd::suggestMove);

@@ -1,15 +1,12 @@
-#include "player/hint.h"
+#include "search/hint.h"
 
 #include <random>
 
-#include "player/choose_move.h"
 #include "player/random.h"
 #include "player/trace.h"
+#include "search/player_move.h"
 
 namespace {
-
-// The strongest level there is.
-constexpr int strongestLevel = 3;
 
 // Random numbers of the hint's own, so that the game's sequence is untouched.
 class HintRandom : public RandomSource {
@@ -44,8 +41,13 @@ class Quiet {
 
 }  // namespace
 
-stone hintMove(const board& position, std::uint8_t colour, bool aggressive) {
+stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
+               const CoefficientSet& coefficients) {
   const Quiet quiet;
-  board scratch = position;
-  return chooseMove(scratch, colour, PlayerSettings{strongestLevel, aggressive});
+  PlayerSettings settings{meisterLevel, aggressive};
+  settings.nodeBudget = hintNodeBudget;
+  settings.coefficients = coefficients;
+  return meisterMove(record, colour, settings, [&record](const stone& move) {
+    return record.isLegal(move);
+  });
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/game.h"
+#include "board/stone.h"
+#include "player/coefficients.h"
+
+// How far the hint reads: positions, not time, so that the same game always
+// gets the same hint (a few tenths of a second).
+inline constexpr std::uint64_t hintNodeBudget = 200000;
+
+// "Zugvorschlag": the point the strongest computer player (Meister, with
+// `coefficients`) would choose for `colour` in the game so far (a pass when
+// it finds none), whatever level the opponent plays. Writes no reasoning
+// trace and leaves the player's random numbers as they were, so that a hint
+// changes nothing of the game that follows.
+stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
+               const CoefficientSet& coefficients = blackStartCoefficients);
