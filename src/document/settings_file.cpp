@@ -4,11 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,28 +135,10 @@ bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) 
 namespace {
 constexpr const char* trainingSection = "Training";
 
-std::string setText(const CoefficientSet& set) {
-  std::string text;
-  for (const double value : set) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.17g", value);
-    if (!text.empty()) text += ' ';
-    text += number;
-  }
-  return text;
-}
-
 CoefficientSet setFrom(const ProfileText& profile, const char* key, const CoefficientSet& fallback) {
   const std::optional<std::string> text = profile.value(trainingSection, key);
   if (!text) return fallback;
-  std::istringstream in(*text);
-  in.imbue(std::locale::classic());
-  CoefficientSet set{};
-  for (double& value : set)
-    if (!(in >> value) || !std::isfinite(value)) return fallback;
-  std::string rest;
-  if (in >> rest) return fallback;
-  return set;
+  return parseCoefficients(*text).value_or(fallback);
 }
 }  // namespace
 
@@ -186,8 +165,8 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
   std::error_code ec;
   if (const auto folder = file.parent_path(); !folder.empty())
     std::filesystem::create_directories(folder, ec);
-  profile.set(trainingSection, "black", setText(sets.black));
-  profile.set(trainingSection, "white", setText(sets.white));
-  profile.set(trainingSection, "master", setText(sets.master));
+  profile.set(trainingSection, "black", coefficientsText(sets.black));
+  profile.set(trainingSection, "white", coefficientsText(sets.white));
+  profile.set(trainingSection, "master", coefficientsText(sets.master));
   return !replaceFileAtomically(file, profile.text());
 }

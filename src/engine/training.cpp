@@ -1,6 +1,5 @@
 #include "engine/training.h"
 
-#include <cstdio>
 #include <random>
 
 #include "player/choose_move.h"
@@ -10,17 +9,6 @@ PlayerFactory meisterWith(const PlayerSettings& base, const CoefficientSet& set)
   PlayerSettings settings = base;
   settings.coefficients = set;
   return [settings] { return std::make_unique<BuiltinPlayer>(settings, chooseMove); };
-}
-
-std::string setText(const CoefficientSet& set) {
-  std::string text;
-  for (const double value : set) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.17g", value);
-    if (!text.empty()) text += ' ';
-    text += number;
-  }
-  return text;
 }
 }  // namespace
 
@@ -59,6 +47,6 @@ TrainingState train(const TrainingSettings& settings, TrainingState state,
 }
 
 std::string trainingSectionText(const TrainingState& state) {
-  return "[Training]\nblack=" + setText(state.black) + "\nwhite=" + setText(state.white) +
-         "\nmaster=" + setText(state.master) + "\n";
+  return "[Training]\nblack=" + coefficientsText(state.black) + "\nwhite=" + coefficientsText(state.white) +
+         "\nmaster=" + coefficientsText(state.master) + "\n";
 }
