@@ -40,6 +40,8 @@ constexpr const char* usage =
     "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
+    "      --opening N    open each pair of games with N random quiet moves (no capture, no\n"
+    "                     atari, two liberties for the stone), the same for both colourings\n"
     "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
     "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
@@ -193,6 +195,11 @@ int main(int argc, char** argv) {
       const auto text = value();
       if (!text || text->empty()) return usageError("--train-out needs a file");
       trainOut = std::string(*text);
+    } else if (arg == "--opening") {
+      const auto text = value();
+      const auto n = text ? integer(*text) : std::nullopt;
+      if (!n || *n < 0 || *n > 100) return usageError("--opening needs a number from 0 to 100");
+      settings.openingMoves = static_cast<int>(*n);
     } else if (arg == "--guard") {
       guard = true;
     } else if (arg == "--quiet") {

@@ -8,6 +8,7 @@
 
 #include "engine/command_line.h"
 #include "engine/glibc_random.h"
+#include "engine/match_opening.h"
 #include "player/random.h"
 #include "player/trace.h"
 #include "engine/vertex.h"
@@ -85,7 +86,8 @@ std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string
   return choice;
 }
 
-GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
+GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
+                    const std::vector<stone>& opening) {
   GameResult result;
   result.startPos = startPos;
   Referee referee = Referee::fromStart(startPos);
@@ -104,6 +106,18 @@ GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos) {
       lose(colour, ready);
       result.moves = referee.moves();
       return result;
+    }
+  }
+
+  for (const stone& move : opening) {
+    if (referee.play(move) != Verdict::ok) break;
+    for (std::uint8_t colour : {colour::black, colour::white}) {
+      const MoveAnswer heard = players[colour]->tell(referee, move);
+      if (heard.failure != Fault::none) {
+        lose(colour, heard);
+        result.moves = referee.moves();
+        return result;
+      }
     }
   }
 
@@ -158,7 +172,10 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
       GlibcRandom random(settings.seed + static_cast<unsigned>(i));
       setRandomSource(&random);
       const int blackSide = i % 2;
-      GameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], 1 + (i / 2) % 3);
+      const int startPos = 1 + (i / 2) % 3;
+      const std::vector<stone> opening =
+          randomOpening(startPos, settings.openingMoves, settings.seed * 7919u + static_cast<unsigned>(i / 2));
+      GameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], startPos, opening);
       setRandomSource(nullptr);
       result.index = i;
       result.blackSide = blackSide;

@@ -41,8 +41,10 @@ struct GameResult {
 };
 
 // The game of the first-capture rules between two players; the referee's
-// record decides, and a fault loses for the player who made it.
-GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos);
+// record decides, and a fault loses for the player who made it. The
+// opening's moves are played first and told to both players.
+GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
+                    const std::vector<stone>& opening = {});
 
 using PlayerFactory = std::function<std::unique_ptr<Player>()>;
 
@@ -51,10 +53,11 @@ struct MatchSettings {
   int jobs = 1;
   unsigned seed = 1;
   bool trace = false;  // compose the built-in players' reasoning
+  int openingMoves = 0;    // random moves before the players take over (randomOpening)
 };
 
 // Plays games 0..games-1: start position 1 + (i / 2) mod 3, the first player
-// black in even games. Each game runs on one of `jobs` threads with its own
+// black in even games, both games of a pair from the same opening. Each game runs on one of `jobs` threads with its own
 // random numbers and clock from seed + i, so results do not depend on jobs.
 // `finished` is called once per game, one call at a time, in finishing order.
 std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/match_opening.h"
 #include "player/choose_move.h"
 
 namespace {
@@ -143,6 +144,59 @@ TEST(MatchTest, SeededResultsDoNotDependOnTheNumberOfJobs) {
   bool differs = false;
   for (std::size_t i = 0; i < other.size(); ++i) differs = differs || other[i].moves != one[i].moves;
   EXPECT_TRUE(differs);
+}
+
+TEST(MatchTest, OpeningMovesAreQuietAndTheSameForBothGamesOfAPair) {
+  for (int startPos = 1; startPos <= 3; ++startPos) {
+    SCOPED_TRACE(startPos);
+    const std::vector<stone> opening = randomOpening(startPos, 6, 42);
+    ASSERT_EQ(opening.size(), 6u);
+    EXPECT_EQ(opening, randomOpening(startPos, 6, 42));
+    EXPECT_NE(opening, randomOpening(startPos, 6, 43));
+    // Played out, nothing is captured, nothing is in atari and every stone
+    // has two liberties.
+    Referee referee = Referee::fromStart(startPos);
+    for (const stone& move : opening) {
+      EXPECT_EQ(move.colour, referee.toMove());
+      ASSERT_EQ(referee.play(move), Verdict::ok);
+    }
+    EXPECT_FALSE(referee.over());
+    const board& b = referee.position();
+    for (int x = 1; x <= b.width(); ++x)
+      for (int y = 1; y <= b.height(); ++y)
+        if (b[x][y] != colour::empty) {
+          EXPECT_GE(b.liberties(b.group(x, y)).count(), 2) << x << "," << y;
+        }
+  }
+
+  MatchSettings settings;
+  settings.games = 6;
+  settings.jobs = 2;
+  settings.seed = 7;
+  settings.openingMoves = 3;
+  const PlayerFactory player = [] { return std::make_unique<BuiltinPlayer>(1, false, chooseMove); };
+  const std::vector<GameResult> results = runMatch(settings, player, player, nullptr);
+  for (std::size_t i = 0; i < results.size(); i += 2) {
+    SCOPED_TRACE(i);
+    const std::vector<stone> opening = randomOpening(results[i].startPos, 3, 7 * 7919u + static_cast<unsigned>(i / 2));
+    ASSERT_GE(results[i].moves.size(), 3u);
+    ASSERT_GE(results[i + 1].moves.size(), 3u);
+    EXPECT_EQ(std::vector<stone>(results[i].moves.begin(), results[i].moves.begin() + 3), opening);
+    EXPECT_EQ(std::vector<stone>(results[i + 1].moves.begin(), results[i + 1].moves.begin() + 3), opening);
+  }
+}
+
+TEST(MatchTest, OpeningMovesAreToldToBothPlayers) {
+  scriptedPlayer black({}), white({});
+  const std::vector<stone> opening = randomOpening(1, 2, 3);
+  const GameResult r = playGame(black, white, 1, opening);
+  ASSERT_GE(black.told.size(), 2u);
+  ASSERT_GE(white.told.size(), 2u);
+  EXPECT_EQ(std::vector<stone>(black.told.begin(), black.told.begin() + 2), opening);
+  EXPECT_EQ(std::vector<stone>(white.told.begin(), white.told.begin() + 2), opening);
+  // Then the players pass twice: a draw after the opening.
+  EXPECT_EQ(r.howEnded, Ending::passes);
+  EXPECT_EQ(r.moves.size(), 4u);
 }
 
 TEST(MatchTest, ScoreIntervalFollowsWilson) {
