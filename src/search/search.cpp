@@ -1,6 +1,7 @@
 #include "search/search.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -29,6 +30,11 @@ constexpr int provenDepth = 1000;
 // most this many ataris tried at one node.
 constexpr int quiescencePlies = 40;
 constexpr int quiescenceThreats = 3;
+// Deeper in, fewer: where several strings of both sides stand at two
+// liberties, three ataris at every ply once made one iteration take the
+// whole budget.
+constexpr int quiescenceTwoThreatsFrom = 4;
+constexpr int quiescenceOneThreatFrom = 10;
 
 int toTable(int score, int ply) {
   if (isWinScore(score)) return score + ply;
@@ -44,7 +50,13 @@ int fromTable(int score, int ply) {
 struct Candidate {
   Point point;
   int order;
+  bool threat;  // puts an opponent string in atari
 };
+
+// Quiet moves late in the order are read one ply shallower first, and again
+// at full depth only when they look better than the best so far.
+constexpr int reductionMinDepth = 3;
+constexpr int reductionAfterMoves = 3;
 
 class Searcher {
  public:
@@ -61,7 +73,7 @@ class Searcher {
   // A draw as the side to move at `ply` sees it: the root's side takes a
   // draw only for want of anything better.
   int drawScore(int ply) const { return ply % 2 == 0 ? -limits_.drawContempt : limits_.drawContempt; }
-  void candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove);
+  void candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove, int ply);
   int negamax(int depth, int alpha, int beta, int ply);
   int quiescence(int alpha, int beta, int ply, int qply);
   bool outOfBudget();
@@ -73,6 +85,8 @@ class Searcher {
   const CoefficientSet& weights_;
   std::vector<TableEntry> table_;
   std::vector<int> history_;
+  // Two moves per ply that refuted a sibling line, tried early there.
+  std::vector<std::array<Point, 2>> killers_ = std::vector<std::array<Point, 2>>(maxPly + 1, {0, 0});
   Clock::time_point start_;
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;
@@ -98,17 +112,19 @@ int Searcher::evaluate() const {
   return static_cast<int>(std::clamp(value, -evaluationBound + 1.0, evaluationBound - 1.0));
 }
 
-void Searcher::candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove) {
+void Searcher::candidates(std::vector<Candidate>& out, bool threatsOnly, Point tableMove, int ply) {
   out.clear();
+  const std::array<Point, 2>& killers = killers_[static_cast<std::size_t>(ply)];
   for (int i = 0; i < b_.emptyCount(); ++i) {
     const Point p = b_.emptyPoint(i);
     const bool threat = putsInAtari(b_, p);
     if (threatsOnly && !threat) continue;
     if (!isSafe(b_, p)) continue;
-    int order = history_[p];
-    if (threat) order += 1 << 20;
+    int order = std::min(history_[p], (1 << 20) - 1);
+    if (p == killers[0] || p == killers[1]) order += 1 << 21;
+    if (threat) order += 1 << 22;
     if (p == tableMove) order += 1 << 28;
-    out.push_back({p, order});
+    out.push_back({p, order, threat});
   }
   // Ties keep the order of the points, so the search is the same everywhere.
   std::stable_sort(out.begin(), out.end(),
@@ -144,8 +160,11 @@ int Searcher::quiescence(int alpha, int beta, int ply, int qply) {
   if (best >= beta || qply >= quiescencePlies || ply >= maxPly - 2) return best;
   alpha = std::max(alpha, best);
   std::vector<Candidate> moves;
-  candidates(moves, true, SearchBoard::passPoint);
-  if (moves.size() > quiescenceThreats) moves.resize(quiescenceThreats);
+  candidates(moves, true, SearchBoard::passPoint, ply);
+  const std::size_t allowed = qply >= quiescenceOneThreatFrom    ? 1
+                              : qply >= quiescenceTwoThreatsFrom ? 2
+                                                                 : quiescenceThreats;
+  if (moves.size() > allowed) moves.resize(allowed);
   for (const Candidate& m : moves) {
     b_.play(m.point);
     const int score = -quiescence(-beta, -alpha, ply + 1, qply + 1);
@@ -185,19 +204,30 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply) {
   std::vector<Candidate> moves;
   int childDepth = depth - 1;
   if (t.ownInAtari > 0) {
-    moves.push_back({t.ownLiberty, 0});
+    moves.push_back({t.ownLiberty, 0, false});
     childDepth = depth;  // a forced answer costs no depth
   } else {
     if (depth <= 0) return quiescence(alpha, beta, ply, 0);
-    candidates(moves, false, tableMove);
+    candidates(moves, false, tableMove, ply);
   }
 
   const int alphaAtStart = alpha;
   int best = -winScore - 1;
   Point bestMove = SearchBoard::passPoint;
-  for (const Candidate& m : moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Candidate& m = moves[i];
     b_.play(m.point);
-    const int score = -negamax(childDepth, -beta, -alpha, ply + 1);
+    int score;
+    if (i == 0) {
+      score = -negamax(childDepth, -beta, -alpha, ply + 1);
+    } else {
+      // A null window first: most later moves only have to be shown no better.
+      const bool reduce = depth >= reductionMinDepth && i >= reductionAfterMoves && !m.threat &&
+                          m.point != tableMove && t.ownInAtari == 0;
+      score = -negamax(childDepth - (reduce ? 1 : 0), -alpha - 1, -alpha, ply + 1);
+      if (!aborted_ && reduce && score > alpha) score = -negamax(childDepth, -alpha - 1, -alpha, ply + 1);
+      if (!aborted_ && score > alpha && score < beta) score = -negamax(childDepth, -beta, -alpha, ply + 1);
+    }
     b_.undo();
     if (aborted_) return 0;
     if (score > best) {
@@ -206,6 +236,8 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply) {
       if (score > alpha) alpha = score;
       if (alpha >= beta) {
         history_[m.point] += depth * depth;
+        std::array<Point, 2>& killers = killers_[static_cast<std::size_t>(ply)];
+        if (killers[0] != m.point) killers = {m.point, killers[0]};
         break;
       }
     }
@@ -243,6 +275,7 @@ SearchResult Searcher::run() {
   struct RootMove {
     Point point;
     int score;
+    int order;  // the candidates' order: ataris first
     std::uint32_t tie;
     bool provenLoss;
   };
@@ -255,16 +288,18 @@ SearchResult Searcher::run() {
     return tieState;
   };
   if (t.ownInAtari > 0) {
-    if (t.sharedLiberty && isSafe(b_, t.ownLiberty)) root.push_back({t.ownLiberty, 0, nextTie(), false});
+    if (t.sharedLiberty && isSafe(b_, t.ownLiberty)) root.push_back({t.ownLiberty, 0, 0, nextTie(), false});
   } else {
     std::vector<Candidate> moves;
-    candidates(moves, false, SearchBoard::passPoint);
-    for (const Candidate& m : moves) root.push_back({m.point, 0, nextTie(), false});
+    candidates(moves, false, SearchBoard::passPoint, 0);
+    for (const Candidate& m : moves) root.push_back({m.point, 0, m.order, nextTie(), false});
   }
   // Passing is a root move too; it never beats an equal stone move.
-  root.push_back({SearchBoard::passPoint, 0, 0, false});
+  root.push_back({SearchBoard::passPoint, 0, -1, 0, false});
+  // The first iteration may not finish on a crowded board: ataris come
+  // first, the seed orders the rest.
   std::stable_sort(root.begin(), root.end(), [](const RootMove& a, const RootMove& c) {
-    return a.tie > c.tie;
+    return a.order != c.order ? a.order > c.order : a.tie > c.tie;
   });
 
   Point best = root.front().point;
@@ -309,9 +344,18 @@ SearchResult Searcher::run() {
       return a.score > c.score;
     });
   }
-  // Never a move proven lost while another one is not.
+  // Never a move proven lost while another one is not: when the search
+  // stopped after proving its best guess lost, the best of the others.
   bool allLost = true;
   for (const RootMove& m : root) allLost &= m.provenLoss;
+  const auto chosen = std::find_if(root.begin(), root.end(), [best](const RootMove& m) { return m.point == best; });
+  if (!allLost && (chosen == root.end() || chosen->provenLoss)) {
+    const RootMove* other = nullptr;
+    for (const RootMove& m : root)
+      if (!m.provenLoss && (!other || m.score > other->score)) other = &m;
+    best = other->point;
+    bestScore = other->score;
+  }
   if (allLost) {
     // Every move loses: the longest line.
     const auto longest = std::max_element(root.begin(), root.end(), [](const RootMove& a, const RootMove& c) {

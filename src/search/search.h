@@ -43,12 +43,16 @@ struct SearchResult {
   std::uint64_t nodes = 0;
 };
 
-// Alpha-beta with iterative deepening over the moves of the side to move.
-// Captures end a line as a win; a move that puts an own string in atari or
-// removes own stones is never read (passing is never worse); strings in
-// atari are answered at no cost of depth, and past the nominal depth only
-// ataris and their answers are read. Proven scores go to the transposition
+// Alpha-beta with iterative deepening over the moves of the side to move,
+// later moves read with a null window first and quiet ones late in the
+// order one ply shallower (read again in full when they do better); ataris
+// come first, at the root too, so that a chase that wins is found even
+// when the first iteration cannot finish. Captures end a line as a win; a
+// move that puts an own string in atari or removes own stones is never read
+// (passing is never worse); strings in atari are answered at no cost of
+// depth, and past the nominal depth only ataris and their answers are read. Proven scores go to the transposition
 // table and hold at every depth. The root plays a proven win by its shortest
-// line and never a move it proved lost while another one is not.
+// line and never a move it proved lost while another one is not, also
+// when the budget ends an iteration right after such a proof.
 // b is restored before the call returns.
 SearchResult searchMove(SearchBoard& b, const SearchLimits& limits, const CoefficientSet& weights);

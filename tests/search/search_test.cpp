@@ -211,6 +211,38 @@ TEST(SearchTest, CapturesAtOnceAndEscapesAnAtari) {
   }
 }
 
+TEST(SearchTest, ASmallBudgetStillFindsTheWinningAtariSequence) {
+  // From a game against GNU Go: black wins by a chase of ataris (G9 first),
+  // but reading every quiet move of the first iteration takes longer than a
+  // crowded machine gave it, and the move played was one already proved
+  // lost. Ataris are read first, so the win comes before the budget ends.
+  const board position = fromAscii(
+      ". . . . . . . . . .\n"
+      ". . . . . . . . . .\n"
+      ". . . . . X O . . .\n"
+      ". . . . X O O X . .\n"
+      ". . . . X O X . . .\n"
+      ". . . O O X . . . .\n"
+      ". . . . . . . . . .\n"
+      ". . . . . . . . . .\n"
+      ". . . . . . . . . .\n"
+      ". . . . . . . . . .\n");
+  for (std::uint64_t budget : {300, 1000, 5000, 50000}) {
+    SCOPED_TRACE(budget);
+    SearchBoard b(position, colour::black);
+    SearchLimits limits;
+    limits.nodeBudget = budget;
+    const SearchResult r = searchMove(b, limits, blackStartCoefficients);
+    EXPECT_EQ(r.proof, Proof::win);
+    // Read from white's side after the move, every answer loses.
+    b.play(r.move);
+    SearchLimits whiteLimits;
+    whiteLimits.nodeBudget = 200000;
+    EXPECT_EQ(searchMove(b, whiteLimits, blackStartCoefficients).proof, Proof::loss);
+    b.undo();
+  }
+}
+
 // The cross-cut start: nothing is decided, so the budget runs out.
 board middleGame() {
   return fromAscii(
