@@ -1,6 +1,7 @@
 #include "search/playout.h"
 
-PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves) {
+PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves,
+                            std::vector<SearchBoard::Point>* moves) {
   PlayoutResult result{colour::empty, 0};
   int played = 0;
   while (result.moves < maxMoves) {
@@ -18,6 +19,7 @@ PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves)
       }
     }
     ++result.moves;
+    if (moves) moves->push_back(chosen);
     if (chosen != SearchBoard::passPoint && what == MoveOutcome::capture) {
       result.winner = b.toMove();
       break;
