@@ -3,7 +3,7 @@
 PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves,
                             std::vector<SearchBoard::Point>* moves) {
   PlayoutResult result{colour::empty, 0};
-  int played = 0;
+  b.beginLine();
   while (result.moves < maxMoves) {
     const int n = b.emptyCount();
     const int start = n > 0 ? random.below(n) : 0;
@@ -25,9 +25,8 @@ PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves,
       break;
     }
     if (chosen == SearchBoard::passPoint && b.lastWasPass()) break;
-    b.play(chosen);
-    ++played;
+    b.playInLine(chosen);
   }
-  for (int i = 0; i < played; ++i) b.undo();
+  b.endLine();
   return result;
 }

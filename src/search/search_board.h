@@ -60,13 +60,29 @@ class SearchBoard {
 
   // What a stone of the side to move at p would do, as game::outcome says
   // (occupied, repetition, capture, selfCapture or none).
-  MoveOutcome outcome(Point p) const;
+  MoveOutcome outcome(Point p) const {
+    if (s_[p] != colour::empty) return MoveOutcome::occupied;
+    bool captures = false;
+    bool breathes = false;
+    scanNeighbours(p, captures, breathes);
+    // Without removals every board has more stones than all before it.
+    if (!captures && breathes && stoneCount_ >= historyMostStones_) return MoveOutcome::none;
+    return outcomeAgainstHistory(p, captures, breathes);
+  }
   // The stones a capture or self-capture at p would remove; empty otherwise.
   std::vector<Point> removedBy(Point p) const;
   // Plays a stone of the side to move at p, or a pass at passPoint. p must
   // be a move whose outcome() is none.
   void play(Point p);
   void undo();
+
+  // A line of moves taken back all at once, as a playout plays them:
+  // playInLine() plays as play() does but keeps nothing for undo(), and
+  // endLine() restores the position that beginLine() found. Neither play()
+  // nor undo() may come in between.
+  void beginLine();
+  void playInLine(Point p);
+  void endLine();
 
   // Rebuilds strings, liberties, empties and hash from the stones and
   // compares; false when any kept value is wrong (for tests).
@@ -90,12 +106,34 @@ class SearchBoard {
 
   void layout(int width, int height);
   void load(const board& b);
+  // play() makes room in the trail for a whole move first; a line keeps no trail.
+  template <bool trailed>
   void set(int index, int value) {
-    if (trailSize_ == trail_.size()) trail_.resize(2 * trail_.size());
-    trail_[trailSize_++] = {static_cast<std::uint32_t>(index), s_[index]};
+    if constexpr (trailed) trail_[trailSize_++] = {static_cast<std::uint32_t>(index), s_[index]};
     s_[index] = static_cast<std::uint16_t>(value);
   }
+  // Whether a stone of the side to move at empty p would capture, and whether
+  // it would keep a liberty without removing anything.
+  void scanNeighbours(Point p, bool& captures, bool& breathes) const {
+    const int own = toMove_;
+    const int other = own ^ (colour::black ^ colour::white);
+    for (int i = 0; i < 4; ++i) {
+      const Point r = p + offsets_[i];
+      const int c = s_[r];
+      // Read for every neighbour, so that no branch waits on its colour: an
+      // empty or edge point's entry names some string, whose count goes unused.
+      const int libs = s_[libsBase_ + s_[stringBase_ + r]];
+      breathes |= (c == colour::empty) | ((c == own) & (libs > 1));
+      captures |= (c == other) & (libs == 1);
+    }
+  }
+  MoveOutcome outcomeAgainstHistory(Point p, bool captures, bool breathes) const;
+  // Calls f on every stone a capture or self-capture at p would remove.
+  template <typename F>
+  void forEachRemoved(Point p, bool captures, F f) const;
+  template <bool trailed>
   void placeStone(Point p, std::uint8_t colour);
+  void recordInHistory();
   int countLiberties(Point head) const;
   bool repeats(std::uint64_t hashAfter, int stonesAfter) const;
   std::uint64_t stoneKey(std::uint8_t colour, Point p) const {
@@ -114,6 +152,8 @@ class SearchBoard {
   std::vector<std::uint64_t> keys_;  // Zobrist keys by point, black's then white's
   int keysPerColour_ = 0;
   std::vector<UndoEntry> undo_;
+  std::vector<std::uint16_t> lineStart_;  // s_ as beginLine() found it
+  UndoEntry lineState_ = {};              // trailMark: the length of history_
   std::vector<std::uint64_t> history_;  // hash of the board after every move
   int historyMostStones_ = -1;          // most stones on any board in history_
   mutable std::vector<std::uint32_t> mark_;
