@@ -125,10 +125,9 @@ int SearchBoard::countLiberties(Point head) const {
   do {
     for (int i = 0; i < 4; ++i) {
       const Point r = neighbour(q, i);
-      if (s_[r] == colour::empty && mark_[r] != epoch_) {
-        mark_[r] = epoch_;
-        ++count;
-      }
+      // Marking a stone too costs nothing and spares a branch on the colour.
+      count += (s_[r] == colour::empty) & (mark_[r] != epoch_);
+      mark_[r] = epoch_;
     }
     q = s_[nextBase_ + q];
   } while (q != head);
@@ -208,25 +207,33 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   set<trailed>(emptyIndexBase_ + last, index);
   set<trailed>(emptyCountAt_, count - 1);
 
-  Point ownStrings[4];
-  int nown = 0;
-  Point oppStrings[4];
-  int nopp = 0;
-  int emptyNeighbours = 0;
+  // The neighbours' colours and strings, read before any branch on them; an
+  // empty or edge point's string entry is some point and goes unused.
+  int c[4];
+  Point id[4];
+  int key[4];  // colour and string: equal for two neighbours of one string
   for (int i = 0; i < 4; ++i) {
     const Point r = neighbour(p, i);
-    const int c = s_[r];
-    if (c == colour::empty) {
-      ++emptyNeighbours;
-    } else if (c == own) {
-      const Point id = stringOf(r);
-      if (std::find(ownStrings, ownStrings + nown, id) == ownStrings + nown) ownStrings[nown++] = id;
-    } else if (c != colour::edge) {
-      const Point id = stringOf(r);
-      if (std::find(oppStrings, oppStrings + nopp, id) == oppStrings + nopp) {
-        oppStrings[nopp++] = id;
-        set<trailed>(libsBase_ + id, s_[libsBase_ + id] - 1);
-      }
+    c[i] = s_[r];
+    id[i] = stringOf(r);
+    key[i] = c[i] << 16 | id[i];
+  }
+  const int first[4] = {1, key[1] != key[0], (key[2] != key[0]) & (key[2] != key[1]),
+                        (key[3] != key[0]) & (key[3] != key[1]) & (key[3] != key[2])};
+  const int other = own ^ (colour::black ^ colour::white);
+  Point ownStrings[4];
+  int nown = 0;
+  int emptyNeighbours = 0;
+  for (int i = 0; i < 4; ++i) {
+    emptyNeighbours += c[i] == colour::empty;
+    ownStrings[nown] = id[i];
+    nown += (c[i] == own) & first[i];
+    // Each opponent string next to p loses p once.
+    const bool loses = (c[i] == other) & first[i];
+    if constexpr (trailed) {
+      if (loses) set<true>(libsBase_ + id[i], s_[libsBase_ + id[i]] - 1);
+    } else {
+      s_[libsBase_ + id[i]] = static_cast<std::uint16_t>(s_[libsBase_ + id[i]] - loses);
     }
   }
   if (nown == 0) {
@@ -265,14 +272,14 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   // One string grows by p: it loses p and gains p's empty neighbours it did not touch.
   int libs = s_[libsBase_ + root] - 1;
   for (int i = 0; i < 4; ++i) {
+    if (c[i] != colour::empty) continue;
     const Point q = neighbour(p, i);
-    if (s_[q] != colour::empty) continue;
     bool touched = false;
-    for (int j = 0; j < 4 && !touched; ++j) {
+    for (int j = 0; j < 4; ++j) {
       const Point r = neighbour(q, j);
-      touched = r != p && s_[r] == own && stringOf(r) == root;
+      touched |= (r != p) & (s_[r] == own) & (stringOf(r) == root);
     }
-    if (!touched) ++libs;
+    libs += !touched;
   }
   set<trailed>(libsBase_ + root, libs);
 }

@@ -115,18 +115,27 @@ class SearchBoard {
   // Whether a stone of the side to move at empty p would capture, and whether
   // it would keep a liberty without removing anything.
   void scanNeighbours(Point p, bool& captures, bool& breathes) const {
-    const int own = toMove_;
-    const int other = own ^ (colour::black ^ colour::white);
+    const std::uint8_t* meaning = neighbourMeaning[toMove_ >> 1];
+    int bits = 0;
     for (int i = 0; i < 4; ++i) {
       const Point r = p + offsets_[i];
-      const int c = s_[r];
       // Read for every neighbour, so that no branch waits on its colour: an
       // empty or edge point's entry names some string, whose count goes unused.
-      const int libs = s_[libsBase_ + s_[stringBase_ + r]];
-      breathes |= (c == colour::empty) | ((c == own) & (libs > 1));
-      captures |= (c == other) & (libs == 1);
+      const bool one = s_[libsBase_ + s_[stringBase_ + r]] == 1;
+      bits |= meaning[2 * s_[r] + one];
     }
+    captures = (bits & capturesBit) != 0;
+    breathes = (bits & breathesBit) != 0;
   }
+  // What a neighbour means to a new stone, by the side to move (black, white),
+  // the neighbour's colour and whether its string has one liberty.
+  static constexpr int breathesBit = 1;
+  static constexpr int capturesBit = 2;
+  static constexpr std::uint8_t neighbourMeaning[2][2 * colour::edge + 2] = {
+      // empty, empty; black, black in atari; white, white in atari; -; edge
+      {1, 1, 1, 0, 0, 2, 0, 0, 0, 0},  // black to move
+      {1, 1, 0, 2, 1, 0, 0, 0, 0, 0},  // white to move
+  };
   MoveOutcome outcomeAgainstHistory(Point p, bool captures, bool breathes) const;
   // Calls f on every stone a capture or self-capture at p would remove.
   template <typename F>
@@ -137,7 +146,7 @@ class SearchBoard {
   int countLiberties(Point head) const;
   bool repeats(std::uint64_t hashAfter, int stonesAfter) const;
   std::uint64_t stoneKey(std::uint8_t colour, Point p) const {
-    return keys_[(colour == colour::white ? keysPerColour_ : 0) + p];
+    return keys_[(colour >> 1) * keysPerColour_ + p];  // white's after black's
   }
 
   int width_ = 0;
