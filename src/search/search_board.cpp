@@ -123,6 +123,7 @@ int SearchBoard::countLiberties(Point head) const {
   int count = 0;
   Point q = head;
   do {
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const Point r = neighbour(q, i);
       // Marking a stone too costs nothing and spares a branch on the colour.
@@ -212,6 +213,7 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   int c[4];
   Point id[4];
   int key[4];  // colour and string: equal for two neighbours of one string
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     const Point r = neighbour(p, i);
     c[i] = s_[r];
@@ -224,6 +226,7 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   Point ownStrings[4];
   int nown = 0;
   int emptyNeighbours = 0;
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     emptyNeighbours += c[i] == colour::empty;
     ownStrings[nown] = id[i];
@@ -271,10 +274,12 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   }
   // One string grows by p: it loses p and gains p's empty neighbours it did not touch.
   int libs = s_[libsBase_ + root] - 1;
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     if (c[i] != colour::empty) continue;
     const Point q = neighbour(p, i);
     bool touched = false;
+#pragma GCC unroll 4
     for (int j = 0; j < 4; ++j) {
       const Point r = neighbour(q, j);
       touched |= (r != p) & (s_[r] == own) & (stringOf(r) == root);
@@ -324,8 +329,8 @@ void SearchBoard::undo() {
 
 void SearchBoard::beginLine() {
   lineStart_ = s_;
-  lineState_ = {static_cast<std::uint32_t>(history_.size()), hash_, toMove_, lastWasPass_,
-                stoneCount_, historyMostStones_};
+  const auto historySize = static_cast<std::uint32_t>(history_.size());
+  lineState_ = {historySize, hash_, toMove_, lastWasPass_, stoneCount_, historyMostStones_};
 }
 
 void SearchBoard::playInLine(Point p) {

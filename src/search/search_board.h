@@ -117,6 +117,7 @@ class SearchBoard {
   void scanNeighbours(Point p, bool& captures, bool& breathes) const {
     const std::uint8_t* meaning = neighbourMeaning[toMove_ >> 1];
     int bits = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const Point r = p + offsets_[i];
       // Read for every neighbour, so that no branch waits on its colour: an
@@ -156,15 +157,15 @@ class SearchBoard {
   int stringBase_ = 0, nextBase_ = 0, libsBase_ = 0, sizeBase_ = 0;
   int emptyIndexBase_ = 0, emptiesBase_ = 0, emptyCountAt_ = 0;
   std::vector<std::uint16_t> s_;  // every kept value, so that a copy is whole
-  std::vector<Change> trail_;  // the first trailSize_ entries are in use
+  std::vector<Change> trail_;     // the first trailSize_ entries are in use
   std::size_t trailSize_ = 0;
   std::vector<std::uint64_t> keys_;  // Zobrist keys by point, black's then white's
   int keysPerColour_ = 0;
   std::vector<UndoEntry> undo_;
   std::vector<std::uint16_t> lineStart_;  // s_ as beginLine() found it
   UndoEntry lineState_ = {};              // trailMark: the length of history_
-  std::vector<std::uint64_t> history_;  // hash of the board after every move
-  int historyMostStones_ = -1;          // most stones on any board in history_
+  std::vector<std::uint64_t> history_;    // hash of the board after every move
+  int historyMostStones_ = -1;            // most stones on any board in history_
   mutable std::vector<std::uint32_t> mark_;
   mutable std::uint32_t epoch_ = 0;
   std::uint64_t hash_ = 0;

@@ -73,7 +73,8 @@ std::unique_ptr<game> randomRecord(int size, int count, unsigned seed) {
       g->apply(stone(g->toMove()));
       continue;
     }
-    const stone move(g->toMove(), 1 + static_cast<int>(rng() % size), 1 + static_cast<int>(rng() % size));
+    const stone move(g->toMove(), 1 + static_cast<int>(rng() % size),
+                     1 + static_cast<int>(rng() % size));
     if (g->outcome(move) == MoveOutcome::none) g->apply(move);
   }
   return g;
@@ -116,17 +117,23 @@ TEST(PlayoutTest, PlaysTheSameGamesAsTheRuleOnTheGameRecord) {
     int maxMoves;
   };
   const Case cases[] = {
-      {3, 0, 1000},  {4, 3, 1000},  {5, 8, 1000},  // a side without a playable point passes
-      {7, 0, 1000},  {7, 20, 1000},
-      {10, 0, 1000},                // the benchmark's board
-      {10, 30, 1000}, {10, 12, 9},  // a draw at the move limit
+      // Small boards, where a side without a playable point passes.
+      {3, 0, 1000},
+      {4, 3, 1000},
+      {5, 8, 1000},
+      {7, 0, 1000},
+      {7, 20, 1000},
+      // The benchmark's board, and a draw at the move limit.
+      {10, 0, 1000},
+      {10, 30, 1000},
+      {10, 12, 9},
       {19, 0, 1000},
   };
   int captures = 0;
   for (const Case& c : cases) {
     for (std::uint64_t seed = 0; seed < 12; ++seed) {
-      SCOPED_TRACE(testing::Message() << "size " << c.size << " moves before " << c.movesBefore
-                                      << " seed " << seed);
+      SCOPED_TRACE(testing::Message()
+                   << "size " << c.size << " moves before " << c.movesBefore << " seed " << seed);
       const unsigned recordSeed = static_cast<unsigned>(100 * c.size + c.movesBefore + seed % 3);
       const PlayoutResult r = expectSameGame(
           [&] { return randomRecord(c.size, c.movesBefore, recordSeed); }, seed, c.maxMoves);
