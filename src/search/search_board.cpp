@@ -289,15 +289,27 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
   set<trailed>(libsBase_ + root, libs);
 }
 
-void SearchBoard::recordInHistory() {
+void SearchBoard::finishMove() {
   toMove_ = opponent(toMove_);
   history_.push_back(hash_);
   historyMostStones_ = std::max(historyMostStones_, stoneCount_);
 }
 
+SearchBoard::UndoEntry SearchBoard::state() const {
+  return {static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_, stoneCount_,
+          historyMostStones_};
+}
+
+void SearchBoard::restore(const UndoEntry& entry) {
+  hash_ = entry.hash;
+  toMove_ = entry.toMove;
+  lastWasPass_ = entry.lastWasPass;
+  stoneCount_ = entry.stoneCount;
+  historyMostStones_ = entry.historyMostStones;
+}
+
 void SearchBoard::play(Point p) {
-  undo_.push_back({static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_,
-                   stoneCount_, historyMostStones_});
+  undo_.push_back(state());
   if (p == passPoint) {
     lastWasPass_ = true;
   } else {
@@ -308,7 +320,7 @@ void SearchBoard::play(Point p) {
     placeStone<true>(p, toMove_);
     lastWasPass_ = false;
   }
-  recordInHistory();
+  finishMove();
 }
 
 void SearchBoard::undo() {
@@ -319,18 +331,14 @@ void SearchBoard::undo() {
     const Change& change = trail_[--trailSize_];
     s_[change.index] = change.old;
   }
-  hash_ = entry.hash;
-  toMove_ = entry.toMove;
-  lastWasPass_ = entry.lastWasPass;
-  stoneCount_ = entry.stoneCount;
+  restore(entry);
   history_.pop_back();
-  historyMostStones_ = entry.historyMostStones;
 }
 
 void SearchBoard::beginLine() {
   lineStart_ = s_;
-  const auto historySize = static_cast<std::uint32_t>(history_.size());
-  lineState_ = {historySize, hash_, toMove_, lastWasPass_, stoneCount_, historyMostStones_};
+  lineState_ = state();
+  lineHistorySize_ = history_.size();
 }
 
 void SearchBoard::playInLine(Point p) {
@@ -341,17 +349,13 @@ void SearchBoard::playInLine(Point p) {
     placeStone<false>(p, toMove_);
     lastWasPass_ = false;
   }
-  recordInHistory();
+  finishMove();
 }
 
 void SearchBoard::endLine() {
   s_ = lineStart_;
-  history_.resize(lineState_.trailMark);
-  hash_ = lineState_.hash;
-  toMove_ = lineState_.toMove;
-  lastWasPass_ = lineState_.lastWasPass;
-  stoneCount_ = lineState_.stoneCount;
-  historyMostStones_ = lineState_.historyMostStones;
+  history_.resize(lineHistorySize_);
+  restore(lineState_);
 }
 
 board SearchBoard::toBoard() const {

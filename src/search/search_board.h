@@ -128,8 +128,9 @@ class SearchBoard {
     captures = (bits & capturesBit) != 0;
     breathes = (bits & breathesBit) != 0;
   }
-  // What a neighbour means to a new stone, by the side to move (black, white),
-  // the neighbour's colour and whether its string has one liberty.
+  // What a neighbour means to a new stone (1 it breathes, 2 it captures), by
+  // the side to move, the neighbour's colour and whether its string has one
+  // liberty.
   static constexpr int breathesBit = 1;
   static constexpr int capturesBit = 2;
   static constexpr std::uint8_t neighbourMeaning[2][2 * colour::edge + 2] = {
@@ -143,7 +144,11 @@ class SearchBoard {
   void forEachRemoved(Point p, bool captures, F f) const;
   template <bool trailed>
   void placeStone(Point p, std::uint8_t colour);
-  void recordInHistory();
+  // Hands the turn over and adds the board to the history.
+  void finishMove();
+  // The side to move, hash, counts and trail length, kept to be restored.
+  UndoEntry state() const;
+  void restore(const UndoEntry& entry);
   int countLiberties(Point head) const;
   bool repeats(std::uint64_t hashAfter, int stonesAfter) const;
   std::uint64_t stoneKey(std::uint8_t colour, Point p) const {
@@ -163,9 +168,10 @@ class SearchBoard {
   int keysPerColour_ = 0;
   std::vector<UndoEntry> undo_;
   std::vector<std::uint16_t> lineStart_;  // s_ as beginLine() found it
-  UndoEntry lineState_ = {};              // trailMark: the length of history_
-  std::vector<std::uint64_t> history_;    // hash of the board after every move
-  int historyMostStones_ = -1;            // most stones on any board in history_
+  UndoEntry lineState_ = {};              // and the rest of the position
+  std::size_t lineHistorySize_ = 0;
+  std::vector<std::uint64_t> history_;  // hash of the board after every move
+  int historyMostStones_ = -1;          // most stones on any board in history_
   mutable std::vector<std::uint32_t> mark_;
   mutable std::uint32_t epoch_ = 0;
   std::uint64_t hash_ = 0;
