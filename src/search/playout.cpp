@@ -1,8 +1,9 @@
 #include "search/playout.h"
 
-PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves) {
+PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves,
+                            std::vector<SearchBoard::Point>* moves) {
   PlayoutResult result{colour::empty, 0};
-  int played = 0;
+  b.beginLine();
   while (result.moves < maxMoves) {
     const int n = b.emptyCount();
     const int start = n > 0 ? random.below(n) : 0;
@@ -18,14 +19,14 @@ PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves)
       }
     }
     ++result.moves;
+    if (moves) moves->push_back(chosen);
     if (chosen != SearchBoard::passPoint && what == MoveOutcome::capture) {
       result.winner = b.toMove();
       break;
     }
     if (chosen == SearchBoard::passPoint && b.lastWasPass()) break;
-    b.play(chosen);
-    ++played;
+    b.playInLine(chosen);
   }
-  for (int i = 0; i < played; ++i) b.undo();
+  b.endLine();
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "search/search_board.h"
 
@@ -29,5 +30,7 @@ struct PlayoutResult {
 // Plays random moves from the position until the first capture or two
 // passes, and takes them all back. Every move is a random point among those
 // that are legal and not a self-capture; a side with none passes. At most
-// maxMoves moves (a draw when reached).
-PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves = 1000);
+// maxMoves moves (a draw when reached). `moves`, when given, gets every move
+// counted in the result (passPoint for a pass).
+PlayoutResult randomPlayout(SearchBoard& b, PlayoutRandom& random, int maxMoves = 1000,
+                            std::vector<SearchBoard::Point>* moves = nullptr);

@@ -123,12 +123,12 @@ int SearchBoard::countLiberties(Point head) const {
   int count = 0;
   Point q = head;
   do {
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const Point r = neighbour(q, i);
-      if (s_[r] == colour::empty && mark_[r] != epoch_) {
-        mark_[r] = epoch_;
-        ++count;
-      }
+      // Marking a stone too costs nothing and spares a branch on the colour.
+      count += (s_[r] == colour::empty) & (mark_[r] != epoch_);
+      mark_[r] = epoch_;
     }
     q = s_[nextBase_ + q];
   } while (q != head);
@@ -138,43 +138,26 @@ int SearchBoard::countLiberties(Point head) const {
 bool SearchBoard::repeats(std::uint64_t hashAfter, int stonesAfter) const {
   // Without removals every board has more stones than the one before it.
   if (stonesAfter > historyMostStones_) return false;
-  return std::find(history_.begin(), history_.end(), hashAfter) != history_.end();
+  // Newest first: a stone that removes only itself recreates the newest board.
+  return std::find(history_.rbegin(), history_.rend(), hashAfter) != history_.rend();
 }
 
-MoveOutcome SearchBoard::outcome(Point p) const {
-  if (s_[p] != colour::empty) return MoveOutcome::occupied;
+MoveOutcome SearchBoard::outcomeAgainstHistory(Point p, bool captures, bool breathes) const {
   const std::uint8_t own = toMove_;
-  bool captures = false;
-  bool ownKeepsLiberty = false;
-  int emptyNeighbours = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Point r = neighbour(p, i);
-    const int c = s_[r];
-    if (c == colour::empty)
-      ++emptyNeighbours;
-    else if (c == own)
-      ownKeepsLiberty |= liberties(r) > 1;
-    else if (c != colour::edge)
-      captures |= liberties(r) == 1;
-  }
-  if (!captures && (emptyNeighbours > 0 || ownKeepsLiberty)) {
-    if (stoneCount_ + 1 > historyMostStones_) return MoveOutcome::none;
-    return repeats(hash_ ^ stoneKey(own, p), stoneCount_ + 1) ? MoveOutcome::repetition
-                                                              : MoveOutcome::none;
-  }
   std::uint64_t after = hash_ ^ stoneKey(own, p);
   int stonesAfter = stoneCount_ + 1;
-  for (const Point q : removedBy(p)) {
+  if (!captures && breathes)
+    return repeats(after, stonesAfter) ? MoveOutcome::repetition : MoveOutcome::none;
+  forEachRemoved(p, captures, [&](Point q) {
     after ^= stoneKey(static_cast<std::uint8_t>(q == p ? own : s_[q]), q);
     --stonesAfter;
-  }
+  });
   if (repeats(after, stonesAfter)) return MoveOutcome::repetition;
   return captures ? MoveOutcome::capture : MoveOutcome::selfCapture;
 }
 
-std::vector<SearchBoard::Point> SearchBoard::removedBy(Point p) const {
-  std::vector<Point> removed;
-  if (s_[p] != colour::empty) return removed;
+template <typename F>
+void SearchBoard::forEachRemoved(Point p, bool captures, F f) const {
   const std::uint8_t own = toMove_;
   Point seen[4];
   int nseen = 0;
@@ -184,65 +167,83 @@ std::vector<SearchBoard::Point> SearchBoard::removedBy(Point p) const {
     seen[nseen++] = id;
     Point q = id;
     do {
-      removed.push_back(q);
+      f(q);
       q = s_[nextBase_ + q];
     } while (q != id);
   };
-  // Captured strings first; only without them can the mover's own go.
-  for (int i = 0; i < 4; ++i) {
-    const Point r = neighbour(p, i);
-    if (isStone(s_[r]) && s_[r] != own && liberties(r) == 1) takeString(r);
+  // Captured strings only; without them the stone and its own strings go.
+  if (captures) {
+    for (int i = 0; i < 4; ++i) {
+      const Point r = neighbour(p, i);
+      if (isStone(s_[r]) && s_[r] != own && liberties(r) == 1) takeString(r);
+    }
+    return;
   }
-  if (!removed.empty()) return removed;
-  for (int i = 0; i < 4; ++i) {
-    const Point r = neighbour(p, i);
-    if (s_[r] == colour::empty || (s_[r] == own && liberties(r) > 1)) return {};
-  }
-  removed.push_back(p);
+  f(p);
   for (int i = 0; i < 4; ++i) {
     const Point r = neighbour(p, i);
     if (s_[r] == own) takeString(r);
   }
+}
+
+std::vector<SearchBoard::Point> SearchBoard::removedBy(Point p) const {
+  std::vector<Point> removed;
+  if (s_[p] != colour::empty) return removed;
+  bool captures = false;
+  bool breathes = false;
+  scanNeighbours(p, captures, breathes);
+  if (captures || !breathes) forEachRemoved(p, captures, [&](Point q) { removed.push_back(q); });
   return removed;
 }
 
+template <bool trailed>
 void SearchBoard::placeStone(Point p, std::uint8_t own) {
-  set(p, own);
+  set<trailed>(p, own);
   hash_ ^= stoneKey(own, p);
   ++stoneCount_;
   const int count = s_[emptyCountAt_];
   const int index = s_[emptyIndexBase_ + p];
   const Point last = s_[emptiesBase_ + count - 1];
-  set(emptiesBase_ + index, last);
-  set(emptyIndexBase_ + last, index);
-  set(emptyCountAt_, count - 1);
+  set<trailed>(emptiesBase_ + index, last);
+  set<trailed>(emptyIndexBase_ + last, index);
+  set<trailed>(emptyCountAt_, count - 1);
 
-  Point ownStrings[4];
-  int nown = 0;
-  Point oppStrings[4];
-  int nopp = 0;
-  int emptyNeighbours = 0;
+  // The neighbours' colours and strings, read before any branch on them; an
+  // empty or edge point's string entry is some point and goes unused.
+  int c[4];
+  Point id[4];
+  int key[4];  // colour and string: equal for two neighbours of one string
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     const Point r = neighbour(p, i);
-    const int c = s_[r];
-    if (c == colour::empty) {
-      ++emptyNeighbours;
-    } else if (c == own) {
-      const Point id = stringOf(r);
-      if (std::find(ownStrings, ownStrings + nown, id) == ownStrings + nown) ownStrings[nown++] = id;
-    } else if (c != colour::edge) {
-      const Point id = stringOf(r);
-      if (std::find(oppStrings, oppStrings + nopp, id) == oppStrings + nopp) {
-        oppStrings[nopp++] = id;
-        set(libsBase_ + id, s_[libsBase_ + id] - 1);
-      }
+    c[i] = s_[r];
+    id[i] = stringOf(r);
+    key[i] = c[i] << 16 | id[i];
+  }
+  const int first[4] = {1, key[1] != key[0], (key[2] != key[0]) & (key[2] != key[1]),
+                        (key[3] != key[0]) & (key[3] != key[1]) & (key[3] != key[2])};
+  const int other = own ^ (colour::black ^ colour::white);
+  Point ownStrings[4];
+  int nown = 0;
+  int emptyNeighbours = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    emptyNeighbours += c[i] == colour::empty;
+    ownStrings[nown] = id[i];
+    nown += (c[i] == own) & first[i];
+    // Each opponent string next to p loses p once.
+    const bool loses = (c[i] == other) & first[i];
+    if constexpr (trailed) {
+      if (loses) set<true>(libsBase_ + id[i], s_[libsBase_ + id[i]] - 1);
+    } else {
+      s_[libsBase_ + id[i]] = static_cast<std::uint16_t>(s_[libsBase_ + id[i]] - loses);
     }
   }
   if (nown == 0) {
-    set(stringBase_ + p, p);
-    set(nextBase_ + p, p);
-    set(sizeBase_ + p, 1);
-    set(libsBase_ + p, emptyNeighbours);
+    set<trailed>(stringBase_ + p, p);
+    set<trailed>(nextBase_ + p, p);
+    set<trailed>(sizeBase_ + p, 1);
+    set<trailed>(libsBase_ + p, emptyNeighbours);
     return;
   }
   Point root = ownStrings[0];
@@ -255,50 +256,71 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
     size += s_[sizeBase_ + other];
     Point q = other;
     do {
-      set(stringBase_ + q, root);
+      set<trailed>(stringBase_ + q, root);
       q = s_[nextBase_ + q];
     } while (q != other);
     // Swapping two successors joins two circles into one.
     const Point rootNext = s_[nextBase_ + root];
-    set(nextBase_ + root, s_[nextBase_ + other]);
-    set(nextBase_ + other, rootNext);
+    set<trailed>(nextBase_ + root, s_[nextBase_ + other]);
+    set<trailed>(nextBase_ + other, rootNext);
   }
-  set(stringBase_ + p, root);
-  set(nextBase_ + p, s_[nextBase_ + root]);
-  set(nextBase_ + root, p);
-  set(sizeBase_ + root, size);
+  set<trailed>(stringBase_ + p, root);
+  set<trailed>(nextBase_ + p, s_[nextBase_ + root]);
+  set<trailed>(nextBase_ + root, p);
+  set<trailed>(sizeBase_ + root, size);
   if (nown > 1) {
-    set(libsBase_ + root, countLiberties(root));
+    set<trailed>(libsBase_ + root, countLiberties(root));
     return;
   }
   // One string grows by p: it loses p and gains p's empty neighbours it did not touch.
   int libs = s_[libsBase_ + root] - 1;
+#pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
+    if (c[i] != colour::empty) continue;
     const Point q = neighbour(p, i);
-    if (s_[q] != colour::empty) continue;
     bool touched = false;
-    for (int j = 0; j < 4 && !touched; ++j) {
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) {
       const Point r = neighbour(q, j);
-      touched = r != p && s_[r] == own && stringOf(r) == root;
+      touched |= (r != p) & (s_[r] == own) & (stringOf(r) == root);
     }
-    if (!touched) ++libs;
+    libs += !touched;
   }
-  set(libsBase_ + root, libs);
+  set<trailed>(libsBase_ + root, libs);
+}
+
+void SearchBoard::finishMove() {
+  toMove_ = opponent(toMove_);
+  history_.push_back(hash_);
+  historyMostStones_ = std::max(historyMostStones_, stoneCount_);
+}
+
+SearchBoard::UndoEntry SearchBoard::state() const {
+  return {static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_, stoneCount_,
+          historyMostStones_};
+}
+
+void SearchBoard::restore(const UndoEntry& entry) {
+  hash_ = entry.hash;
+  toMove_ = entry.toMove;
+  lastWasPass_ = entry.lastWasPass;
+  stoneCount_ = entry.stoneCount;
+  historyMostStones_ = entry.historyMostStones;
 }
 
 void SearchBoard::play(Point p) {
-  undo_.push_back({static_cast<std::uint32_t>(trailSize_), hash_, toMove_, lastWasPass_,
-                   stoneCount_, historyMostStones_});
+  undo_.push_back(state());
   if (p == passPoint) {
     lastWasPass_ = true;
   } else {
     assert(outcome(p) == MoveOutcome::none);
-    placeStone(p, toMove_);
+    // A stone changes at most every string id and a few more values.
+    const std::size_t most = static_cast<std::size_t>(stoneCount_) + 32;
+    if (trail_.size() - trailSize_ < most) trail_.resize(2 * trail_.size() + most);
+    placeStone<true>(p, toMove_);
     lastWasPass_ = false;
   }
-  toMove_ = opponent(toMove_);
-  history_.push_back(hash_);
-  historyMostStones_ = std::max(historyMostStones_, stoneCount_);
+  finishMove();
 }
 
 void SearchBoard::undo() {
@@ -309,12 +331,31 @@ void SearchBoard::undo() {
     const Change& change = trail_[--trailSize_];
     s_[change.index] = change.old;
   }
-  hash_ = entry.hash;
-  toMove_ = entry.toMove;
-  lastWasPass_ = entry.lastWasPass;
-  stoneCount_ = entry.stoneCount;
+  restore(entry);
   history_.pop_back();
-  historyMostStones_ = entry.historyMostStones;
+}
+
+void SearchBoard::beginLine() {
+  lineStart_ = s_;
+  lineState_ = state();
+  lineHistorySize_ = history_.size();
+}
+
+void SearchBoard::playInLine(Point p) {
+  if (p == passPoint) {
+    lastWasPass_ = true;
+  } else {
+    assert(outcome(p) == MoveOutcome::none);
+    placeStone<false>(p, toMove_);
+    lastWasPass_ = false;
+  }
+  finishMove();
+}
+
+void SearchBoard::endLine() {
+  s_ = lineStart_;
+  history_.resize(lineHistorySize_);
+  restore(lineState_);
 }
 
 board SearchBoard::toBoard() const {

@@ -60,13 +60,29 @@ class SearchBoard {
 
   // What a stone of the side to move at p would do, as game::outcome says
   // (occupied, repetition, capture, selfCapture or none).
-  MoveOutcome outcome(Point p) const;
+  MoveOutcome outcome(Point p) const {
+    if (s_[p] != colour::empty) return MoveOutcome::occupied;
+    bool captures = false;
+    bool breathes = false;
+    scanNeighbours(p, captures, breathes);
+    // Without removals every board has more stones than all before it.
+    if (!captures && breathes && stoneCount_ >= historyMostStones_) return MoveOutcome::none;
+    return outcomeAgainstHistory(p, captures, breathes);
+  }
   // The stones a capture or self-capture at p would remove; empty otherwise.
   std::vector<Point> removedBy(Point p) const;
   // Plays a stone of the side to move at p, or a pass at passPoint. p must
   // be a move whose outcome() is none.
   void play(Point p);
   void undo();
+
+  // A line of moves taken back all at once, as a playout plays them:
+  // playInLine() plays as play() does but keeps nothing for undo(), and
+  // endLine() restores the position that beginLine() found. Neither play()
+  // nor undo() may come in between.
+  void beginLine();
+  void playInLine(Point p);
+  void endLine();
 
   // Rebuilds strings, liberties, empties and hash from the stones and
   // compares; false when any kept value is wrong (for tests).
@@ -90,16 +106,53 @@ class SearchBoard {
 
   void layout(int width, int height);
   void load(const board& b);
+  // play() makes room in the trail for a whole move first; a line keeps no trail.
+  template <bool trailed>
   void set(int index, int value) {
-    if (trailSize_ == trail_.size()) trail_.resize(2 * trail_.size());
-    trail_[trailSize_++] = {static_cast<std::uint32_t>(index), s_[index]};
+    if constexpr (trailed) trail_[trailSize_++] = {static_cast<std::uint32_t>(index), s_[index]};
     s_[index] = static_cast<std::uint16_t>(value);
   }
+  // Whether a stone of the side to move at empty p would capture, and whether
+  // it would keep a liberty without removing anything.
+  void scanNeighbours(Point p, bool& captures, bool& breathes) const {
+    const std::uint8_t* meaning = neighbourMeaning[toMove_ >> 1];
+    int bits = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+      const Point r = p + offsets_[i];
+      // Read for every neighbour, so that no branch waits on its colour: an
+      // empty or edge point's entry names some string, whose count goes unused.
+      const bool one = s_[libsBase_ + s_[stringBase_ + r]] == 1;
+      bits |= meaning[2 * s_[r] + one];
+    }
+    captures = (bits & capturesBit) != 0;
+    breathes = (bits & breathesBit) != 0;
+  }
+  // What a neighbour means to a new stone (1 it breathes, 2 it captures), by
+  // the side to move, the neighbour's colour and whether its string has one
+  // liberty.
+  static constexpr int breathesBit = 1;
+  static constexpr int capturesBit = 2;
+  static constexpr std::uint8_t neighbourMeaning[2][2 * colour::edge + 2] = {
+      // empty, empty; black, black in atari; white, white in atari; -; edge
+      {1, 1, 1, 0, 0, 2, 0, 0, 0, 0},  // black to move
+      {1, 1, 0, 2, 1, 0, 0, 0, 0, 0},  // white to move
+  };
+  MoveOutcome outcomeAgainstHistory(Point p, bool captures, bool breathes) const;
+  // Calls f on every stone a capture or self-capture at p would remove.
+  template <typename F>
+  void forEachRemoved(Point p, bool captures, F f) const;
+  template <bool trailed>
   void placeStone(Point p, std::uint8_t colour);
+  // Hands the turn over and adds the board to the history.
+  void finishMove();
+  // The side to move, hash, counts and trail length, kept to be restored.
+  UndoEntry state() const;
+  void restore(const UndoEntry& entry);
   int countLiberties(Point head) const;
   bool repeats(std::uint64_t hashAfter, int stonesAfter) const;
   std::uint64_t stoneKey(std::uint8_t colour, Point p) const {
-    return keys_[(colour == colour::white ? keysPerColour_ : 0) + p];
+    return keys_[(colour >> 1) * keysPerColour_ + p];  // white's after black's
   }
 
   int width_ = 0;
@@ -109,11 +162,14 @@ class SearchBoard {
   int stringBase_ = 0, nextBase_ = 0, libsBase_ = 0, sizeBase_ = 0;
   int emptyIndexBase_ = 0, emptiesBase_ = 0, emptyCountAt_ = 0;
   std::vector<std::uint16_t> s_;  // every kept value, so that a copy is whole
-  std::vector<Change> trail_;  // the first trailSize_ entries are in use
+  std::vector<Change> trail_;     // the first trailSize_ entries are in use
   std::size_t trailSize_ = 0;
   std::vector<std::uint64_t> keys_;  // Zobrist keys by point, black's then white's
   int keysPerColour_ = 0;
   std::vector<UndoEntry> undo_;
+  std::vector<std::uint16_t> lineStart_;  // s_ as beginLine() found it
+  UndoEntry lineState_ = {};              // and the rest of the position
+  std::size_t lineHistorySize_ = 0;
   std::vector<std::uint64_t> history_;  // hash of the board after every move
   int historyMostStones_ = -1;          // most stones on any board in history_
   mutable std::vector<std::uint32_t> mark_;
