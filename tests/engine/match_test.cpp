@@ -153,11 +153,20 @@ TEST(MatchTest, OpeningMovesAreQuietAndTheSameForBothGamesOfAPair) {
     ASSERT_EQ(opening.size(), 6u);
     EXPECT_EQ(opening, randomOpening(startPos, 6, 42));
     EXPECT_NE(opening, randomOpening(startPos, 6, 43));
-    // Played out, nothing is captured, nothing is in atari and every stone
-    // has two liberties.
+    // Played out, no move touches a stone or stands in a corner, and every
+    // stone keeps two liberties.
     Referee referee = Referee::fromStart(startPos);
     for (const stone& move : opening) {
       EXPECT_EQ(move.colour, referee.toMove());
+      const board& before = referee.position();
+      int free = 0;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+        const int x = move.x + dx, y = move.y + dy;
+        if (x < 1 || y < 1 || x > before.width() || y > before.height()) continue;
+        EXPECT_EQ(before[x][y], colour::empty) << "next to " << int(move.x) << "," << int(move.y);
+        ++free;
+      }
+      EXPECT_GE(free, 3);
       ASSERT_EQ(referee.play(move), Verdict::ok);
     }
     EXPECT_FALSE(referee.over());
