@@ -28,7 +28,7 @@ namespace {
 constexpr const char* usage =
     "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
     "       kavanto-match --train N [--train-games K] [--train-budget BUDGET] [--train-out FILE]\n"
-    "                     [--verify G] [-j N] [--seed N]\n"
+    "                     [--verify G] [--opening N] [-j N] [--seed N]\n"
     "Plays games under first-capture rules from the three start positions, colours\n"
     "alternating, and reports wins, draws and losses of PLAYER1.\n"
     "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET]]] (the built-in computer\n"
@@ -41,7 +41,8 @@ constexpr const char* usage =
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
     "      --opening N    open each pair of games with N random moves on points next to no\n"
-    "                     stone and off the corners, the same for both colourings\n"
+    "                     stone and off the corners, the same for both colourings (default 0,\n"
+    "                     with --train 2)\n"
     "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
     "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
@@ -100,8 +101,9 @@ std::string setLine(const CoefficientSet& set) {
 }
 
 int runTraining(int steps, int gamesPerStep, int verifyGames, const PlayerChoice& budget,
-                const std::string& outFile, int jobs, unsigned seed) {
+                const std::string& outFile, int jobs, unsigned seed, std::optional<int> opening) {
   TrainingSettings settings;
+  if (opening) settings.openingMoves = *opening;
   settings.steps = steps;
   settings.gamesPerStep = gamesPerStep;
   settings.jobs = jobs;
@@ -135,6 +137,7 @@ int runTraining(int steps, int gamesPerStep, int verifyGames, const PlayerChoice
   match.games = verifyGames;
   match.jobs = jobs;
   match.seed = seed;
+  match.openingMoves = settings.openingMoves;
   int tally[3] = {0, 0, 0};
   runMatch(match, meister(trained.master), meister(blackStartCoefficients), [&](const GameResult& r) {
     ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
   MatchSettings settings;
   settings.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::optional<unsigned> seed;
+  std::optional<int> opening;
   double timeoutSeconds = 60;
   std::string sgfFolder;
   bool quiet = false;
@@ -199,7 +203,7 @@ int main(int argc, char** argv) {
       const auto text = value();
       const auto n = text ? integer(*text) : std::nullopt;
       if (!n || *n < 0 || *n > 100) return usageError("--opening needs a number from 0 to 100");
-      settings.openingMoves = static_cast<int>(*n);
+      opening = static_cast<int>(*n);
     } else if (arg == "--guard") {
       guard = true;
     } else if (arg == "--quiet") {
@@ -239,7 +243,7 @@ int main(int argc, char** argv) {
   if (trainSteps > 0) {
     if (!playerTexts.empty()) return usageError("--train takes no players");
     return runTraining(trainSteps, trainGames, verifyGames, trainBudget, trainOut, settings.jobs,
-                       seed ? *seed : static_cast<unsigned>(std::random_device{}()));
+                       seed ? *seed : static_cast<unsigned>(std::random_device{}()), opening);
   }
   if (playerTexts.size() != 2) return usageError("two players are needed");
 
@@ -261,6 +265,7 @@ int main(int argc, char** argv) {
     if (!choice->builtin && guard) names[side] += " (first-capture guard)";
   }
   settings.seed = seed ? *seed : static_cast<unsigned>(std::random_device{}());
+  settings.openingMoves = opening.value_or(0);
 
   if (!sgfFolder.empty()) {
     std::error_code failure;

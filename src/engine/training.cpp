@@ -20,6 +20,7 @@ TrainingState train(const TrainingSettings& settings, TrainingState state,
     match.games = settings.gamesPerStep;
     match.jobs = settings.jobs;
     match.seed = settings.seed + static_cast<unsigned>(step) * 1000u;
+    match.openingMoves = settings.openingMoves;
     const std::vector<GameResult> results =
         runMatch(match, meisterWith(settings.player, state.black),
                  meisterWith(settings.player, state.white), [](const GameResult&) {});

@@ -19,6 +19,10 @@ struct TrainingSettings {
   int jobs = 1;
   unsigned seed = 1;
   PlayerSettings player{meisterLevel, false};  // the budget of both sides; coefficients ignored
+  // Random moves before each game (randomOpening): at a node budget the same
+  // start position always gives the same game, so without them a step's
+  // games are three games played twice.
+  int openingMoves = 2;
 };
 
 struct TrainingState {
