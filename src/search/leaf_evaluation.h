@@ -26,3 +26,7 @@ struct SafePoints {
   int opp = 0;
 };
 SafePoints safePoints(const SearchBoard& b);
+
+// leafValue(b, weights) + safePointWeight * (safe.col - safe.opp), to the
+// last bit, in one pass over the board: what the search asks at every leaf.
+double leafScore(const SearchBoard& b, const CoefficientSet& weights, double safePointWeight);

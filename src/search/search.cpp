@@ -103,12 +103,7 @@ bool Searcher::outOfBudget() {
 }
 
 int Searcher::evaluate() const {
-  double value = leafValue(b_, weights_);
-  if (limits_.safePointWeight != 0.0) {
-    const SafePoints safe = safePoints(b_);
-    value += limits_.safePointWeight * (safe.col - safe.opp);
-  }
-  value = std::round(100.0 * value);
+  const double value = std::round(100.0 * leafScore(b_, weights_, limits_.safePointWeight));
   return static_cast<int>(std::clamp(value, -evaluationBound + 1.0, evaluationBound - 1.0));
 }
 

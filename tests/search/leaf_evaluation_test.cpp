@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "board/ascii.h"
+#include "board/game.h"
 
 namespace {
 
@@ -55,6 +58,34 @@ TEST(LeafEvaluationTest, SafePointsLeaveOutMovesIntoAtari) {
       ". O .\n");
   // Black 2,1 or 1,2 would leave the corner string one liberty, 3,2 would have none.
   EXPECT_EQ(safePoints(SearchBoard(crowded, colour::black)).col, 0);
+}
+
+TEST(LeafEvaluationTest, OnePassScoreIsTheSumOfFeaturesAndSafePointsToTheLastBit) {
+  // Random games on several board sizes, both sides to move, weights with
+  // fractions that round differently in another order of summing.
+  std::mt19937 rng(11);
+  const CoefficientSet weights{5.1, -3.47, 1.63, -1.5, 0.99, -1.21, -1.98, 2.42, -1.1, 0.162, -0.99, 0.401};
+  int positions = 0;
+  for (int round = 0; round < 40; ++round) {
+    const int size = 5 + static_cast<int>(rng() % 8);
+    game g(size, size, 0);
+    for (int move = 0; move < size * size; ++move) {
+      const stone s(g.toMove(), 1 + static_cast<int>(rng() % size), 1 + static_cast<int>(rng() % size));
+      if (g.outcome(s) != MoveOutcome::none) continue;
+      g.apply(s);
+      for (const std::uint8_t toMove : {colour::black, colour::white}) {
+        SearchBoard b(g.current(), toMove);
+        const SafePoints safe = safePoints(b);
+        for (const double safeWeight : {0.0, 0.5, 1.3}) {
+          const double expected = safeWeight != 0.0 ? leafValue(b, weights) + safeWeight * (safe.col - safe.opp)
+                                                    : leafValue(b, weights);
+          ASSERT_EQ(leafScore(b, weights, safeWeight), expected) << toAscii(g.current());
+        }
+        ++positions;
+      }
+    }
+  }
+  EXPECT_GT(positions, 1000);
 }
 
 }  // namespace
