@@ -43,8 +43,6 @@ class SearchBoard {
   // The hash with the side to move and a pending pass folded in: equal keys
   // mean positions with the same future.
   std::uint64_t key() const;
-  // The hash after a stone of the side to move at p that removes nothing.
-  std::uint64_t hashAfter(Point p) const { return hash_ ^ stoneKey(toMove_, p); }
   int stoneCount() const { return stoneCount_; }
   int moveCount() const { return static_cast<int>(undo_.size()); }
 

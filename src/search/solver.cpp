@@ -7,6 +7,7 @@
 #include "search/atari_chase.h"
 #include "search/proof_table.h"
 #include "search/reading_rules.h"
+#include "search/symmetric_hash.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct Child {
 class Solver {
  public:
   Solver(SearchBoard& b, const SolveLimits& limits)
-      : b_(b), limits_(limits), table_(limits.tableBits), start_(Clock::now()) {
+      : b_(b), limits_(limits), table_(limits.tableBits), stones_(b), start_(Clock::now()) {
     children_.reserve(64 * static_cast<std::size_t>(b.emptyCount() + 1));
   }
 
@@ -75,6 +76,7 @@ class Solver {
   SearchBoard& b_;
   SolveLimits limits_;
   ProofTable table_;
+  SymmetricHash stones_;  // keys a position and its mirror images alike
   Clock::time_point start_;
   std::vector<Child> children_;  // the children of every position on the path, one after another
   std::uint8_t attacker_ = colour::black;
@@ -101,19 +103,19 @@ int Solver::addChildren(const Threats& t, bool orPosition) {
   const std::uint8_t next = opponent(b_.toMove());
   const std::size_t base = children_.size();
   if (t.ownInAtari > 0) {
-    children_.push_back({t.ownLiberty, keyOf(b_.hashAfter(t.ownLiberty), next), 0, {}});
+    children_.push_back({t.ownLiberty, keyOf(stones_.leastAfter(b_.toMove(), t.ownLiberty), next), 0, {}});
     return 1;
   }
   for (int i = 0; i < b_.emptyCount(); ++i) {
     const Point p = b_.emptyPoint(i);
     if (!isSafe(b_, p)) continue;
-    children_.push_back({p, keyOf(b_.hashAfter(p), next), putsInAtari(b_, p) ? 1 : 0, {}});
+    children_.push_back({p, keyOf(stones_.leastAfter(b_.toMove(), p), next), putsInAtari(b_, p) ? 1 : 0, {}});
   }
   // Stable, so that equal children keep the order of the empty points.
   std::stable_sort(children_.begin() + static_cast<std::ptrdiff_t>(base), children_.end(),
                    [](const Child& a, const Child& b) { return a.order > b.order; });
   if (!orPosition && limits_.passing)
-    children_.push_back({SearchBoard::passPoint, keyOf(b_.hash(), next), 0, {}});
+    children_.push_back({SearchBoard::passPoint, keyOf(stones_.least(), next), 0, {}});
   return static_cast<int>(children_.size() - base);
 }
 
@@ -199,9 +201,12 @@ ProofNumbers Solver::search(std::uint64_t key, std::uint32_t proofLimit, std::ui
       childProof = sum(proofLimit - std::uint64_t{proof}, n.proof);
       if (proofLimit == infinity) childProof = infinity;
     }
+    const std::uint8_t mover = b_.toMove();
+    if (child.move != SearchBoard::passPoint) stones_.toggle(mover, child.move);
     b_.play(child.move);
     const ProofNumbers found = search(child.key, childProof, childDisproof, ply + 1);
     b_.undo();
+    if (child.move != SearchBoard::passPoint) stones_.toggle(mover, child.move);
     if (aborted_) break;
     children_[base + bestIndex].numbers = found;
   }
@@ -214,7 +219,7 @@ ProofNumbers Solver::search(std::uint64_t key, std::uint32_t proofLimit, std::ui
 Solver::Answer Solver::attackerWins(std::uint8_t attacker, Point* move) {
   attacker_ = attacker;
   rootMove_ = SearchBoard::passPoint;
-  const std::uint64_t key = keyOf(b_.hash(), b_.toMove());
+  const std::uint64_t key = keyOf(stones_.least(), b_.toMove());
   ProofNumbers n = numbersOf(key);
   while (!aborted_ && n.proof != 0 && n.disproof != 0) n = search(key, infinity, infinity, 0);
   if (aborted_) return Answer::unknown;
