@@ -21,6 +21,9 @@ constexpr std::uint64_t whiteToMoveKey = 0x5D1B4C2A9E7F3861ull;
 constexpr std::uint64_t whiteAttacksKey = 0x2F6A81D3C4B95E17ull;
 // Positions one chase of ataris may read before the search goes on without it.
 constexpr std::uint64_t chaseLimit = 24;
+// The proof number of an attacker's stone not read yet that puts nothing in
+// atari: such a stone rarely wins, so the ataris are read first.
+constexpr std::uint32_t quietProof = 4;
 
 std::uint32_t sum(std::uint64_t a, std::uint32_t b) {
   if (a >= infinity || b == infinity) return infinity;
@@ -109,7 +112,9 @@ int Solver::addChildren(const Threats& t, bool orPosition) {
   for (int i = 0; i < b_.emptyCount(); ++i) {
     const Point p = b_.emptyPoint(i);
     if (!isSafe(b_, p)) continue;
-    children_.push_back({p, keyOf(stones_.leastAfter(b_.toMove(), p), next), putsInAtari(b_, p) ? 1 : 0, {}});
+    const bool atari = putsInAtari(b_, p);
+    const std::uint32_t proof = orPosition && !atari ? quietProof : 1;
+    children_.push_back({p, keyOf(stones_.leastAfter(b_.toMove(), p), next), atari ? 1 : 0, {proof, 1}});
   }
   // Stable, so that equal children keep the order of the empty points.
   std::stable_sort(children_.begin() + static_cast<std::ptrdiff_t>(base), children_.end(),
