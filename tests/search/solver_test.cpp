@@ -66,6 +66,22 @@ TEST(SolverTest, AgreesWithExhaustiveReadingAndNamesAMoveThatKeepsTheResult) {
   }
 }
 
+TEST(SolverTest, AStringThatCannotBeSavedStillDrawsByASecondPass) {
+  // Black 1,1 is in atari and 1,2 would leave it one liberty; white has passed.
+  game g(3, 3, 0);
+  for (const stone& m : {stone(colour::black, 1, 1), stone(colour::white, 2, 1), stone(colour::black, 3, 3),
+                         stone(colour::white, 2, 2), stone(colour::black, 3, 2), stone(colour::white)})
+    g.apply(m);
+  SearchBoard afterPass(g);
+  const SolveResult drawn = solve(afterPass, SolveLimits{10000, 100000, 12});
+  EXPECT_EQ(drawn.proof, Proof::draw);
+  EXPECT_EQ(drawn.move, SearchBoard::passPoint);
+  EXPECT_EQ(proofOf(exhaustive(g, 0)), Proof::draw);
+  // The same stones without the pass: black has lost.
+  SearchBoard fresh(g.current(), colour::black);
+  EXPECT_EQ(solve(fresh, SolveLimits{10000, 100000, 12}).proof, Proof::loss);
+}
+
 TEST(SolverTest, LimitGivesUnknownAfterExactlyTheBudget) {
   for (const std::uint64_t budget : {1u, 500u, 20000u}) {
     SearchBoard b(board(7, 7), colour::black);
