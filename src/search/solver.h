@@ -8,7 +8,11 @@
 struct SolveLimits {
   int milliseconds = 10000;      // time allowed; unused when nodeBudget is above 0
   std::uint64_t nodeBudget = 0;  // above 0: the only limit
-  int tableBits = 22;            // the transposition table holds 2^tableBits entries
+  int tableBits = 22;            // the table holds 2^tableBits positions
+  // False: the rules without passing, under which a side with no move that
+  // keeps its stones out of atari must play into atari (and loses). The
+  // game is never drawn then. Only for comparing figures; the game passes.
+  bool passing = true;
 };
 
 struct SolveResult {
@@ -19,7 +23,8 @@ struct SolveResult {
 
 // The exact result of the position for the side to move under perfect play:
 // a win, a loss or a draw (two passes), read to the end of every line with
-// no evaluation. Uses the reading rules of search.h (a capture wins, a move
-// into atari is not read) and a transposition table of bounds on the three
-// values. b is restored before the call returns.
+// no evaluation. Proof-number search on two questions, whether the side to
+// move wins and, if not, whether it loses, with the reading rules of
+// reading_rules.h and chases of ataris (atari_chase.h) as exact shortcuts.
+// b is restored before the call returns.
 SolveResult solve(SearchBoard& b, const SolveLimits& limits);

@@ -11,64 +11,10 @@
 #include "board/game.h"
 #include "player/coefficients.h"
 #include "search/search_board.h"
-#include "search/solver.h"
 #include "search/player_move.h"
+#include "small_positions_fixture.h"
 
 namespace {
-
-// Plain exhaustive reading on the game record: every legal stone and the
-// pass, to the end of every line. The score is the search's: winScore - k
-// for a capture at ply k, the negation for being captured, 0 for a draw.
-int exhaustive(game& g, int ply) {
-  int best = -winScore - 1;
-  const std::uint8_t me = g.toMove();
-  const board& now = g.current();
-  for (int x = 1; x <= now.width(); ++x)
-    for (int y = 1; y <= now.height(); ++y) {
-      const stone move(me, x, y);
-      const MoveOutcome o = g.outcome(move);
-      if (isRefused(o)) continue;
-      int score;
-      if (o == MoveOutcome::capture) {
-        score = winScore - ply;
-      } else if (o == MoveOutcome::selfCapture) {
-        score = -(winScore - ply);
-      } else {
-        g.apply(move);
-        score = -exhaustive(g, ply + 1);
-        g.undo(1);
-      }
-      best = std::max(best, score);
-    }
-  const stone pass(me);
-  int score = 0;
-  if (g.outcome(pass) != MoveOutcome::secondPass) {
-    g.apply(pass);
-    score = -exhaustive(g, ply + 1);
-    g.undo(1);
-  }
-  return std::max(best, score);
-}
-
-// Small games: `stonesPlaced` random moves that remove nothing, from a
-// random board size, so that the rest can be read to the end.
-std::vector<std::unique_ptr<game>> smallPositions(int count, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::vector<std::unique_ptr<game>> out;
-  while (static_cast<int>(out.size()) < count) {
-    const int w = 3 + static_cast<int>(rng() % 2);
-    const int h = 3 + static_cast<int>(rng() % 2);
-    auto g = std::make_unique<game>(w, h, 0);
-    const int empties = 5 + static_cast<int>(rng() % 2);
-    int tries = 0;
-    while (w * h - static_cast<int>(g->nboards()) > empties && tries++ < 200) {
-      const stone move(g->toMove(), 1 + static_cast<int>(rng() % w), 1 + static_cast<int>(rng() % h));
-      if (g->outcome(move) == MoveOutcome::none) g->apply(move);
-    }
-    if (w * h - g->nboards() == empties) out.push_back(std::move(g));
-  }
-  return out;
-}
 
 TEST(SearchTest, ProvenResultsAgreeWithExhaustiveReading) {
   int wins = 0;
@@ -120,31 +66,6 @@ TEST(SearchTest, ProvenResultsAgreeWithExhaustiveReading) {
   EXPECT_GT(losses, 0);
 }
 
-TEST(SolverTest, AgreesWithExhaustiveReadingAndNamesAWinningMove) {
-  int seen[3] = {0, 0, 0};  // wins, draws, losses
-  for (auto& g : smallPositions(40, 23u)) {
-    const int truth = exhaustive(*g, 0);
-    SearchBoard b(*g);
-    const SolveResult r = solve(b, SolveLimits{10000, 5000000, 16});
-    const std::string picture = toAscii(g->current());
-    const Proof expected = isWinScore(truth) ? Proof::win : isLossScore(truth) ? Proof::loss : Proof::draw;
-    ++seen[expected == Proof::win ? 0 : expected == Proof::draw ? 1 : 2];
-    EXPECT_EQ(r.proof, expected) << picture;
-    if (r.proof != Proof::win) continue;
-    const stone move = r.move == SearchBoard::passPoint
-                           ? stone(g->toMove())
-                           : stone(g->toMove(), b.xOf(r.move), b.yOf(r.move));
-    const MoveOutcome o = g->outcome(move);
-    if (o == MoveOutcome::capture) continue;
-    ASSERT_EQ(o, MoveOutcome::none) << picture;
-    g->apply(move);
-    EXPECT_TRUE(isLossScore(exhaustive(*g, 1))) << picture;
-    g->undo(1);
-  }
-  EXPECT_GT(seen[0], 0);
-  EXPECT_GT(seen[1] + seen[2], 0);
-}
-
 TEST(MeisterMoveTest, KeepsAProvenWinOrDrawOnSmallPositions) {
   for (auto& g : smallPositions(25, 31u)) {
     const int truth = exhaustive(*g, 0);
@@ -170,14 +91,6 @@ TEST(MeisterMoveTest, KeepsAProvenWinOrDrawOnSmallPositions) {
       EXPECT_EQ(details.proof, Proof::draw) << picture;
     }
   }
-}
-
-TEST(SolverTest, LimitGivesUnknown) {
-  SearchBoard b(board(7, 7), colour::black);
-  const SolveResult r = solve(b, SolveLimits{10000, 500, 12});
-  EXPECT_EQ(r.proof, Proof::unknown);
-  EXPECT_EQ(r.nodes, 500u);
-  EXPECT_TRUE(b.consistent());
 }
 
 TEST(SearchTest, CapturesAtOnceAndEscapesAnAtari) {
