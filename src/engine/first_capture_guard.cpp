@@ -29,17 +29,17 @@ stone stoneAt(const SearchBoard& b, Point p, std::uint8_t colour) {
 
 stone guardForcedMove(const game& record, std::uint8_t colour) {
   SearchBoard b = boardFor(record, colour);
+  Point capture = SearchBoard::passPoint;
   Point escape = SearchBoard::passPoint;
-  for (int y = 1; y <= b.height(); ++y)
-    for (int x = 1; x <= b.width(); ++x) {
-      const Point p = b.point(x, y);
-      const std::uint8_t c = b.colourAt(p);
-      if (c == colour::empty || b.stringOf(p) != p || b.liberties(p) != 1) continue;
-      const Point liberty = onlyLiberty(b, p);
-      if (c != colour && b.outcome(liberty) == MoveOutcome::capture) return stoneAt(b, liberty, colour);
-      if (c == colour && escape == SearchBoard::passPoint && libertiesAfter(b, liberty) >= 2)
-        escape = liberty;
+  forEachStringInAtari(b, [&](std::uint8_t c, Point liberty) {
+    if (c != colour && b.outcome(liberty) == MoveOutcome::capture) {
+      capture = liberty;
+      return false;
     }
+    if (c == colour && escape == SearchBoard::passPoint && libertiesAfter(b, liberty) >= 2) escape = liberty;
+    return true;
+  });
+  if (capture != SearchBoard::passPoint) return stoneAt(b, capture, colour);
   if (escape != SearchBoard::passPoint) return stoneAt(b, escape, colour);
   return stone(colour::empty);
 }

@@ -17,21 +17,17 @@ Point onlyLiberty(const SearchBoard& b, Point string) {
 Threats findThreats(const SearchBoard& b) {
   Threats t;
   const std::uint8_t me = b.toMove();
-  for (int y = 1; y <= b.height(); ++y)
-    for (int x = 1; x <= b.width(); ++x) {
-      const Point p = b.point(x, y);
-      const std::uint8_t c = b.colourAt(p);
-      if (c == colour::empty || b.stringOf(p) != p || b.liberties(p) != 1) continue;
-      const Point liberty = onlyLiberty(b, p);
-      if (c != me) {
-        if (t.capture == SearchBoard::passPoint && b.outcome(liberty) == MoveOutcome::capture)
-          t.capture = liberty;
-      } else {
-        if (t.ownInAtari > 0 && liberty != t.ownLiberty) t.sharedLiberty = false;
-        t.ownLiberty = liberty;
-        ++t.ownInAtari;
-      }
+  forEachStringInAtari(b, [&](std::uint8_t c, Point liberty) {
+    if (c != me) {
+      if (t.capture == SearchBoard::passPoint && b.outcome(liberty) == MoveOutcome::capture)
+        t.capture = liberty;
+    } else {
+      if (t.ownInAtari > 0 && liberty != t.ownLiberty) t.sharedLiberty = false;
+      t.ownLiberty = liberty;
+      ++t.ownInAtari;
     }
+    return true;
+  });
   return t;
 }
 

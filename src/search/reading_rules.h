@@ -18,6 +18,18 @@ Threats findThreats(const SearchBoard& b);
 
 // The one liberty of a string in atari (passPoint for a string with more).
 SearchBoard::Point onlyLiberty(const SearchBoard& b, SearchBoard::Point string);
+// Calls visit(colour, liberty) for every string in atari, in the order of
+// its first point (row by row), until visit returns false.
+template <class Visit>
+void forEachStringInAtari(const SearchBoard& b, Visit visit) {
+  for (int y = 1; y <= b.height(); ++y)
+    for (int x = 1; x <= b.width(); ++x) {
+      const SearchBoard::Point p = b.point(x, y);
+      const std::uint8_t c = b.colourAt(p);
+      if (c == colour::empty || b.stringOf(p) != p || b.liberties(p) != 1) continue;
+      if (!visit(c, onlyLiberty(b, p))) return;
+    }
+}
 // A stone of the side to move at p removes nothing and leaves its string
 // two liberties or more. Assumes no own string elsewhere is in atari.
 bool isSafe(SearchBoard& b, SearchBoard::Point p);

@@ -340,11 +340,12 @@ SearchResult Searcher::run() {
     });
   }
   // Never a move proven lost while another one is not: when the search
-  // stopped after proving its best guess lost, the best of the others.
+  // stopped after proving its best guess (always a root move) lost, the best
+  // of the others.
   bool allLost = true;
   for (const RootMove& m : root) allLost &= m.provenLoss;
   const auto chosen = std::find_if(root.begin(), root.end(), [best](const RootMove& m) { return m.point == best; });
-  if (!allLost && (chosen == root.end() || chosen->provenLoss)) {
+  if (!allLost && chosen->provenLoss) {
     const RootMove* other = nullptr;
     for (const RootMove& m : root)
       if (!m.provenLoss && (!other || m.score > other->score)) other = &m;
