@@ -57,8 +57,9 @@ struct MatchSettings {
 };
 
 // Plays games 0..games-1: start position 1 + (i / 2) mod 3, the first player
-// black in even games, both games of a pair from the same opening. Each game runs on one of `jobs` threads with its own
-// random numbers and clock from seed + i, so results do not depend on jobs.
+// black in even games, both games of a pair from the same opening. Each
+// game runs on one of `jobs` threads with its own random numbers and clock
+// from seed + i, so results do not depend on jobs.
 // `finished` is called once per game, one call at a time, in finishing order.
 std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,
                                  const PlayerFactory& second,
