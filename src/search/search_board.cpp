@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "board/neighbours.h"
 #include "search/zobrist.h"
 
 namespace {
@@ -16,10 +17,9 @@ void SearchBoard::layout(int width, int height) {
   width_ = width;
   height_ = height;
   stride_ = width + 2;
-  offsets_[0] = 1;
-  offsets_[1] = stride_;
-  offsets_[2] = -1;
-  offsets_[3] = -stride_;
+  for (std::size_t i = 0; i < neighbourOffsets.size(); ++i) {
+    offsets_[i] = neighbourOffsets[i].dx + neighbourOffsets[i].dy * stride_;
+  }
   const int n = stride_ * (height + 2);
   stringBase_ = n;
   nextBase_ = 2 * n;
