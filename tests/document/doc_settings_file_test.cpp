@@ -16,6 +16,7 @@
 #include "document/kavanto_doc.h"
 #include "document/profile.h"
 #include "document/settings_file.h"
+#include "record/file_size_limit.h"
 
 namespace {
 
@@ -315,6 +316,26 @@ TEST_F(SettingsFile, UnwritableFileIsReportedAndLosesNothing) {
   EXPECT_EQ(readSettings(settings.file), KavantoSettings{});
   EXPECT_FALSE(writeSettings(settings.file, KavantoSettings{}));
   EXPECT_TRUE(fs::is_directory(settings.file));
+}
+
+// A write that fails midway, as on a full disk, is said to have failed, and
+// the file keeps every byte it had, the user's own lines too.
+TEST_F(SettingsFile, AWriteThatFailsMidwayIsReportedAndKeepsTheFile) {
+  const std::string before = "[Setup]\nboardSize=9\n; meine Notiz\n[Eigenes]\nfarbe=rot\n";
+  writeFile(settings.file, before);
+  std::string problem;
+  {
+    CKavantoDoc doc;
+    EXPECT_EQ(doc.settingsProblem(), "");
+    doc.startPos = 3;
+    const FileSizeLimit limit(before.size());
+    problem = doc.SaveSettings();
+  }
+  EXPECT_EQ(problem, "Die Einstellungen können nicht in „" + settings.file.string() +
+                         "“ gespeichert werden: die Datei wird zu groß. Die Änderungen "
+                         "dieses Laufs gehen verloren.");
+  EXPECT_EQ(readFile(settings.file), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(settings.folder), fs::directory_iterator()), 1);
 }
 
 // A file that cannot be read gives the defaults and is said to be

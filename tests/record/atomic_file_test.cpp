@@ -7,10 +7,12 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -22,6 +24,23 @@
 #include "file_size_limit.h"
 
 namespace fs = std::filesystem;
+
+// While it is above 0, each write to a file other than the standard streams
+// writes nothing and returns 0, counting down: so a file system may answer
+// that is in trouble. Once it reaches 0 writes write again, so that a writer
+// that asked for ever ends all the same, with its file written.
+static std::atomic<int> emptyWrites{0};
+
+// This program's write(), for the writer's calls and the C++ library's alike.
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+  if (fd > STDERR_FILENO && size > 0) {
+    int left = emptyWrites.load();
+    while (left > 0 && !emptyWrites.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left > 0) return 0;
+  }
+  return ::syscall(SYS_write, fd, data, size);
+}
 
 namespace {
 
@@ -174,6 +193,20 @@ TEST_F(AtomicFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     written = replaceFileAtomically(path("alt.txt"), std::string(100, 'x'));
   }
   EXPECT_EQ(written.value(), EFBIG);
+  EXPECT_EQ(read(path("alt.txt")), "(;SZ[9];B[aa])");
+  EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
+}
+
+// A write that writes nothing and reports no error would be asked again for
+// ever: the save fails instead, and the old file stays.
+TEST_F(AtomicFile, AWriteThatWritesNothingFailsTheSave) {
+  write(path("alt.txt"), "(;SZ[9];B[aa])");
+  constexpr int tries = 1000;
+  emptyWrites = tries;
+  const std::error_code written = replaceFileAtomically(path("alt.txt"), "(;SZ[9];B[bb])");
+  const int left = emptyWrites.exchange(0);
+  EXPECT_LT(left, tries) << "the writer's write() was not this program's";
+  EXPECT_EQ(written.value(), EIO);
   EXPECT_EQ(read(path("alt.txt")), "(;SZ[9];B[aa])");
   EXPECT_TRUE(strayFiles({"alt.txt"}).empty());
 }
