@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/version.h"
 #include "player/choose_move.h"
 #include "engine/glibc_random.h"
 #include "engine/gtp_engine.h"
@@ -15,9 +16,6 @@
 #include "player/trace.h"
 #include "engine/whole_number.h"
 
-#ifndef KAVANTO_VERSION
-#define KAVANTO_VERSION "0"
-#endif
 
 namespace {
 constexpr const char* usage =
@@ -44,7 +42,7 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   GtpEngine::options settings;
-  settings.version = KAVANTO_VERSION;
+  settings.version = kavantoVersion;
   std::optional<unsigned> seed;
   bool traceOn = true;
 
@@ -58,7 +56,7 @@ int main(int argc, char** argv) {
       std::cout << usage;
       return 0;
     } else if (arg == "--version") {
-      std::cout << "kavanto-gtp " << KAVANTO_VERSION << "\n";
+      std::cout << "kavanto-gtp " << kavantoVersion << "\n";
       return 0;
     } else if (arg == "--no-trace") {
       traceOn = false;

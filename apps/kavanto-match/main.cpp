@@ -14,15 +14,13 @@
 #include <string_view>
 #include <thread>
 
+#include "base/version.h"
 #include "player/choose_move.h"
 #include "engine/match.h"
 #include "engine/match_sgf.h"
 #include "engine/training.h"
 #include "engine/whole_number.h"
 
-#ifndef KAVANTO_VERSION
-#define KAVANTO_VERSION "0"
-#endif
 
 namespace {
 constexpr const char* usage =
@@ -177,7 +175,7 @@ int main(int argc, char** argv) {
       std::cout << usage;
       return 0;
     } else if (arg == "--version") {
-      std::cout << "kavanto-match " << KAVANTO_VERSION << "\n";
+      std::cout << "kavanto-match " << kavantoVersion << "\n";
       return 0;
     } else if (arg == "--trace") {
       settings.trace = true;
@@ -297,7 +295,7 @@ int main(int argc, char** argv) {
 
   int done = 0, tally[3] = {0, 0, 0};  // A wins, B wins, draws
   bool writeFailed = false;
-  const std::string application = std::string("Kavanto:") + KAVANTO_VERSION;
+  const std::string application = std::string("Kavanto:") + kavantoVersion;
   const std::vector<GameResult> results = runMatch(settings, factory(0), factory(1), [&](const GameResult& r) {
     ++done;
     ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];

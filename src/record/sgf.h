@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/version.h"
 #include "board/game.h"
 #include "record/sgf_error.h"
 #include "record/start_position.h"
@@ -81,7 +82,7 @@ struct SgfWriteOptions {
   // RE from the caller's own rules instead of gameOutcome.
   std::optional<SgfOutcome> outcome;
   // AP's version, as the program that writes the file tells its own.
-  std::string version = "1.0";
+  std::string version = kavantoVersion;
 };
 
 // The whole file for the record. Stones and coloured passes keep their

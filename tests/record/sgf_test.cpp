@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "record/sgf.h"
 #include "sgf_games.h"
 
@@ -117,7 +118,7 @@ TEST(SgfWriter, WritesTheGameAsOtherReadersExpect) {
   Played p = newGame(1);
   for (const stone& m : {stone(colour::black, 1, 1), pass(), stone(colour::black, 10, 2), pass(), pass()}) ASSERT_TRUE(apply(p, m));
   EXPECT_EQ(writeSgf(*p.record),
-            "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:1.0]SZ[10]\n"
+            std::string("(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:") + kavantoVersion + "]SZ[10]\n"
             "RU[First capture: the first move that captures wins, two passes in a row draw, "
             "no earlier position may recur]\n"
             "AB[ee][ff]AW[ef][fe]PL[B]RE[0]\n"
