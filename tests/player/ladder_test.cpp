@@ -41,6 +41,19 @@ LadderResult read(const char* picture, std::uint8_t attacker, int full, LadderMe
   return result;
 }
 
+// The same with the split into independent parts tried from the first
+// position on. The readings of the random positions below settle within the
+// plain share that comes before it, so without this they never split.
+LadderResult readInParts(const char* picture, std::uint8_t attacker, int full) {
+  board b = fromAscii(picture);
+  const board before = b;
+  LadderReading reading;
+  reading.plainFirst = 0;
+  const stone move = readLadder(b, b.libboard(), attacker, full, reading);
+  EXPECT_EQ(b, before) << toAscii(b);
+  return {move, reading.shortest, reading.abandoned};
+}
+
 class LadderTest : public ::testing::TestWithParam<LadderCase> {};
 
 TEST_P(LadderTest, StopAtFirstSuccess) {
@@ -472,6 +485,9 @@ TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
         EXPECT_EQ(r.move, e.move) << "full " << full << ", memory " << remember;
         EXPECT_EQ(r.depth, e.depth) << "full " << full << ", memory " << remember;
       }
+      const LadderResult parts = readInParts(picture.c_str(), c, full);
+      EXPECT_EQ(parts.move, e.move) << "full " << full << ", in parts";
+      EXPECT_EQ(parts.depth, e.depth) << "full " << full << ", in parts";
     }
   }
   // The positions must reach what they are meant to test.
@@ -581,11 +597,14 @@ TEST(LadderPlainReadingTest, SameResultsOnSeveralLadders) {
       if (expected.reading.move.nopoint()) ++failures;
       else ++ladders;
 
-
       const LadderResult r = read(picture.c_str(), c, full);
       EXPECT_EQ(r.move, expected.reading.move) << "full " << full;
       EXPECT_EQ(r.depth, expected.reading.depth) << "full " << full;
       EXPECT_FALSE(r.abandoned);
+      const LadderResult parts = readInParts(picture.c_str(), c, full);
+      EXPECT_EQ(parts.move, expected.reading.move) << "full " << full << ", in parts";
+      EXPECT_EQ(parts.depth, expected.reading.depth) << "full " << full << ", in parts";
+      EXPECT_FALSE(parts.abandoned);
     }
   }
   // The positions must reach what they are meant to test.
