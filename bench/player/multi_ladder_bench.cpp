@@ -1,7 +1,8 @@
 // Positions of several ladders at once, where the reading once tried every
 // order of the chases: the 9 x 9 and 19 x 19 positions of the bug report,
-// and the worst positions kavanto-ladder-search found on 10 x 10, 13 x 13,
-// 19 x 19 and 25 x 25 (README, "Ladder reading"). For each the readings of
+// the worst positions kavanto-ladder-search found on 10 x 10, 13 x 13,
+// 19 x 19 and 25 x 25 while the reading was built, and the slowest it finds
+// on the reading as it is (README, "Ladder reading"). For each the readings of
 // either colour in both modes, with the positions they examined, and the
 // move of the side to move per level and style.
 //
@@ -148,6 +149,91 @@ const Position positions[] = {
       .OOOO......O.........O...
     )",
      colour::white},
+    // Found by the search on the reading as it is. On 10 x 10: Black's
+    // reading settles after 56,098 positions, and the moves of either side
+    // take about twice as long as before;
+    {"slower10", R"(
+      X.O.XX.X.X
+      XX.X..XX.X
+      O..X...OXX
+      ........XX
+      .O...O...O
+      O.....OOO.
+      ........O.
+      O......X.X
+      OXO....OOX
+      XXXX...XXX
+    )",
+     colour::white},
+    // White's reading reaches the bound, and the moves are those of before;
+    {"bound10", R"(
+      OOOO..OX..
+      .X...OO.X.
+      XO...OO..O
+      X..X..XOXX
+      ...X.....O
+      ...X......
+      XXO.X..XO.
+      .X.....O.O
+      .X.OXO..X.
+      ..XO.XX...
+    )",
+     colour::black},
+    // Black's reading reaches the bound where the reading before settled it
+    // within a quarter of a second, and the moves differ.
+    {"differs10", R"(
+      ...OX.XXXX
+      O......OX.
+      O.......XX
+      .OO.....X.
+      OOX......O
+      ....O....O
+      ....O.O.O.
+      X.........
+      XO..O...XO
+      .XX....O.O
+    )",
+     colour::white},
+    // Black's reading reaches the bound on 13 x 13, White's full one on
+    // 19 x 19, where the moves of level 0 differ from those of before.
+    {"bound13", R"(
+      X.XO.OOO....X
+      .X..O..O...X.
+      ..O.O.OX.O..X
+      XO.X.XX.XOO.O
+      ...O..OX.OO..
+      ...O...XXO...
+      XO..O..X....O
+      .XX....O...X.
+      .X..OX..OO.OX
+      O....OO...OOX
+      .X.....X..OX.
+      .XO....O..OX.
+      X.XX...XX.X..
+    )",
+     colour::white},
+    {"differs19", R"(
+      ..O..........X.....
+      O.O..O...OXOO......
+      .......XX.XXOO.....
+      .X.X...O.O.OXXO....
+      OXO..OX............
+      .XOO....O.........X
+      .OX.....OX...X.....
+      ..........OO..X...O
+      ...........XO......
+      .O.O..X.....OX.....
+      ..XO..O......OO....
+      .O.XX...OX...O.XX..
+      .X.....X...X...X...
+      ...........XXOO.OX.
+      X............X.XX..
+      ..OX....X...X.XO...
+      .X.OO.....XXOO....O
+      .....O.X.XX.O......
+      .O......O..O.X.....
+    )",
+     colour::black},
     // Crowded chases that cross: White's full reading reaches the bound.
     {"crowded25", R"(
       ............O..OO........

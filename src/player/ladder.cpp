@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -730,7 +731,6 @@ struct Stage {
   bool split;
   long share;  // positions, counted from the start of the call
 };
-constexpr Stage stages[] = {{false, 8000}, {true, 40000}, {false, 0}};
 
 stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
                  LadderReading& reading) {
@@ -738,6 +738,9 @@ stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
   if (reading.abandoned) return stone(colour::empty);
   const int shortest = reading.shortest, depth = reading.depth;
   long limit = reading.nodes;
+  const Stage all[] = {{false, reading.plainFirst}, {true, 40000}, {false, 0}};
+  // Without a first share of plain reading, the split comes first.
+  const std::span<const Stage> stages = std::span(all).subspan(reading.plainFirst > 0 ? 0 : 1);
   for (const Stage& stage : stages) {
     const bool last =
         !reading.remember || stage.share == 0 || limit + stage.share >= reading.nodeBound;

@@ -58,6 +58,10 @@ struct LadderReading {
   long nodeBound;          // positions the calls on this state may examine together
   long nodes = 0;          // positions examined so far
   bool abandoned = false;  // nodeBound was reached; every call since has found nothing
+  // Positions read without splitting into independent parts before the split
+  // is tried (README, "Ladder reading"); 0 splits from the first position.
+  // Results are the same, only the time differs.
+  long plainFirst = 8000;
   std::unique_ptr<LadderMemory> memory;
 };
 

@@ -41,6 +41,19 @@ LadderResult read(const char* picture, std::uint8_t attacker, int full, LadderMe
   return result;
 }
 
+// The same with the split into independent parts tried from the first
+// position on. The readings of the random positions below settle within the
+// plain share that comes before it, so without this they never split.
+LadderResult readInParts(const char* picture, std::uint8_t attacker, int full) {
+  board b = fromAscii(picture);
+  const board before = b;
+  LadderReading reading;
+  reading.plainFirst = 0;
+  const stone move = readLadder(b, b.libboard(), attacker, full, reading);
+  EXPECT_EQ(b, before) << toAscii(b);
+  return {move, reading.shortest, reading.abandoned};
+}
+
 class LadderTest : public ::testing::TestWithParam<LadderCase> {};
 
 TEST_P(LadderTest, StopAtFirstSuccess) {
@@ -472,6 +485,9 @@ TEST(LadderPlainReadingTest, SameResultsAsThePlainReading) {
         EXPECT_EQ(r.move, e.move) << "full " << full << ", memory " << remember;
         EXPECT_EQ(r.depth, e.depth) << "full " << full << ", memory " << remember;
       }
+      const LadderResult parts = readInParts(picture.c_str(), c, full);
+      EXPECT_EQ(parts.move, e.move) << "full " << full << ", in parts";
+      EXPECT_EQ(parts.depth, e.depth) << "full " << full << ", in parts";
     }
   }
   // The positions must reach what they are meant to test.
@@ -581,11 +597,14 @@ TEST(LadderPlainReadingTest, SameResultsOnSeveralLadders) {
       if (expected.reading.move.nopoint()) ++failures;
       else ++ladders;
 
-
       const LadderResult r = read(picture.c_str(), c, full);
       EXPECT_EQ(r.move, expected.reading.move) << "full " << full;
       EXPECT_EQ(r.depth, expected.reading.depth) << "full " << full;
       EXPECT_FALSE(r.abandoned);
+      const LadderResult parts = readInParts(picture.c_str(), c, full);
+      EXPECT_EQ(parts.move, expected.reading.move) << "full " << full << ", in parts";
+      EXPECT_EQ(parts.depth, expected.reading.depth) << "full " << full << ", in parts";
+      EXPECT_FALSE(parts.abandoned);
     }
   }
   // The positions must reach what they are meant to test.
@@ -620,13 +639,10 @@ const char* const fourBrokenLadders = R"(
       ......XX...........
   )";
 
-// The bound counts positions exactly: a reading given as many as it needs
-// finds what it finds unbounded, one given a single position less finds
-// nothing, says so, and leaves the board and its counters as they were.
-TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
-  for (const int full : {0, 1}) {
-    SCOPED_TRACE(full);
-    const board position = fromAscii(R"(
+// The 9 x 9 position of several ladders whose move once took tens of
+// milliseconds. Black's chase succeeds after some tens of positions, a few
+// hundred with both liberties read.
+const char* const nineLadders = R"(
       .........
       .........
       ...O.....
@@ -636,7 +652,15 @@ TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
       OX....OO.
       .OO....O.
       .........
-    )");
+  )";
+
+// The bound counts positions exactly: a reading given as many as it needs
+// finds what it finds unbounded, one given a single position less finds
+// nothing, says so, and leaves the board and its counters as they were.
+TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
+  for (const int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    const board position = fromAscii(nineLadders);
     board b = position;
     const LibTable table = b.libboard();
     LadderReading unbounded;
@@ -663,6 +687,43 @@ TEST(LadderBoundTest, ReadingThatReachesTheBoundFindsNothing) {
 
     const LadderResult bounded = findLadderCapture(b, colour::black, full, LadderMemo::on, unbounded.nodes - 1);
     EXPECT_EQ(bounded, (LadderResult{stone(colour::empty), noLadder, true}));
+    EXPECT_EQ(b, position);
+  }
+}
+
+// The readings of one move share an allowance: each takes from it what it
+// examined, none may examine more than is left, and once it is spent every
+// further reading finds nothing, says so, and takes nothing more.
+TEST(LadderBoundTest, ReadingsOfOneMoveShareAnAllowance) {
+  const board position = fromAscii(nineLadders);
+  for (const int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    board b = position;
+    LadderReading alone;
+    const stone move = readLadder(b, b.libboard(), colour::black, full, alone);
+    ASSERT_FALSE(move.nopoint());
+    const long n = alone.nodes;
+    ASSERT_GT(n, 10);
+    const LadderResult found{move, alone.shortest, false};
+    const LadderResult none{stone(colour::empty), noLadder, true};
+    auto readWith = [&](LadderAllowance& allowance, long bound) {
+      return findLadderCapture(b, colour::black, full, LadderMemo::on, bound, &allowance);
+    };
+
+    LadderAllowance allowance{2 * n + n / 2};
+    EXPECT_EQ(readWith(allowance, ladderNodeBound), found);
+    EXPECT_EQ(allowance.left, n + n / 2);
+    EXPECT_EQ(readWith(allowance, ladderNodeBound), found);
+    EXPECT_EQ(allowance.left, n / 2);
+    // Less than this reading needs is left.
+    EXPECT_EQ(readWith(allowance, ladderNodeBound), none);
+    EXPECT_EQ(allowance.left, 0);
+    EXPECT_EQ(readWith(allowance, ladderNodeBound), none);
+    EXPECT_EQ(allowance.left, 0);
+    // A reading's own bound still holds where the allowance is larger.
+    LadderAllowance large{10 * n};
+    EXPECT_EQ(readWith(large, n - 1), none);
+    EXPECT_EQ(large.left, 10 * n - (n - 1));
     EXPECT_EQ(b, position);
   }
 }
