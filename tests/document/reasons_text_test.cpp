@@ -139,6 +139,38 @@ TEST(ReasonsText, EvaluationMoveWhoseFirstCandidateWasUnsafe) {
   EXPECT_GT(found, 0);
 }
 
+// The searching level says how far it read and what that proved or
+// estimated, from the mover's view.
+TEST(ReasonsText, Search) {
+  const struct {
+    ReadingOutcome outcome;
+    int score;
+    const char* last;
+  } cases[] = {
+      {ReadingOutcome::estimate, 135, "Bewertung aus der Sicht von Weiß: +1,35 (geschätzt).\n"},
+      {ReadingOutcome::estimate, -7, "Bewertung aus der Sicht von Weiß: -0,07 (geschätzt).\n"},
+      {ReadingOutcome::estimate, 0, "Bewertung aus der Sicht von Weiß: +0,00 (geschätzt).\n"},
+      {ReadingOutcome::win, 999995, "Ergebnis: Weiß gewinnt, bewiesen.\n"},
+      {ReadingOutcome::loss, -999990,
+       "Ergebnis: Weiß verliert, bewiesen; gespielt wird, was am längsten hält.\n"},
+      {ReadingOutcome::draw, 0, "Ergebnis: unentschieden, bewiesen.\n"},
+  };
+  for (const auto& c : cases) {
+    MoveReasons r;
+    r.stage = DecidingStage::search;
+    r.played = stone(colour::white, 3, 8);
+    r.depth = 6;
+    r.positions = 24817;
+    r.score = c.score;
+    r.outcome = c.outcome;
+    EXPECT_EQ(reasonsText(r, colour::white, 10),
+              std::string("Computerzug von Weiß: C3\n"
+                          "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.\n"
+                          "Gelesen: Tiefe 6, 24817 Stellungen.\n") +
+                  c.last);
+  }
+}
+
 TEST(MoveListLine, MovesAndPasses) {
   EXPECT_EQ(moveListLine(12, stone(colour::black, 3, 8), colour::black, 10), "12. Schwarz C3");
   EXPECT_EQ(moveListLine(13, stone(colour::empty), colour::white, 10), "13. Weiß passt");

@@ -136,9 +136,20 @@ class GameStatusTest : public QObject, WindowFixture {
   }
 
   // Both panels hidden at first, shown from the Ansicht menu, following the
-  // game: the computer's reasons name the point it played, the list every
-  // move, and an undo takes the list back.
+  // game: the computer's reasons name the point it played and the stage
+  // that chose it, the list every move, and an undo takes the list back. The
+  // searching level explains itself too.
+  void begruendungAndPartieverlauf_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("stage");  // the second line, or its start
+    QTest::newRow("Sehr einfach") << int(cmd::levelVeryEasy) << "";
+    QTest::newRow("Meister") << int(cmd::levelMaster) << "Vorausberechnung: ";
+  }
   void begruendungAndPartieverlauf() {
+    QFETCH(int, level);
+    QFETCH(QString, stage);
+    menuCommand(level);
+    QVERIFY(frame()->executeCommand(cmd::thinkTime100));  // in a submenu
     QVERIFY(!frame()->reasonsPanel()->isVisible());
     QVERIFY(!frame()->moveListPanel()->isVisible());
     menuCommand(cmd::viewReasons);
@@ -154,8 +165,9 @@ class GameStatusTest : public QObject, WindowFixture {
     const stone reply = doc().lastMove;
     const QString letters = "ABCDEFGHJK";
     const QString name = QString("%1%2").arg(letters[reply.x - 1]).arg(11 - reply.y);
-    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n"),
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n" + stage),
              qPrintable(reasons->toPlainText()));
+    QVERIFY2(!reasons->toPlainText().contains("Passen"), qPrintable(reasons->toPlainText()));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QString("1. Schwarz D5"));
     QCOMPARE(list->item(1)->text(), "2. Weiß " + name);
