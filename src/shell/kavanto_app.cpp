@@ -268,7 +268,9 @@ void CKavantoApp::ExitInstance() {
   if (frame_ && settings_ && !printing_) {
     settings_->setValue(QLatin1String(geometryKey), frame_->saveGeometry());
     settings_->setValue(QLatin1String(stateKey), frame_->saveState());
-    settings_->setValue(QLatin1String(statusBarKey), frame_->statusBar()->isVisible());
+    // Closed, the window is hidden by now and with it every bar: what counts
+    // is whether the bar itself was hidden.
+    settings_->setValue(QLatin1String(statusBarKey), !frame_->statusBar()->isHidden());
   }
   delete frame_.data();
   if (doc_) {

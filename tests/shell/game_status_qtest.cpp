@@ -192,6 +192,21 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(view()->minimumSize().width() >= 300);
   }
 
+  // Closed as a player closes it, the window is hidden before it goes: the
+  // bars and panels it showed still come back shown, the hidden ones hidden.
+  void theBarsComeBackAfterTheWindowWasClosed() {
+    menuCommand(cmd::viewReasons);
+    frame()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!app_->frame(), slow);
+    app_.reset();
+    start();
+    QVERIFY(frame()->statusBar()->isVisible());
+    QVERIFY(frame()->gameStatus()->isVisible());
+    QVERIFY(frame()->toolBar()->isVisible());
+    QVERIFY(frame()->reasonsPanel()->isVisible());
+    QVERIFY(!frame()->moveListPanel()->isVisible());
+  }
+
   // Training at the default size: the window grows until both panels fit,
   // and the status bar counts the games and the wins.
   void trainingPanelsFitAndCount() {
