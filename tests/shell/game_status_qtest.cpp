@@ -52,6 +52,27 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(status(), QString("Schwarz hat gewonnen (Zug 3)"));
   }
 
+  // At the default size a long prompt in the message pane (a button under
+  // the pointer) leaves the game's state whole: the prompt gives way.
+  void aLongPromptLeavesTheStatusWhole() {
+    BoxAnswerer answers;
+    answers.answers = {"Aufgeben"};
+    newHumanGame(cmd::humanVsComputer);
+    menuCommand(cmd::resign);
+    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+    QWidget* info = frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::appAbout));
+    QVERIFY(info);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(info, &enter);
+    QCOMPARE(frame()->messagePane()->text(), QString("Zeigt Name und Version des Programms an."));
+    // The status bar lays itself out again once its request is delivered.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLabel* shown = frame()->gameStatus();
+    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(status()),
+             qPrintable(QString("%1 of %2 pixels").arg(shown->contentsRect().width())
+                            .arg(shown->fontMetrics().horizontalAdvance(status()))));
+  }
+
   // A lone stone without liberties: the click is refused, and the status
   // bar says why and where.
   void aRefusedSuicideSaysSo() {
