@@ -196,6 +196,33 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(list->count(), 0);
   }
 
+  // A pass has no colour in the game; the list names the side that passed,
+  // whichever side each start position lets begin.
+  void partieverlaufNamesWhoPassed_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("1, black begins") << int(cmd::startPosition1)
+                                     << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+    QTest::newRow("2, white begins") << int(cmd::startPosition2)
+                                     << QStringList({"1. Weiß passt", "2. Schwarz A1", "3. Weiß passt"});
+    QTest::newRow("3, black begins") << int(cmd::startPosition3)
+                                     << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+  }
+  void partieverlaufNamesWhoPassed() {
+    QFETCH(int, position);
+    QFETCH(QStringList, lines);
+    menuCommand(position);
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    key(Qt::Key_P);
+    click(1, doc().boardSize);
+    key(Qt::Key_P);
+    auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    QCOMPARE(shown, lines);
+  }
+
   // Size, position, bars and panels as the player left them.
   void theWindowComesBackAsItWasLeft() {
     frame()->resize(720, 600);
