@@ -62,6 +62,18 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   text += stageText(r.stage);
   text += "\n";
   if (r.stage == DecidingStage::search) return text + readingText(r, c);
+  for (const TacticalGroup& g : r.decided) {
+    const std::string group = pointName(g.first.x, g.first.y, n) + " (" + std::to_string(g.stones) +
+                              (g.stones == 1 ? " Stein)" : " Steine)");
+    if (r.stage == DecidingStage::capture)
+      text += "Geschlagen wird die gegnerische Gruppe bei " + group + ".\n";
+    else if (r.stage == DecidingStage::escape)
+      text += "Gerettet wird die eigene Gruppe bei " + group + ", danach mit " +
+              std::to_string(g.liberties) + (g.liberties == 1 ? " Freiheit.\n" : " Freiheiten.\n");
+    else
+      text += "Ins Atari kommt die gegnerische Gruppe bei " + group + ", ihr bleibt " +
+              pointName(g.lastLiberty.x, g.lastLiberty.y, n) + ".\n";
+  }
   if (!r.evaluated) return text;
 
   text += "\nGruppen:\n";

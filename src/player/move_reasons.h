@@ -46,9 +46,20 @@ struct CandidateCheck {
   Verdict verdict = safe;
 };
 
+// A group next to the move that a capture takes, an escape saves or a
+// ladder's first atari chases, named by its stone next to the move.
+struct TacticalGroup {
+  stone first;
+  int stones = 0;
+  int liberties = 0;              // after the move; 0 for a group taken
+  stone lastLiberty{colour::empty};  // a group in atari after the move: where it may go
+};
+
 struct MoveReasons {
   DecidingStage stage = DecidingStage::pass;
   stone played{colour::empty};  // the point the choice returned
+  // Capture, escape and ladder stages: the groups the move decides about.
+  std::vector<TacticalGroup> decided;
   // Evaluation stage only.
   bool evaluated = false;
   std::vector<GroupFigures> groups;  // own groups first, each side in collection order

@@ -72,7 +72,8 @@ TEST(ReasonsText, Capture) {
   EXPECT_EQ(played, stone(colour::black, 3, 2));
   EXPECT_EQ(reasonsText(r, colour::black, 9),
             "Computerzug von Schwarz: C8\n"
-            "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n");
+            "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n"
+            "Geschlagen wird die gegnerische Gruppe bei B8 (1 Stein).\n");
 }
 
 TEST(ReasonsText, Ladder) {
@@ -91,7 +92,50 @@ TEST(ReasonsText, Ladder) {
   EXPECT_EQ(played, stone(colour::black, 4, 3));
   EXPECT_EQ(reasonsText(r, colour::black, 7),
             "Computerzug von Schwarz: D5\n"
-            "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n");
+            "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n"
+            "Ins Atari kommt die gegnerische Gruppe bei C5 (1 Stein), ihr bleibt C4.\n");
+}
+
+// Every group the move decides about is named: two taken at once, an own
+// group saved.
+TEST(ReasonsText, TheGroupsACaptureOrAnEscapeDecides) {
+  const struct {
+    const char* what;
+    const char* position;
+    DecidingStage stage;
+    const char* text;
+  } cases[] = {
+      {"two groups taken", R"(
+        ..X..
+        .XOX.
+        XO...
+        .X...
+        .....
+      )",
+       DecidingStage::capture,
+       "Computerzug von Schwarz: C3\n"
+       "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n"
+       "Geschlagen wird die gegnerische Gruppe bei B3 (1 Stein).\n"
+       "Geschlagen wird die gegnerische Gruppe bei C4 (1 Stein).\n"},
+      {"an escape", R"(
+        XO...
+        .....
+        .....
+        .....
+        .....
+      )",
+       DecidingStage::escape,
+       "Computerzug von Schwarz: A4\n"
+       "Flucht: eine eigene Gruppe hat nur eine Freiheit.\n"
+       "Gerettet wird die eigene Gruppe bei A5 (1 Stein), danach mit 2 Freiheiten.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stone played;
+    const MoveReasons r = explain(fromAscii(c.position), colour::black, 0, played);
+    EXPECT_EQ(r.stage, c.stage);
+    EXPECT_EQ(reasonsText(r, colour::black, 5), c.text);
+  }
 }
 
 // Evaluation moves whose first candidate was unsafe, found in games the
