@@ -335,7 +335,7 @@ void CKavantoApp::updatePanels() {
     if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
   }
   const BackgroundTurns& turns = view_->turns();
-  frame_->setReasons(turns.lastReasonsColour() == 0
+  frame_->setReasons(!turns.lastReasonsHold(*doc_)
                          ? QStringLiteral("Noch kein Computerzug.")
                          : QString::fromStdString(reasonsText(turns.lastReasons(),
                                                               turns.lastReasonsColour(),

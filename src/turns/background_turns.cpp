@@ -92,9 +92,22 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
   }
   // The pass box keeps g_computerMoving set while it is open, as before.
   setCursor(CursorShape::arrow);
+  // Before the move is played: the views it updates show its reasons. A move
+  // the game refuses becomes a pass, which these reasons do not explain.
   lastReasons_ = std::move(answer.reasons);
   lastReasonsColour_ = request.colour;
+  lastReasonsGame_ = doc.games();
+  lastReasonsMoves_ = doc.currentGame ? doc.currentGame->nmoves() + 1 : 0;
+  lastReasonsMove_ = chosen;
   applyComputerMove(doc, request, chosen);
   g_computerMoving = 0;
   afterComputerTurn(doc);
+}
+
+bool BackgroundTurns::lastReasonsHold(const CKavantoDoc& doc) const {
+  if (lastReasonsColour_ == 0 || !doc.currentGame || doc.games() != lastReasonsGame_) return false;
+  const std::vector<stone>& moves = doc.currentGame->moves();
+  if (int(moves.size()) < lastReasonsMoves_ || lastReasonsMoves_ < 1) return false;
+  const stone& there = moves[std::size_t(lastReasonsMoves_) - 1];
+  return there.x == lastReasonsMove_.x && there.y == lastReasonsMove_.y;
 }

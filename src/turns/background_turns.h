@@ -50,6 +50,9 @@ class BackgroundTurns {
   // pass with colour empty before the first.
   const MoveReasons& lastReasons() const { return lastReasons_; }
   std::uint8_t lastReasonsColour() const { return lastReasonsColour_; }
+  // True while that move is on the board of the same game: played, and no
+  // new game, no file opened, no undo took it back since.
+  bool lastReasonsHold(const CKavantoDoc& doc) const;
 
  private:
   struct Answer {
@@ -67,4 +70,8 @@ class BackgroundTurns {
   std::optional<Pending> pending_;
   MoveReasons lastReasons_;
   std::uint8_t lastReasonsColour_ = 0;
+  // Where that move went: the document's game, the moves then, the move.
+  std::uint64_t lastReasonsGame_ = 0;
+  int lastReasonsMoves_ = 0;
+  stone lastReasonsMove_{colour::empty};
 };

@@ -196,6 +196,36 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(list->count(), 0);
   }
 
+  // The reasons belong to a computer move still on the board: a new game,
+  // a file opened or an undo of that move takes them away.
+  void begruendungGoesWithItsMove_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Neues Spiel") << int(cmd::newGame);
+    QTest::newRow("Zug zurücknehmen") << int(cmd::undoMove);
+    QTest::newRow("Öffnen") << int(cmd::fileOpen);
+  }
+  void begruendungGoesWithItsMove() {
+    QFETCH(int, command);
+    BoxAnswerer answers;
+    const QString other = home_.filePath("andere.sgf");
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    click(2, 2);
+    QVERIFY(app_->SaveDocumentFile(other));
+    answers.fileName = other;
+    newHumanGame(cmd::humanVsComputer);
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: "), qPrintable(reasons->toPlainText()));
+    if (command == cmd::fileOpen)
+      key(Qt::Key_O);
+    else
+      menuCommand(command);
+    QVERIFY(doc().currentGame->nmoves() < 6);
+    QCOMPARE(reasons->toPlainText(), QString("Noch kein Computerzug."));
+  }
+
   // A pass has no colour in the game; the list names the side that passed,
   // whichever side each start position lets begin.
   void partieverlaufNamesWhoPassed_data() {
