@@ -334,12 +334,10 @@ void CKavantoApp::updatePanels() {
     const int missing = view_->widthForPanels() - view_->width();
     if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
   }
-  const BackgroundTurns& turns = view_->turns();
-  frame_->setReasons(!turns.lastReasonsHold(*doc_)
-                         ? QStringLiteral("Noch kein Computerzug.")
-                         : QString::fromStdString(reasonsText(turns.lastReasons(),
-                                                              turns.lastReasonsColour(),
-                                                              doc_->boardSize)));
+  const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
+  frame_->setReasons(!last ? QStringLiteral("Noch kein Computerzug.")
+                           : QString::fromStdString(reasonsText(last->reasons, last->colour,
+                                                                doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame) {
     const std::vector<stone>& moves = doc_->currentGame->moves();

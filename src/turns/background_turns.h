@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "player/choose_move.h"
 #include "player/computer_move.h"
@@ -46,13 +47,17 @@ class BackgroundTurns {
   bool thinking() const { return pending_.has_value(); }
   // Replaces the move choice from the next move on (tests; another player).
   void setChooser(MoveChooser choose);
-  // Why the computer's last move played was chosen, and its colour; stage
-  // pass with colour empty before the first.
-  const MoveReasons& lastReasons() const { return lastReasons_; }
-  std::uint8_t lastReasonsColour() const { return lastReasonsColour_; }
-  // True while that move is on the board of the same game: played, and no
-  // new game, no file opened, no undo took it back since.
-  bool lastReasonsHold(const CKavantoDoc& doc) const;
+  // Why a computer move of the game was chosen, its colour, and where it went.
+  struct Explained {
+    MoveReasons reasons;
+    std::uint8_t colour = 0;
+    std::uint64_t game = 0;  // CKavantoDoc::games() when played
+    int moves = 0;           // the game's moves with it
+    stone move{colour::empty};
+  };
+  // The last computer move still on the board of the document's game (not
+  // taken back, not of a game replaced since), or null.
+  const Explained* reasonsOnBoard(const CKavantoDoc& doc) const;
 
  private:
   struct Answer {
@@ -68,10 +73,6 @@ class BackgroundTurns {
   std::function<void()> ready_;
   ExplainedChooser choose_;
   std::optional<Pending> pending_;
-  MoveReasons lastReasons_;
-  std::uint8_t lastReasonsColour_ = 0;
-  // Where that move went: the document's game, the moves then, the move.
-  std::uint64_t lastReasonsGame_ = 0;
-  int lastReasonsMoves_ = 0;
-  stone lastReasonsMove_{colour::empty};
+  // The computer's moves of the current game, oldest first.
+  std::vector<Explained> explained_;
 };

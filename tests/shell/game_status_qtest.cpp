@@ -226,6 +226,23 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(reasons->toPlainText(), QString("Noch kein Computerzug."));
   }
 
+  // Taking back the computer's second move shows the reasons of its first
+  // again, which is still on the board.
+  void begruendungAfterAnUndoIsOfTheMoveBefore() {
+    newHumanGame(cmd::humanVsComputer);
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    const QString first = reasons->toPlainText();
+    QVERIFY2(first.startsWith("Computerzug von Weiß: "), qPrintable(first));
+    click(doc().currentGame->current().at(1, 10) == colour::empty ? 1 : 2, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 8, slow);
+    QVERIFY(reasons->toPlainText() != first);
+    key(Qt::Key_Z);
+    QCOMPARE(doc().currentGame->nmoves(), 6);
+    QCOMPARE(reasons->toPlainText(), first);
+  }
+
   // A pass has no colour in the game; the list names the side that passed,
   // whichever side each start position lets begin.
   void partieverlaufNamesWhoPassed_data() {
