@@ -33,10 +33,16 @@ const char* verdictText(CandidateCheck::Verdict v) {
   return "";
 }
 
+// A count as German text writes it: "255.488".
+std::string grouped(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), 1, '.');
+  return digits;
+}
+
 // What the reading found, from the mover's view.
 std::string readingText(const MoveReasons& r, std::uint8_t c) {
-  std::string text = "Gelesen: Tiefe " + std::to_string(r.depth) + ", " +
-                     std::to_string(r.positions) +
+  std::string text = "Gelesen: Tiefe " + std::to_string(r.depth) + ", " + grouped(r.positions) +
                      (r.positions == 1 ? " Stellung.\n" : " Stellungen.\n");
   switch (r.outcome) {
     case ReadingOutcome::win: return text + "Ergebnis: " + colourName(c) + " gewinnt, bewiesen.\n";

@@ -210,8 +210,22 @@ TEST(ReasonsText, Search) {
     EXPECT_EQ(reasonsText(r, colour::white, 10),
               std::string("Computerzug von Weiß: C3\n"
                           "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.\n"
-                          "Gelesen: Tiefe 6, 24817 Stellungen.\n") +
+                          "Gelesen: Tiefe 6, 24.817 Stellungen.\n") +
                   c.last);
+  }
+  // Counts in German, in groups of three.
+  const struct {
+    std::uint64_t positions;
+    const char* text;
+  } counts[] = {{1, "1 Stellung"}, {999, "999 Stellungen"}, {1000, "1.000 Stellungen"},
+                {255488, "255.488 Stellungen"}, {1234567, "1.234.567 Stellungen"}};
+  for (const auto& c : counts) {
+    MoveReasons r;
+    r.stage = DecidingStage::search;
+    r.positions = c.positions;
+    EXPECT_NE(reasonsText(r, colour::black, 9).find(std::string(", ") + c.text + ".\n"),
+              std::string::npos)
+        << c.text;
   }
 }
 
