@@ -18,7 +18,8 @@ const char* stageText(DecidingStage stage) {
       return "Bewertung: kein Kandidat war sicher, gespielt wird der mit der kürzesten Widerlegung.";
     case DecidingStage::random: return "Zufallszug: ein freier Punkt mit mehr als drei Freiheiten.";
     case DecidingStage::pass: return "Passen: keine Stufe hat einen Zug gefunden.";
-    case DecidingStage::search: return "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.";
+    case DecidingStage::search:
+      return "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.";
   }
   return "";
 }
@@ -47,7 +48,8 @@ std::string readingText(const MoveReasons& r, std::uint8_t c) {
   switch (r.outcome) {
     case ReadingOutcome::win: return text + "Ergebnis: " + colourName(c) + " gewinnt, bewiesen.\n";
     case ReadingOutcome::loss:
-      return text + "Ergebnis: " + colourName(c) + " verliert, bewiesen; gespielt wird, was am längsten hält.\n";
+      return text + "Ergebnis: " + colourName(c) +
+             " verliert, bewiesen; gespielt wird, was am längsten hält.\n";
     case ReadingOutcome::draw: return text + "Ergebnis: unentschieden, bewiesen.\n";
     case ReadingOutcome::estimate: break;
   }

@@ -1,7 +1,6 @@
 #include "player/choose_move.h"
 
 #include "board/neighbours.h"
-
 #include "player/evaluation.h"
 #include "player/ladder.h"
 #include "player/random.h"
@@ -35,6 +34,7 @@ stone randomMove(const board& b, std::uint8_t c) {
   }
   return stone(colour::empty);
 }
+
 // The groups next to the move that it decides about: the opponent's that a
 // capture takes or a ladder's first atari chases, the own ones in atari that
 // an escape saves. Each once, in neighbour order; only the board is read.

@@ -51,7 +51,7 @@ struct CandidateCheck {
 struct TacticalGroup {
   stone first;
   int stones = 0;
-  int liberties = 0;              // after the move; 0 for a group taken
+  int liberties = 0;                 // after the move; 0 for a group taken
   stone lastLiberty{colour::empty};  // a group in atari after the move: where it may go
 };
 

@@ -335,9 +335,9 @@ void CKavantoApp::updatePanels() {
     if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
   }
   const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
-  frame_->setReasons(!last ? QStringLiteral("Noch kein Computerzug.")
-                           : QString::fromStdString(reasonsText(last->reasons, last->colour,
-                                                                doc_->boardSize)));
+  frame_->setReasons(
+      !last ? QStringLiteral("Noch kein Computerzug.")
+            : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame) {
     const std::vector<stone>& moves = doc_->currentGame->moves();

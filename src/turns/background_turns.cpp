@@ -96,9 +96,8 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
   // the game refuses becomes a pass, which these reasons do not explain.
   // Moves of another game or taken back are forgotten.
   const int moves = doc.currentGame ? doc.currentGame->nmoves() : 0;
-  std::erase_if(explained_, [&](const Explained& e) {
-    return e.game != doc.games() || e.moves > moves;
-  });
+  std::erase_if(explained_,
+                [&](const Explained& e) { return e.game != doc.games() || e.moves > moves; });
   explained_.push_back({std::move(answer.reasons), request.colour, doc.games(), moves + 1, chosen});
   applyComputerMove(doc, request, chosen);
   g_computerMoving = 0;

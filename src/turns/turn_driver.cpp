@@ -139,8 +139,9 @@ bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
 stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons) {
   if (request.searchStart) {
     SearchResult details;
-    const stone move = meisterMove(*request.searchStart, request.colour, request.settings,
-                                   [](const stone&) { return true; }, &details);
+    const stone move = meisterMove(
+        *request.searchStart, request.colour, request.settings, [](const stone&) { return true; },
+        &details);
     if (reasons) *reasons = searchReasons(move, details);
     return move;
   }

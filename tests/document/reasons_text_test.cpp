@@ -217,8 +217,11 @@ TEST(ReasonsText, Search) {
   const struct {
     std::uint64_t positions;
     const char* text;
-  } counts[] = {{1, "1 Stellung"}, {999, "999 Stellungen"}, {1000, "1.000 Stellungen"},
-                {255488, "255.488 Stellungen"}, {1234567, "1.234.567 Stellungen"}};
+  } counts[] = {{1, "1 Stellung"},
+                {999, "999 Stellungen"},
+                {1000, "1.000 Stellungen"},
+                {255488, "255.488 Stellungen"},
+                {1234567, "1.234.567 Stellungen"}};
   for (const auto& c : counts) {
     MoveReasons r;
     r.stage = DecidingStage::search;

@@ -69,7 +69,8 @@ class GameStatusTest : public QObject, WindowFixture {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QLabel* shown = frame()->gameStatus();
     QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(status()),
-             qPrintable(QString("%1 of %2 pixels").arg(shown->contentsRect().width())
+             qPrintable(QString("%1 of %2 pixels")
+                            .arg(shown->contentsRect().width())
                             .arg(shown->fontMetrics().horizontalAdvance(status()))));
   }
 
@@ -217,7 +218,8 @@ class GameStatusTest : public QObject, WindowFixture {
     auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
     click(4, 6);
     QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
-    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: "), qPrintable(reasons->toPlainText()));
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: "),
+             qPrintable(reasons->toPlainText()));
     if (command == cmd::fileOpen)
       key(Qt::Key_O);
     else
@@ -248,12 +250,15 @@ class GameStatusTest : public QObject, WindowFixture {
   void partieverlaufNamesWhoPassed_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("1, black begins") << int(cmd::startPosition1)
-                                     << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
-    QTest::newRow("2, white begins") << int(cmd::startPosition2)
-                                     << QStringList({"1. Weiß passt", "2. Schwarz A1", "3. Weiß passt"});
-    QTest::newRow("3, black begins") << int(cmd::startPosition3)
-                                     << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+    QTest::newRow("1, black begins")
+        << int(cmd::startPosition1)
+        << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+    QTest::newRow("2, white begins")
+        << int(cmd::startPosition2)
+        << QStringList({"1. Weiß passt", "2. Schwarz A1", "3. Weiß passt"});
+    QTest::newRow("3, black begins")
+        << int(cmd::startPosition3)
+        << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
   }
   void partieverlaufNamesWhoPassed() {
     QFETCH(int, position);
