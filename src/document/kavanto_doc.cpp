@@ -124,6 +124,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   }
   SetModifiedFlag(false);
   ++changes_;
+  ++games_;
   UpdateAllViews(nullptr, hintAll);
 }
 
@@ -146,6 +147,7 @@ void CKavantoDoc::NewGame() {
   // Nothing played yet: nothing to lose.
   SetModifiedFlag(false);
   ++changes_;
+  ++games_;
   UpdateAllViews(nullptr, hintAll);
 }
 

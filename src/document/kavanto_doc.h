@@ -108,6 +108,8 @@ class CKavantoDoc : public CDocument {
   // Counts every change of the game: a new game, a move, an undo, a file
   // opened. Equal counts mean the same game in the same position.
   std::uint64_t changes() const { return changes_; }
+  // Counts the games the document has held: a new game, a file opened.
+  std::uint64_t games() const { return games_; }
 
   // Before the game is replaced (a new game, a file opened) or the window
   // closes: a game changed since it was last saved or opened asks
@@ -128,6 +130,7 @@ class CKavantoDoc : public CDocument {
   CommandTable commands_;
   SettingsUse settingsUse_;
   std::uint64_t changes_ = 0;
+  std::uint64_t games_ = 0;
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

@@ -2,6 +2,8 @@
 
 #include "document/status_text.h"
 
+#include <cstdio>
+
 namespace {
 
 std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
@@ -16,6 +18,8 @@ const char* stageText(DecidingStage stage) {
       return "Bewertung: kein Kandidat war sicher, gespielt wird der mit der kürzesten Widerlegung.";
     case DecidingStage::random: return "Zufallszug: ein freier Punkt mit mehr als drei Freiheiten.";
     case DecidingStage::pass: return "Passen: keine Stufe hat einen Zug gefunden.";
+    case DecidingStage::search:
+      return "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.";
   }
   return "";
 }
@@ -30,6 +34,33 @@ const char* verdictText(CandidateCheck::Verdict v) {
   return "";
 }
 
+// A count as German text writes it: "255.488".
+std::string grouped(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), 1, '.');
+  return digits;
+}
+
+// What the reading found, from the mover's view.
+std::string readingText(const MoveReasons& r, std::uint8_t c) {
+  std::string text = "Gelesen: Tiefe " + std::to_string(r.depth) + ", " + grouped(r.positions) +
+                     (r.positions == 1 ? " Stellung.\n" : " Stellungen.\n");
+  switch (r.outcome) {
+    case ReadingOutcome::win: return text + "Ergebnis: " + colourName(c) + " gewinnt, bewiesen.\n";
+    case ReadingOutcome::loss:
+      return text + "Ergebnis: " + colourName(c) +
+             " verliert, bewiesen; gespielt wird, was am längsten hält.\n";
+    case ReadingOutcome::draw: return text + "Ergebnis: unentschieden, bewiesen.\n";
+    case ReadingOutcome::estimate: break;
+  }
+  // 100 to a unit of the weighted sum, shown as the sum itself.
+  const int magnitude = r.score < 0 ? -r.score : r.score;
+  char units[32];
+  std::snprintf(units, sizeof units, "%c%d,%02d", r.score < 0 ? '-' : '+', magnitude / 100,
+                magnitude % 100);
+  return text + "Bewertung aus der Sicht von " + colourName(c) + ": " + units + " (geschätzt).\n";
+}
+
 }  // namespace
 
 std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
@@ -38,6 +69,19 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   text += "\n";
   text += stageText(r.stage);
   text += "\n";
+  if (r.stage == DecidingStage::search) return text + readingText(r, c);
+  for (const TacticalGroup& g : r.decided) {
+    const std::string group = pointName(g.first.x, g.first.y, n) + " (" + std::to_string(g.stones) +
+                              (g.stones == 1 ? " Stein)" : " Steine)");
+    if (r.stage == DecidingStage::capture)
+      text += "Geschlagen wird die gegnerische Gruppe bei " + group + ".\n";
+    else if (r.stage == DecidingStage::escape)
+      text += "Gerettet wird die eigene Gruppe bei " + group + ", danach mit " +
+              std::to_string(g.liberties) + (g.liberties == 1 ? " Freiheit.\n" : " Freiheiten.\n");
+    else
+      text += "Ins Atari kommt die gegnerische Gruppe bei " + group + ", ihr bleibt " +
+              pointName(g.lastLiberty.x, g.lastLiberty.y, n) + ".\n";
+  }
   if (!r.evaluated) return text;
 
   text += "\nGruppen:\n";

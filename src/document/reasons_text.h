@@ -8,7 +8,9 @@
 // The "Begründung" panel's text for the computer's move of `colour` on a
 // board of `boardSize`: the stage that decided, the point played, and for
 // the evaluation the groups, the target and the candidates in rank order
-// with why each one skipped was unsafe. Points as pointName gives them.
+// with why each one skipped was unsafe; for the searching level how deep
+// and how many positions it read and what that proved or estimated. Points
+// as pointName gives them.
 std::string reasonsText(const MoveReasons& reasons, std::uint8_t colour, int boardSize);
 
 // One line of the "Partieverlauf" list: "12. Schwarz C3" or "13. Weiß passt".

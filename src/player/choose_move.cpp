@@ -1,5 +1,6 @@
 #include "player/choose_move.h"
 
+#include "board/neighbours.h"
 #include "player/evaluation.h"
 #include "player/ladder.h"
 #include "player/random.h"
@@ -32,6 +33,32 @@ stone randomMove(const board& b, std::uint8_t c) {
     if (trial.liberties(trial.group(x, y)).count() > 3) return stone(c, x, y);
   }
   return stone(colour::empty);
+}
+
+// The groups next to the move that it decides about: the opponent's that a
+// capture takes or a ladder's first atari chases, the own ones in atari that
+// an escape saves. Each once, in neighbour order; only the board is read.
+std::vector<TacticalGroup> decidedGroups(const board& b, const stone& move, DecidingStage stage) {
+  std::vector<TacticalGroup> found;
+  if (move.nopoint()) return found;
+  const std::uint8_t owner = stage == DecidingStage::escape ? move.colour : opponent(move.colour);
+  const board after = b.place(move);
+  stones seen;
+  for (const NeighbourOffset& d : neighbourOffsets) {
+    const int x = move.x + d.dx, y = move.y + d.dy;
+    if (!b.onBoard(x, y) || b.at(x, y) != owner || seen.contains(x, y)) continue;
+    const stones group = b.group(x, y);
+    seen.merge(group);
+    const int before = b.liberties(group).count();
+    const stones libertiesAfter =
+        after.at(x, y) == owner ? after.liberties(after.group(x, y)) : stones();
+    const bool decides = stage == DecidingStage::ladder ? libertiesAfter.count() == 1 : before == 1;
+    if (!decides) continue;
+    TacticalGroup g{stone(owner, x, y), group.count(), libertiesAfter.count()};
+    if (libertiesAfter.count() == 1) g.lastLiberty = libertiesAfter[0];
+    found.push_back(g);
+  }
+  return found;
 }
 }  // namespace
 
@@ -84,5 +111,9 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   }
   if (move.nopoint()) why.stage = DecidingStage::pass;
   why.played = move;
+  // Only when asked: the plain choice reads no more of the board than before.
+  if (reasons && (why.stage == DecidingStage::capture || why.stage == DecidingStage::escape ||
+                  why.stage == DecidingStage::ladder))
+    why.decided = decidedGroups(b, move, why.stage);
   return move;
 }

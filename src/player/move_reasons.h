@@ -17,7 +17,11 @@ enum class DecidingStage {
   fallback,    // no candidate was safe: the one with the shortest refutation
   random,      // a random point with more than three liberties
   pass,        // nothing found
+  search,      // the searching level read the game ahead
 };
+
+// What the searching level's reading found about the position it moved in.
+enum class ReadingOutcome { estimate, win, loss, draw };
 
 // One evaluated group: its first stone, its size and figures.
 struct GroupFigures {
@@ -42,9 +46,20 @@ struct CandidateCheck {
   Verdict verdict = safe;
 };
 
+// A group next to the move that a capture takes, an escape saves or a
+// ladder's first atari chases, named by its stone next to the move.
+struct TacticalGroup {
+  stone first;
+  int stones = 0;
+  int liberties = 0;                 // after the move; 0 for a group taken
+  stone lastLiberty{colour::empty};  // a group in atari after the move: where it may go
+};
+
 struct MoveReasons {
   DecidingStage stage = DecidingStage::pass;
   stone played{colour::empty};  // the point the choice returned
+  // Capture, escape and ladder stages: the groups the move decides about.
+  std::vector<TacticalGroup> decided;
   // Evaluation stage only.
   bool evaluated = false;
   std::vector<GroupFigures> groups;  // own groups first, each side in collection order
@@ -52,4 +67,11 @@ struct MoveReasons {
   bool targetOwn = false;            // the target group is ours (defence), else the opponent's
   stone target{colour::empty};       // the target group's first stone, x 0 when none
   std::vector<CandidateCheck> candidates;  // ranked order, up to and including the one played
+  // Search stage only: the deepest iteration completed, the positions read,
+  // the score from the mover's view (100 per unit of the weighted sum), and
+  // whether it is proven.
+  int depth = 0;
+  std::uint64_t positions = 0;
+  int score = 0;
+  ReadingOutcome outcome = ReadingOutcome::estimate;
 };

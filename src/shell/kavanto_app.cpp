@@ -268,7 +268,9 @@ void CKavantoApp::ExitInstance() {
   if (frame_ && settings_ && !printing_) {
     settings_->setValue(QLatin1String(geometryKey), frame_->saveGeometry());
     settings_->setValue(QLatin1String(stateKey), frame_->saveState());
-    settings_->setValue(QLatin1String(statusBarKey), frame_->statusBar()->isVisible());
+    // Closed, the window is hidden by now and with it every bar: what counts
+    // is whether the bar itself was hidden.
+    settings_->setValue(QLatin1String(statusBarKey), !frame_->statusBar()->isHidden());
   }
   delete frame_.data();
   if (doc_) {
@@ -332,12 +334,10 @@ void CKavantoApp::updatePanels() {
     const int missing = view_->widthForPanels() - view_->width();
     if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
   }
-  const BackgroundTurns& turns = view_->turns();
-  frame_->setReasons(turns.lastReasonsColour() == 0
-                         ? QStringLiteral("Noch kein Computerzug.")
-                         : QString::fromStdString(reasonsText(turns.lastReasons(),
-                                                              turns.lastReasonsColour(),
-                                                              doc_->boardSize)));
+  const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
+  frame_->setReasons(
+      !last ? QStringLiteral("Noch kein Computerzug.")
+            : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame) {
     const std::vector<stone>& moves = doc_->currentGame->moves();

@@ -189,6 +189,9 @@ bool CMainFrame::buildStatusBar() {
   bar->setObjectName(QStringLiteral("statusbar %1").arg(int(cmd::viewStatusBar)));
   message_ = new QLabel(resourceString(cmd::idleMessage), bar);
   message_->setObjectName(QStringLiteral("message"));
+  // A long prompt gives way to the game's state beside it, so that the
+  // state is never cut off.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(message_, 1);
   gameStatus_ = new QLabel(bar);
   gameStatus_->setObjectName(QStringLiteral("game status"));

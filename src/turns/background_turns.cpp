@@ -92,9 +92,25 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
   }
   // The pass box keeps g_computerMoving set while it is open, as before.
   setCursor(CursorShape::arrow);
-  lastReasons_ = std::move(answer.reasons);
-  lastReasonsColour_ = request.colour;
+  // Before the move is played: the views it updates show its reasons. A move
+  // the game refuses becomes a pass, which these reasons do not explain.
+  // Moves of another game or taken back are forgotten.
+  const int moves = doc.currentGame ? doc.currentGame->nmoves() : 0;
+  std::erase_if(explained_,
+                [&](const Explained& e) { return e.game != doc.games() || e.moves > moves; });
+  explained_.push_back({std::move(answer.reasons), request.colour, doc.games(), moves + 1, chosen});
   applyComputerMove(doc, request, chosen);
   g_computerMoving = 0;
   afterComputerTurn(doc);
+}
+
+const BackgroundTurns::Explained* BackgroundTurns::reasonsOnBoard(const CKavantoDoc& doc) const {
+  if (!doc.currentGame) return nullptr;
+  const std::vector<stone>& moves = doc.currentGame->moves();
+  for (auto e = explained_.rbegin(); e != explained_.rend(); ++e) {
+    if (e->game != doc.games() || e->moves < 1 || e->moves > int(moves.size())) continue;
+    const stone& there = moves[std::size_t(e->moves) - 1];
+    if (there.x == e->move.x && there.y == e->move.y) return &*e;
+  }
+  return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "player/choose_move.h"
 #include "player/computer_move.h"
@@ -46,10 +47,17 @@ class BackgroundTurns {
   bool thinking() const { return pending_.has_value(); }
   // Replaces the move choice from the next move on (tests; another player).
   void setChooser(MoveChooser choose);
-  // Why the computer's last move played was chosen, and its colour; stage
-  // pass with colour empty before the first.
-  const MoveReasons& lastReasons() const { return lastReasons_; }
-  std::uint8_t lastReasonsColour() const { return lastReasonsColour_; }
+  // Why a computer move of the game was chosen, its colour, and where it went.
+  struct Explained {
+    MoveReasons reasons;
+    std::uint8_t colour = 0;
+    std::uint64_t game = 0;  // CKavantoDoc::games() when played
+    int moves = 0;           // the game's moves with it
+    stone move{colour::empty};
+  };
+  // The last computer move still on the board of the document's game (not
+  // taken back, not of a game replaced since), or null.
+  const Explained* reasonsOnBoard(const CKavantoDoc& doc) const;
 
  private:
   struct Answer {
@@ -65,6 +73,6 @@ class BackgroundTurns {
   std::function<void()> ready_;
   ExplainedChooser choose_;
   std::optional<Pending> pending_;
-  MoveReasons lastReasons_;
-  std::uint8_t lastReasonsColour_ = 0;
+  // The computer's moves of the current game, oldest first.
+  std::vector<Explained> explained_;
 };

@@ -91,6 +91,23 @@ PlayerSettings settingsOf(const CKavantoDoc& doc, std::uint8_t colour) {
   }
   return settings;
 }
+
+// The searching level's move explained: what its reading found.
+MoveReasons searchReasons(const stone& move, const SearchResult& details) {
+  MoveReasons why;
+  why.stage = DecidingStage::search;
+  why.played = move;
+  why.depth = details.depth;
+  why.positions = details.nodes;
+  why.score = details.score;
+  switch (details.proof) {
+    case Proof::win: why.outcome = ReadingOutcome::win; break;
+    case Proof::loss: why.outcome = ReadingOutcome::loss; break;
+    case Proof::draw: why.outcome = ReadingOutcome::draw; break;
+    case Proof::unknown: why.outcome = ReadingOutcome::estimate; break;
+  }
+  return why;
+}
 }  // namespace
 
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
@@ -120,9 +137,14 @@ bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
 }
 
 stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons) {
-  if (request.searchStart)
-    return meisterMove(*request.searchStart, request.colour, request.settings,
-                       [](const stone&) { return true; });
+  if (request.searchStart) {
+    SearchResult details;
+    const stone move = meisterMove(
+        *request.searchStart, request.colour, request.settings, [](const stone&) { return true; },
+        &details);
+    if (reasons) *reasons = searchReasons(move, details);
+    return move;
+  }
   board scratch = request.position;
   return choose(scratch, request.colour, request.settings, reasons);
 }

@@ -72,7 +72,8 @@ TEST(ReasonsText, Capture) {
   EXPECT_EQ(played, stone(colour::black, 3, 2));
   EXPECT_EQ(reasonsText(r, colour::black, 9),
             "Computerzug von Schwarz: C8\n"
-            "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n");
+            "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n"
+            "Geschlagen wird die gegnerische Gruppe bei B8 (1 Stein).\n");
 }
 
 TEST(ReasonsText, Ladder) {
@@ -91,7 +92,50 @@ TEST(ReasonsText, Ladder) {
   EXPECT_EQ(played, stone(colour::black, 4, 3));
   EXPECT_EQ(reasonsText(r, colour::black, 7),
             "Computerzug von Schwarz: D5\n"
-            "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n");
+            "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n"
+            "Ins Atari kommt die gegnerische Gruppe bei C5 (1 Stein), ihr bleibt C4.\n");
+}
+
+// Every group the move decides about is named: two taken at once, an own
+// group saved.
+TEST(ReasonsText, TheGroupsACaptureOrAnEscapeDecides) {
+  const struct {
+    const char* what;
+    const char* position;
+    DecidingStage stage;
+    const char* text;
+  } cases[] = {
+      {"two groups taken", R"(
+        ..X..
+        .XOX.
+        XO...
+        .X...
+        .....
+      )",
+       DecidingStage::capture,
+       "Computerzug von Schwarz: C3\n"
+       "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.\n"
+       "Geschlagen wird die gegnerische Gruppe bei B3 (1 Stein).\n"
+       "Geschlagen wird die gegnerische Gruppe bei C4 (1 Stein).\n"},
+      {"an escape", R"(
+        XO...
+        .....
+        .....
+        .....
+        .....
+      )",
+       DecidingStage::escape,
+       "Computerzug von Schwarz: A4\n"
+       "Flucht: eine eigene Gruppe hat nur eine Freiheit.\n"
+       "Gerettet wird die eigene Gruppe bei A5 (1 Stein), danach mit 2 Freiheiten.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stone played;
+    const MoveReasons r = explain(fromAscii(c.position), colour::black, 0, played);
+    EXPECT_EQ(r.stage, c.stage);
+    EXPECT_EQ(reasonsText(r, colour::black, 5), c.text);
+  }
 }
 
 // Evaluation moves whose first candidate was unsafe, found in games the
@@ -137,6 +181,55 @@ TEST(ReasonsText, EvaluationMoveWhoseFirstCandidateWasUnsafe) {
     setTraceEnabled(true);
   }
   EXPECT_GT(found, 0);
+}
+
+// The searching level says how far it read and what that proved or
+// estimated, from the mover's view.
+TEST(ReasonsText, Search) {
+  const struct {
+    ReadingOutcome outcome;
+    int score;
+    const char* last;
+  } cases[] = {
+      {ReadingOutcome::estimate, 135, "Bewertung aus der Sicht von Weiß: +1,35 (geschätzt).\n"},
+      {ReadingOutcome::estimate, -7, "Bewertung aus der Sicht von Weiß: -0,07 (geschätzt).\n"},
+      {ReadingOutcome::estimate, 0, "Bewertung aus der Sicht von Weiß: +0,00 (geschätzt).\n"},
+      {ReadingOutcome::win, 999995, "Ergebnis: Weiß gewinnt, bewiesen.\n"},
+      {ReadingOutcome::loss, -999990,
+       "Ergebnis: Weiß verliert, bewiesen; gespielt wird, was am längsten hält.\n"},
+      {ReadingOutcome::draw, 0, "Ergebnis: unentschieden, bewiesen.\n"},
+  };
+  for (const auto& c : cases) {
+    MoveReasons r;
+    r.stage = DecidingStage::search;
+    r.played = stone(colour::white, 3, 8);
+    r.depth = 6;
+    r.positions = 24817;
+    r.score = c.score;
+    r.outcome = c.outcome;
+    EXPECT_EQ(reasonsText(r, colour::white, 10),
+              std::string("Computerzug von Weiß: C3\n"
+                          "Vorausberechnung: der Zug mit der besten gelesenen Fortsetzung.\n"
+                          "Gelesen: Tiefe 6, 24.817 Stellungen.\n") +
+                  c.last);
+  }
+  // Counts in German, in groups of three.
+  const struct {
+    std::uint64_t positions;
+    const char* text;
+  } counts[] = {{1, "1 Stellung"},
+                {999, "999 Stellungen"},
+                {1000, "1.000 Stellungen"},
+                {255488, "255.488 Stellungen"},
+                {1234567, "1.234.567 Stellungen"}};
+  for (const auto& c : counts) {
+    MoveReasons r;
+    r.stage = DecidingStage::search;
+    r.positions = c.positions;
+    EXPECT_NE(reasonsText(r, colour::black, 9).find(std::string(", ") + c.text + ".\n"),
+              std::string::npos)
+        << c.text;
+  }
 }
 
 TEST(MoveListLine, MovesAndPasses) {

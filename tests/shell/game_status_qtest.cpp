@@ -52,6 +52,28 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(status(), QString("Schwarz hat gewonnen (Zug 3)"));
   }
 
+  // At the default size a long prompt in the message pane (a button under
+  // the pointer) leaves the game's state whole: the prompt gives way.
+  void aLongPromptLeavesTheStatusWhole() {
+    BoxAnswerer answers;
+    answers.answers = {"Aufgeben"};
+    newHumanGame(cmd::humanVsComputer);
+    menuCommand(cmd::resign);
+    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+    QWidget* info = frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::appAbout));
+    QVERIFY(info);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(info, &enter);
+    QCOMPARE(frame()->messagePane()->text(), QString("Zeigt Name und Version des Programms an."));
+    // The status bar lays itself out again once its request is delivered.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLabel* shown = frame()->gameStatus();
+    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(status()),
+             qPrintable(QString("%1 of %2 pixels")
+                            .arg(shown->contentsRect().width())
+                            .arg(shown->fontMetrics().horizontalAdvance(status()))));
+  }
+
   // A lone stone without liberties: the click is refused, and the status
   // bar says why and where.
   void aRefusedSuicideSaysSo() {
@@ -136,9 +158,20 @@ class GameStatusTest : public QObject, WindowFixture {
   }
 
   // Both panels hidden at first, shown from the Ansicht menu, following the
-  // game: the computer's reasons name the point it played, the list every
-  // move, and an undo takes the list back.
+  // game: the computer's reasons name the point it played and the stage
+  // that chose it, the list every move, and an undo takes the list back. The
+  // searching level explains itself too.
+  void begruendungAndPartieverlauf_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("stage");  // the second line, or its start
+    QTest::newRow("Sehr einfach") << int(cmd::levelVeryEasy) << "";
+    QTest::newRow("Meister") << int(cmd::levelMaster) << "Vorausberechnung: ";
+  }
   void begruendungAndPartieverlauf() {
+    QFETCH(int, level);
+    QFETCH(QString, stage);
+    menuCommand(level);
+    QVERIFY(frame()->executeCommand(cmd::thinkTime100));  // in a submenu
     QVERIFY(!frame()->reasonsPanel()->isVisible());
     QVERIFY(!frame()->moveListPanel()->isVisible());
     menuCommand(cmd::viewReasons);
@@ -154,13 +187,92 @@ class GameStatusTest : public QObject, WindowFixture {
     const stone reply = doc().lastMove;
     const QString letters = "ABCDEFGHJK";
     const QString name = QString("%1%2").arg(letters[reply.x - 1]).arg(11 - reply.y);
-    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n"),
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: " + name + "\n" + stage),
              qPrintable(reasons->toPlainText()));
+    QVERIFY2(!reasons->toPlainText().contains("Passen"), qPrintable(reasons->toPlainText()));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QString("1. Schwarz D5"));
     QCOMPARE(list->item(1)->text(), "2. Weiß " + name);
     key(Qt::Key_Z);
     QCOMPARE(list->count(), 0);
+  }
+
+  // The reasons belong to a computer move still on the board: a new game,
+  // a file opened or an undo of that move takes them away.
+  void begruendungGoesWithItsMove_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Neues Spiel") << int(cmd::newGame);
+    QTest::newRow("Zug zurücknehmen") << int(cmd::undoMove);
+    QTest::newRow("Öffnen") << int(cmd::fileOpen);
+  }
+  void begruendungGoesWithItsMove() {
+    QFETCH(int, command);
+    BoxAnswerer answers;
+    const QString other = home_.filePath("andere.sgf");
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    click(2, 2);
+    QVERIFY(app_->SaveDocumentFile(other));
+    answers.fileName = other;
+    newHumanGame(cmd::humanVsComputer);
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    QVERIFY2(reasons->toPlainText().startsWith("Computerzug von Weiß: "),
+             qPrintable(reasons->toPlainText()));
+    if (command == cmd::fileOpen)
+      key(Qt::Key_O);
+    else
+      menuCommand(command);
+    QVERIFY(doc().currentGame->nmoves() < 6);
+    QCOMPARE(reasons->toPlainText(), QString("Noch kein Computerzug."));
+  }
+
+  // Taking back the computer's second move shows the reasons of its first
+  // again, which is still on the board.
+  void begruendungAfterAnUndoIsOfTheMoveBefore() {
+    newHumanGame(cmd::humanVsComputer);
+    auto* reasons = frame()->reasonsPanel()->findChild<QPlainTextEdit*>();
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    const QString first = reasons->toPlainText();
+    QVERIFY2(first.startsWith("Computerzug von Weiß: "), qPrintable(first));
+    click(doc().currentGame->current().at(1, 10) == colour::empty ? 1 : 2, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 8, slow);
+    QVERIFY(reasons->toPlainText() != first);
+    key(Qt::Key_Z);
+    QCOMPARE(doc().currentGame->nmoves(), 6);
+    QCOMPARE(reasons->toPlainText(), first);
+  }
+
+  // A pass has no colour in the game; the list names the side that passed,
+  // whichever side each start position lets begin.
+  void partieverlaufNamesWhoPassed_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("1, black begins")
+        << int(cmd::startPosition1)
+        << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+    QTest::newRow("2, white begins")
+        << int(cmd::startPosition2)
+        << QStringList({"1. Weiß passt", "2. Schwarz A1", "3. Weiß passt"});
+    QTest::newRow("3, black begins")
+        << int(cmd::startPosition3)
+        << QStringList({"1. Schwarz passt", "2. Weiß A1", "3. Schwarz passt"});
+  }
+  void partieverlaufNamesWhoPassed() {
+    QFETCH(int, position);
+    QFETCH(QStringList, lines);
+    menuCommand(position);
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    key(Qt::Key_P);
+    click(1, doc().boardSize);
+    key(Qt::Key_P);
+    auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    QCOMPARE(shown, lines);
   }
 
   // Size, position, bars and panels as the player left them.
@@ -178,6 +290,21 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(frame()->moveListPanel()->isVisible());
     QVERIFY(!frame()->reasonsPanel()->isVisible());
     QVERIFY(view()->minimumSize().width() >= 300);
+  }
+
+  // Closed as a player closes it, the window is hidden before it goes: the
+  // bars and panels it showed still come back shown, the hidden ones hidden.
+  void theBarsComeBackAfterTheWindowWasClosed() {
+    menuCommand(cmd::viewReasons);
+    frame()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!app_->frame(), slow);
+    app_.reset();
+    start();
+    QVERIFY(frame()->statusBar()->isVisible());
+    QVERIFY(frame()->gameStatus()->isVisible());
+    QVERIFY(frame()->toolBar()->isVisible());
+    QVERIFY(frame()->reasonsPanel()->isVisible());
+    QVERIFY(!frame()->moveListPanel()->isVisible());
   }
 
   // Training at the default size: the window grows until both panels fit,

@@ -314,6 +314,39 @@ class ViewRender : public QObject {
     }
   }
 
+  // The coefficient the last training step changed is drawn in red, in
+  // black's panel (the set the step changes), and nothing else is.
+  void changedCoefficientInRed_data() {
+    QTest::addColumn<int>("changed");
+    QTest::newRow("none yet") << -1;
+    QTest::newRow("collibsmin") << 0;
+    QTest::newRow("colctrl") << 4;
+    QTest::newRow("oppweak") << 11;
+  }
+  void changedCoefficientInRed() {
+    QFETCH(int, changed);
+    Table t;
+    t.doc.training = true;
+    const int before = g_trainingTally.changed;
+    g_trainingTally.changed = changed;
+    const QImage panel = render(t.view);
+    g_trainingTally.changed = before;
+    // The rows are 20 pixels apart below the heading, 30 below the top line.
+    const int top = t.view.originY() + 30;
+    const int blackLeft = t.view.originX() + 9 * t.view.spacing();
+    int reds = 0;
+    for (int y = 0; y < panel.height(); ++y)
+      for (int x = 0; x < panel.width(); ++x) {
+        const QColor c = panel.pixelColor(x, y);
+        if (c.red() - c.green() <= 100) continue;
+        ++reds;
+        QVERIFY2(x >= blackLeft, qPrintable(QString("red at %1,%2").arg(x).arg(y)));
+        QVERIFY2(y >= top + 20 * (changed + 1) && y < top + 20 * (changed + 2),
+                 qPrintable(QString("red at %1,%2").arg(x).arg(y)));
+      }
+    QCOMPARE(reds > 0, changed >= 0);
+  }
+
   void coefficientText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
