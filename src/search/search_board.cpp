@@ -127,7 +127,7 @@ int SearchBoard::countLiberties(Point head) const {
     for (int i = 0; i < 4; ++i) {
       const Point r = neighbour(q, i);
       // Marking a stone too costs nothing and spares a branch on the colour.
-      count += (s_[r] == colour::empty) & (mark_[r] != epoch_);
+      count += int(s_[r] == colour::empty) & int(mark_[r] != epoch_);
       mark_[r] = epoch_;
     }
     q = s_[nextBase_ + q];
@@ -220,8 +220,8 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
     id[i] = stringOf(r);
     key[i] = c[i] << 16 | id[i];
   }
-  const int first[4] = {1, key[1] != key[0], (key[2] != key[0]) & (key[2] != key[1]),
-                        (key[3] != key[0]) & (key[3] != key[1]) & (key[3] != key[2])};
+  const int first[4] = {1, key[1] != key[0], int(key[2] != key[0]) & int(key[2] != key[1]),
+                        int(key[3] != key[0]) & int(key[3] != key[1]) & int(key[3] != key[2])};
   const int other = own ^ (colour::black ^ colour::white);
   Point ownStrings[4];
   int nown = 0;
@@ -282,7 +282,7 @@ void SearchBoard::placeStone(Point p, std::uint8_t own) {
 #pragma GCC unroll 4
     for (int j = 0; j < 4; ++j) {
       const Point r = neighbour(q, j);
-      touched |= (r != p) & (s_[r] == own) & (stringOf(r) == root);
+      touched |= int(r != p) & int(s_[r] == own) & int(stringOf(r) == root);
     }
     libs += !touched;
   }
