@@ -100,7 +100,9 @@ GtpEngine::GtpEngine(MoveChooser choose, options settings)
   registerSearchCommands();
 }
 
-void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, 3); }
+void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, meisterLevel); }
+
+int GtpEngine::startingLevel() const { return std::clamp(settings_.level, 0, meisterLevel); }
 
 void GtpEngine::registerCommand(std::string name, handler h) {
   for (auto& [known, existing] : commands_)
