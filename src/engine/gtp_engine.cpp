@@ -74,6 +74,7 @@ std::string refusal(Verdict v, const Referee& game) {
     case Verdict::offBoard: text += ": off the board"; break;
     case Verdict::occupied: text += ": point is occupied"; break;
     case Verdict::repetition: text += ": repeats an earlier position"; break;
+    case Verdict::suicide: text += ": suicide"; break;
     case Verdict::over:
     case Verdict::ok: break;
   }
