@@ -74,6 +74,7 @@ std::string refusal(Verdict v, const Referee& game) {
     case Verdict::offBoard: text += ": off the board"; break;
     case Verdict::occupied: text += ": point is occupied"; break;
     case Verdict::repetition: text += ": repeats an earlier position"; break;
+    case Verdict::suicide: text += ": suicide"; break;
     case Verdict::over:
     case Verdict::ok: break;
   }
@@ -100,7 +101,9 @@ GtpEngine::GtpEngine(MoveChooser choose, options settings)
   registerSearchCommands();
 }
 
-void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, 3); }
+void GtpEngine::setLevel(int level) { level_ = std::clamp(level, 0, meisterLevel); }
+
+int GtpEngine::startingLevel() const { return std::clamp(settings_.level, 0, meisterLevel); }
 
 void GtpEngine::registerCommand(std::string name, handler h) {
   for (auto& [known, existing] : commands_)

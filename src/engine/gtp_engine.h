@@ -65,7 +65,9 @@ class GtpEngine {
   void setReferee(Referee game) { referee_ = std::move(game); }
   const std::string& version() const { return settings_.version; }
   int level() const { return level_; }
-  void setLevel(int level);  // 0..3
+  void setLevel(int level);  // 0..4
+  // The level given when the engine was made (the command line's --level).
+  int startingLevel() const;
   int thinkMs() const { return thinkMs_; }
   bool aggressive() const { return aggressive_; }
   const GtpClock& clock() const { return clock_; }

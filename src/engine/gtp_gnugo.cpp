@@ -58,7 +58,10 @@ GtpEngine::handler withColour(const char* name, Body body) {
 
 }  // namespace
 
-int levelForGnuGoLevel(int gnuGoLevel) { return std::clamp(gnuGoLevel, 0, 10) * 4 / 11; }
+int levelForGnuGoLevel(int gnuGoLevel, int started) {
+  const int level = std::clamp(gnuGoLevel, 0, 10) * 4 / 11;
+  return level == 3 && started == meisterLevel ? meisterLevel : level;
+}
 
 void registerGnuGoCommands(GtpEngine& engine) {
   engine.registerCommand("list_stones", withColour("list_stones", [&engine](std::uint8_t colour) {
@@ -71,7 +74,7 @@ void registerGnuGoCommands(GtpEngine& engine) {
   engine.registerCommand("level", [&engine](const GtpEngine::arguments& args) {
     const std::optional<int> level = args.size() == 1 ? wholeNumber<int>(args[0]) : std::nullopt;
     if (!level) return GtpReply::failure("syntax error: level takes a whole number");
-    engine.setLevel(levelForGnuGoLevel(*level));
+    engine.setLevel(levelForGnuGoLevel(*level, engine.startingLevel()));
     return GtpReply::success();
   });
   engine.registerCommand("estimate_score", [&engine](const GtpEngine::arguments& args) {

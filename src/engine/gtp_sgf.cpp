@@ -18,6 +18,7 @@ std::string reasonFor(Verdict v) {
     case Verdict::offBoard: return "is off the board";
     case Verdict::occupied: return "is not allowed, the point is occupied";
     case Verdict::repetition: return "is not allowed, it repeats an earlier position";
+    case Verdict::suicide: return "is not allowed, it is suicide";
     case Verdict::over: return "follows the end of the game";
     case Verdict::ok: break;
   }

@@ -22,6 +22,7 @@ const char* verdictText(Verdict v) {
     case Verdict::offBoard: return "off the board";
     case Verdict::occupied: return "point is occupied";
     case Verdict::repetition: return "repeats an earlier position";
+    case Verdict::suicide: return "suicide";
     case Verdict::over: return "game is over";
     case Verdict::ok: break;
   }

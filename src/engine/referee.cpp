@@ -107,9 +107,19 @@ Verdict Referee::playAfterEnd(const stone& move) {
     if (!late.after.onBoard(move.x, move.y)) return Verdict::offBoard;
     if (late.after.at(move.x, move.y) != colour::empty) return Verdict::occupied;
     late.after = late.after.place(late.move, &late.removed);
+    if (late.after.at(move.x, move.y) == colour::empty) return Verdict::suicide;
+    const board* before = boardBeforeLastMove();
+    if (before && late.after == *before) return Verdict::repetition;
   }
   lateMoves_.push_back(std::move(late));
   return Verdict::ok;
+}
+
+const board* Referee::boardBeforeLastMove() const {
+  if (lateMoves_.size() >= 2) return &lateMoves_[lateMoves_.size() - 2].after;
+  if (lateMoves_.size() == 1) return &game_->current();
+  const std::vector<board>& boards = game_->boards();
+  return boards.size() >= 2 ? &boards[boards.size() - 2] : nullptr;
 }
 
 std::vector<stone> Referee::movesAfterEnd() const {

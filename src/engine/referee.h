@@ -18,7 +18,7 @@ enum class Ending {
 };
 
 // Why a move was not recorded.
-enum class Verdict { ok, offBoard, occupied, repetition, over };
+enum class Verdict { ok, offBoard, occupied, repetition, suicide, over };
 
 // A first-capture game on a `game` record: moves of either colour in any
 // order (the colour played becomes the side that moved), the end at the first
@@ -64,9 +64,11 @@ class Referee {
   // reopening an ended game.
   bool undo();
 
-  // After the end: any free point on the board or a pass, with ordinary
-  // captures and no repetition rule, as a Go front end plays on. Verdict::over
-  // while the game still runs (use play then).
+  // After the end: a pass or a free point on the board, with ordinary captures,
+  // as a Go front end plays on and refuses what every Go front end refuses: a
+  // stone left without liberties (Verdict::suicide) and retaking a ko at once,
+  // which brings back the board before the other side's move
+  // (Verdict::repetition). Verdict::over while the game still runs (use play then).
   Verdict playAfterEnd(const stone& move);
   std::vector<stone> movesAfterEnd() const;
   // Stones of the other colour that `colour` removed, the end's and later ones.
@@ -81,6 +83,9 @@ class Referee {
  private:
   Referee(int size, int startPos);
   void record(const stone& move);
+  // The board before the newest move, moves after the end included; null
+  // before the first move.
+  const board* boardBeforeLastMove() const;
 
   struct LateMove {
     stone move;

@@ -112,6 +112,7 @@ TEST_P(FrontEndReplay, AnswersEveryCommandAsRecorded) {
 INSTANTIATE_TEST_SUITE_P(RecordedGames, FrontEndReplay,
                          testing::Values("quarry-9x9-handicap-clock.gtp", "kigo-9x9-handicap.gtp",
                                          "kigo-10x10.gtp", "quarry-10x10-free-handicap.gtp",
-                                         "qgo-9x9.gtp", "quarry-9x9-engine-black.gtp"));
+                                         "qgo-9x9.gtp", "quarry-9x9-engine-black.gtp",
+                                         "kigo-9x9-suicide-after-end.gtp"));
 
 }  // namespace

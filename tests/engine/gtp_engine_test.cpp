@@ -274,6 +274,35 @@ TEST(GtpEngineTest, MovesAfterTheEndFollowTheFrontEndsBoardAndKeepTheResult) {
   EXPECT_EQ(r.toMove(), colour::white);
 }
 
+TEST(GtpEngineTest, MovesAfterTheEndRefuseSuicideAndRetakingAKoAtOnce) {
+  // Kigo lets the engine judge the human's moves, as GNU Go does: after the
+  // end a stone that would remove itself and the immediate retaking of a ko
+  // were accepted, Kigo listed them and counted the suicide as white's prisoner.
+  // On 5 x 5 black B3, C4, C2 and white D4, D2, E3 make a ko at C3/D3; white
+  // D1 and E2 leave black no liberty at E1. Black D3 takes C3 and wins.
+  GtpEngine engine = scripted();
+  const std::string over = "the game is over: black won by the first capture at D3";
+  EXPECT_EQ(
+      talk(engine,
+           "boardsize 5\n"
+           "play b B3\nplay w D4\nplay b C4\nplay w D2\nplay b C2\nplay w E3\n"
+           "play w E2\nplay w D1\nplay w C3\nplay b D3\n"  // D3 takes C3: the end
+           "play w C3\n"                                    // retaking the ko at once
+           "play b E1\n"                                    // suicide
+           "play w A1\nplay b A5\nplay w C3\n"              // after a move elsewhere: takes D3
+           "play b D3\nplay b B1\nplay w A2\nplay b D3\n"    // at once no, later yes
+           "captures black\ncaptures white\nlist_stones black\nlist_stones white\n"),
+      "= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n= \n\n"
+      "? illegal move: repeats an earlier position: " + over + "\n\n"
+      "? illegal move: suicide: " + over + "\n\n"
+      "= \n\n= \n\n= \n\n"
+      "? illegal move: repeats an earlier position: " + over + "\n\n"
+      "= \n\n= \n\n= \n\n"
+      "= 2\n\n= 1\n\n= A5 C4 B3 D3 C2 B1\n\n= D4 E3 A2 D2 E2 A1 D1\n\n");
+  EXPECT_EQ(engine.referee().winner(), colour::black);
+  EXPECT_EQ(engine.referee().movesAfterEnd().size(), 6u);
+}
+
 TEST(GtpEngineTest, TwoPassesDrawAndFinalScoreSaysSo) {
   GtpEngine engine = scripted();
   EXPECT_EQ(

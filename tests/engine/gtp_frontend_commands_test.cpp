@@ -151,13 +151,37 @@ TEST(GtpFrontEndCommands, MoveBudgetFollowsTheClock) {
 }
 
 TEST(GtpFrontEndCommands, GnuGoLevelsMapOntoOurs) {
-  const std::pair<int, int> levels[] = {{-3, 0}, {0, 0}, {2, 0}, {3, 1},  {5, 1},
-                                        {6, 2},  {8, 2}, {9, 3}, {10, 3}, {99, 3}};
-  for (const auto& [gnuGo, ours] : levels) EXPECT_EQ(levelForGnuGoLevel(gnuGo), ours) << gnuGo;
+  struct Level {
+    int gnuGo;
+    int started;  // the level the engine was started at
+    int ours;
+  };
+  const Level levels[] = {
+      {-3, 3, 0}, {0, 3, 0}, {2, 3, 0}, {3, 3, 1},  {5, 3, 1}, {6, 3, 2},
+      {8, 3, 2},  {9, 3, 3}, {10, 3, 3}, {99, 3, 3},
+      // Started at the searching level, the strongest settings keep it.
+      {9, 4, 4},  {10, 4, 4}, {99, 4, 4}, {8, 4, 2}, {0, 4, 0},
+      // Started lower, the front end's setting wins.
+      {10, 0, 3}, {10, 2, 3},
+  };
+  for (const Level& l : levels)
+    EXPECT_EQ(levelForGnuGoLevel(l.gnuGo, l.started), l.ours) << l.gnuGo << " from " << l.started;
   GtpEngine engine = engineWith();
   EXPECT_EQ(answers(engine, "level 4\nkavanto-level\nlevel\nlevel high\nkavanto-level"),
             (std::vector<std::string>{"= ", "= 1", "? syntax error: level takes a whole number",
                                       "? syntax error: level takes a whole number", "= 1"}));
+}
+
+TEST(GtpFrontEndCommands, KigoStrengthKeepsTheSearchingLevelAskedOnTheCommandLine) {
+  // Kigo sends "level 10" (its slider at "Strong") before every genmove;
+  // kavanto-gtp --level 4 went on playing level 3.
+  GtpEngine::options options;
+  options.level = 4;
+  GtpEngine engine([](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); },
+                   options);
+  EXPECT_EQ(answers(engine, "level 10\nkavanto-level\nlevel 7\nkavanto-level\nlevel 10\n"
+                            "kavanto-level\nkavanto-level 1\nlevel 10\nkavanto-level"),
+            (std::vector<std::string>{"= ", "= 4", "= ", "= 2", "= ", "= 4", "= ", "= ", "= 4"}));
 }
 
 TEST(GtpFrontEndCommands, BoardQueriesAndScoringUnderFirstCapture) {
