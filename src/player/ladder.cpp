@@ -23,14 +23,33 @@ namespace {
 // cells, and after a placement only the groups next to the new stone are
 // counted again.
 
+// Points found by a fill, in a buffer sized once for the board, so that
+// adding one needs no test for room.
+class Points {
+ public:
+  void reserve(std::size_t room) {
+    if (store_.size() < room) store_.resize(room);
+  }
+  void clear() { size_ = 0; }
+  void push_back(int p) { store_[size_++] = p; }
+  std::size_t size() const { return size_; }
+  int operator[](std::size_t i) const { return store_[i]; }
+  const int* begin() const { return store_.data(); }
+  const int* end() const { return store_.data() + size_; }
+
+ private:
+  std::vector<int> store_;
+  std::size_t size_ = 0;
+};
+
 // Per-thread scratch; every fill takes a new mark, so nothing is cleared
 // between fills.
 struct Scratch {
   std::vector<unsigned> seen;     // mark of the fill that took the point
   std::vector<unsigned> counted;  // mark of the fill that counted it as a liberty
-  std::vector<int> members;       // points of the latest fill
-  std::vector<int> liberties;     // its liberties, in the order board::liberties() lists them
-  std::vector<int> border;        // its other neighbours, where asked for (some twice)
+  Points members;                 // points of the latest fill
+  Points liberties;               // its liberties, in the order board::liberties() lists them
+  Points border;                  // its other neighbours, where asked for (some twice)
   unsigned mark = 0;
   // Each cell's neighbours in neighbourOffsets order, -1 off the board, for
   // a board of neighboursWidth x neighboursHeight.
@@ -42,6 +61,9 @@ struct Scratch {
     if (static_cast<int>(seen.size()) < points || mark > 0xf0000000u) {
       seen.assign(std::max<std::size_t>(seen.size(), points), 0);
       counted.assign(seen.size(), 0);
+      members.reserve(seen.size());
+      liberties.reserve(seen.size());
+      border.reserve(4 * seen.size());
       mark = 0;
     }
   }
@@ -76,7 +98,7 @@ int fill(const board& b, int start) {
   unsigned* counted = scratch.counted.data();
   const std::uint8_t colour = cells[start];
   const unsigned id = ++scratch.mark;
-  std::vector<int>& members = scratch.members;
+  Points& members = scratch.members;
   members.clear();
   scratch.liberties.clear();
   if (withBorder) scratch.border.clear();
@@ -135,14 +157,23 @@ bool sameTable(const board& b, const std::int16_t* counts) {
 // cell p still empty: the groups next to the new stone lose that liberty, and
 // its own group, joined through it, is counted again. `counted` is called
 // after the fill of each of these groups, the only ones whose count changed,
-// with scratch.border filled where `withBorder`.
+// with scratch.border filled where `withBorder`. `next`, where given, is a
+// group next to p, of the other colour, as the board holds it: it loses the
+// liberty without being filled again, and `counted` is not called for it.
 template <bool withBorder, typename Counted>
 void afterPlacing(const board& b, const std::int16_t* before, std::int16_t* table, int p,
-                  Counted counted) {
+                  Counted counted, const std::vector<int>* next = nullptr) {
   const int points = b.width() * b.height();
   std::copy(before, before + points, table);
   scratch.prepare(b);
   const unsigned first = scratch.mark + 1;
+  if (next) {
+    const unsigned id = ++scratch.mark;
+    for (const int m : *next) {
+      scratch.seen[m] = id;
+      --table[m];
+    }
+  }
   const std::uint8_t* cells = b.cells();
   for (const int n : scratch.neighbours[p]) {
     if (n < 0) continue;
@@ -525,7 +556,7 @@ stone Reader::level(const std::int16_t* table) {
       const stone extension = libs[1 - k];
       put(atari, c_);
       std::int16_t* const afterAtari = frame.afterAtari.data();
-      afterPlacing<false>(b_, table, afterAtari, index(atari.x, atari.y), nothingCounted);
+      afterPlacing<false>(b_, table, afterAtari, index(atari.x, atari.y), nothingCounted, &group);
       // The attacker never plays into atari, nor leaves the defender a capture.
       if (!refused(afterAtari, atari, now)) {
         put(extension, o_);
@@ -632,24 +663,26 @@ bool Reader::chaseSucceeds(const std::int16_t* table, Frame& frame, const stone&
   // Within a part, every group whose count changes counts as looked at,
   // with its surroundings.
   auto look = [&] {
-    for (const std::vector<int>* points : {&scratch.members, &scratch.liberties, &scratch.border})
+    for (const Points* points : {&scratch.members, &scratch.liberties, &scratch.border})
       for (const int p : *points) part->read.add(p);
   };
-  auto place = [&](const std::int16_t* before, std::int16_t* after, const stone& s) {
+  // The chased group, next to the atari; filled already.
+  auto place = [&](const std::int16_t* before, std::int16_t* after, const stone& s,
+                   const std::vector<int>* next) {
     if (part)
       afterPlacing<true>(b_, before, after, index(s.x, s.y), look);
     else
-      afterPlacing<false>(b_, before, after, index(s.x, s.y), nothingCounted);
+      afterPlacing<false>(b_, before, after, index(s.x, s.y), nothingCounted, next);
   };
   put(atari, c_);
   enter(part, atari);
   std::int16_t* const afterAtari = frame.afterAtari.data();
-  place(table, afterAtari, atari);
+  place(table, afterAtari, atari, &frame.group);
   if (!refused(afterAtari, atari, before)) {
     put(extension, o_);
     enter(part, extension);
     std::int16_t* const t = frame.after.data();
-    place(afterAtari, t, extension);
+    place(afterAtari, t, extension, nullptr);
     if (won(t, atari, extension, before))
       success = true;
     else if (budget >= 2)
@@ -696,7 +729,7 @@ bool Reader::chases(const Part& part, const std::vector<int>& group) const {
 int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) const {
   scratch.prepare(b_);
   const int count = fill(b_, index(x, y));
-  group = scratch.members;
+  group.assign(scratch.members.begin(), scratch.members.end());
   for (std::size_t i = 0; i < 2 && i < scratch.liberties.size(); ++i) {
     const int p = scratch.liberties[i];
     libs[i] = stone(colour::liberty, p / b_.height() + 1, p % b_.height() + 1);
