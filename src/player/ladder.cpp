@@ -878,8 +878,11 @@ LadderReading::~LadderReading() = default;
 // of whole positions is quicker; and where there is little to read, the
 // split costs more than it saves. So the plain reading goes first; where it
 // has not finished within its share of positions, it is dropped, keeping
-// what it proved of whole positions, and the reading with parts goes on;
-// after that the plain reading gets the rest of the bound.
+// what it proved of whole positions, and the reading with parts goes on for
+// a short share: where the parts stay apart, as with ladders from one
+// centre towards the corners, it settles them within a few hundred
+// positions, and where it does not, the parts keep meeting and the plain
+// reading gets the rest of the bound.
 struct Stage {
   bool split;
   long share;  // positions, counted from the start of the call
@@ -894,7 +897,7 @@ stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
   scratch.prepare(b);
   std::vector<std::int16_t> counts(static_cast<std::size_t>(b.width() * b.height()));
   for (int p = 0; p < b.width() * b.height(); ++p) counts[p] = table.entries()[entryOf(b, p)];
-  const Stage all[] = {{false, reading.plainFirst}, {true, 40000}, {false, 0}};
+  const Stage all[] = {{false, reading.plainFirst}, {true, reading.splitShare}, {false, 0}};
   // Without a first share of plain reading, the split comes first.
   const std::span<const Stage> stages = std::span(all).subspan(reading.plainFirst > 0 ? 0 : 1);
   for (const Stage& stage : stages) {

@@ -62,6 +62,9 @@ struct LadderReading {
   // is tried (README, "Ladder reading"); 0 splits from the first position.
   // Results are the same, only the time differs.
   long plainFirst = 8000;
+  // Positions then read with the split before the plain reading goes on;
+  // the same holds of these.
+  long splitShare = 2000;
   std::unique_ptr<LadderMemory> memory;
 };
 
