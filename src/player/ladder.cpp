@@ -32,6 +32,9 @@ class Points {
   }
   void clear() { size_ = 0; }
   void push_back(int p) { store_[size_++] = p; }
+  // For a fill that adds points itself: the buffer, and how many it holds.
+  int* data() { return store_.data(); }
+  void resize(std::size_t size) { size_ = size; }
   std::size_t size() const { return size_; }
   int operator[](std::size_t i) const { return store_[i]; }
   const int* begin() const { return store_.data(); }
@@ -98,31 +101,35 @@ int fill(const board& b, int start) {
   unsigned* counted = scratch.counted.data();
   const std::uint8_t colour = cells[start];
   const unsigned id = ++scratch.mark;
-  Points& members = scratch.members;
-  members.clear();
-  scratch.liberties.clear();
-  if (withBorder) scratch.border.clear();
-  members.push_back(start);
+  int* const members = scratch.members.data();
+  int* const liberties = scratch.liberties.data();
+  int* const border = scratch.border.data();
+  std::size_t memberCount = 0, libertyCount = 0, borderCount = 0;
+  members[memberCount++] = start;
   seen[start] = id;
-  int liberties = 0;
-  for (std::size_t i = 0; i < members.size(); ++i) {
+  for (std::size_t i = 0; i < memberCount; ++i) {
     for (const int n : neighbours[members[i]]) {
       if (n < 0) continue;
-      if (cells[n] == colour) {
+      const std::uint8_t cell = cells[n];
+      if (cell == colour) {
         if (seen[n] != id) {
           seen[n] = id;
-          members.push_back(n);
+          members[memberCount++] = n;
         }
-      } else if (cells[n] == colour::empty && counted[n] != id) {
-        counted[n] = id;
-        scratch.liberties.push_back(n);
-        ++liberties;
-      } else if (withBorder && cells[n] != colour::empty) {
-        scratch.border.push_back(n);
+      } else if (cell == colour::empty) {
+        if (counted[n] != id) {
+          counted[n] = id;
+          liberties[libertyCount++] = n;
+        }
+      } else if (withBorder) {
+        border[borderCount++] = n;
       }
     }
   }
-  return liberties;
+  scratch.members.resize(memberCount);
+  scratch.liberties.resize(libertyCount);
+  if (withBorder) scratch.border.resize(borderCount);
+  return static_cast<int>(libertyCount);
 }
 
 // The libtable stores row after row.
@@ -153,6 +160,9 @@ bool sameTable(const board& b, const std::int16_t* counts) {
 }
 #endif
 
+// The reading places stones only on the liberties of a group it has just
+// filled with groupAt(), which prepares the scratch: a handful of fills
+// follow, far fewer than the marks it leaves room for.
 // The table of b into `table`, given the table `before` of b as it was with
 // cell p still empty: the groups next to the new stone lose that liberty, and
 // its own group, joined through it, is counted again. `counted` is called
@@ -165,7 +175,6 @@ void afterPlacing(const board& b, const std::int16_t* before, std::int16_t* tabl
                   Counted counted, const std::vector<int>* next = nullptr) {
   const int points = b.width() * b.height();
   std::copy(before, before + points, table);
-  scratch.prepare(b);
   const unsigned first = scratch.mark + 1;
   if (next) {
     const unsigned id = ++scratch.mark;
