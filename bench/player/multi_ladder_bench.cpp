@@ -149,9 +149,9 @@ const Position positions[] = {
       .OOOO......O.........O...
     )",
      colour::white},
-    // Found by the search on the reading as it is. On 10 x 10: Black's
-    // reading settles after 56,098 positions, and the moves of either side
-    // take about twice as long as before;
+    // Found by the search on the reading that split for 40,000 positions.
+    // On 10 x 10: Black's reading settled after 56,098 positions there, and
+    // after 18,100 with the short split;
     {"slower10", R"(
       X.O.XX.X.X
       XX.X..XX.X
@@ -165,7 +165,8 @@ const Position positions[] = {
       XXXX...XXX
     )",
      colour::white},
-    // White's reading reaches the bound, and the moves are those of before;
+    // White's reading reached the bound there, and settles after 26,925
+    // positions with the short split; the moves are those of before;
     {"bound10", R"(
       OOOO..OX..
       .X...OO.X.
@@ -179,8 +180,10 @@ const Position positions[] = {
       ..XO.XX...
     )",
      colour::black},
-    // Black's reading reaches the bound where the reading before settled it
-    // within a quarter of a second, and the moves differ.
+    // Black's reading reached the bound where the reading before settled it
+    // within a quarter of a second; with the short split it settles after
+    // 44,561 positions, more than a 10 x 10 move's allowance, and the moves
+    // differ.
     {"differs10", R"(
       ...OX.XXXX
       O......OX.
@@ -194,8 +197,41 @@ const Position positions[] = {
       .XX....O.O
     )",
      colour::white},
-    // Black's reading reaches the bound on 13 x 13, White's full one on
-    // 19 x 19, where the moves of level 0 differ from those of before.
+    // Found by the search on the reading with the short split (seeds 9 and
+    // 12 on 10 x 10): White's reading settles after 47,517 positions, more
+    // than a move's allowance on 10 x 10, so White's moves at levels 1 to 3
+    // differ from those of a reading without bound;
+    {"allowance10", R"(
+      OOOOO.OX..
+      .X....O.X.
+      XO...OO..O
+      X..X..XOXX
+      ...X.....O
+      .XOX......
+      X.OO...XO.
+      .X.....O.O
+      .X.OXO..X.
+      ..XO.XX...
+    )",
+     colour::white},
+    // Black's readings reach the bound, and White's move read two of them
+    // before the allowance shrank with the board; the moves are the same.
+    {"twice10", R"(
+      ...OX.XXXX
+      O......OX.
+      OO......XX
+      .OXX....X.
+      OOO.O.....
+      ......O.OO
+      X..O..X.O.
+      X...O.....
+      XO..O...XO
+      .XXX...O.O
+    )",
+     colour::white},
+    // Black's reading reaches the bound on 13 x 13; White's full one on
+    // 19 x 19 reached it with the long split and settles after 53,805
+    // positions with the short one; the moves of level 0 differ there.
     {"bound13", R"(
       X.XO.OOO....X
       .X..O..O...X.

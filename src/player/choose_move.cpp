@@ -73,7 +73,7 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   why = MoveReasons{};
   const LibTable table = b.libboard();
   // What the move's ladder readings may examine together.
-  LadderAllowance allowance;
+  LadderAllowance allowance{moveNodeBoundFor(b.width(), b.height())};
 
   // Any capture wins the game, so taking one comes first.
   trace("trying to capture\n");

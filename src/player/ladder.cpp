@@ -1,8 +1,10 @@
 #include "player/ladder.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -16,62 +18,118 @@ namespace {
 
 // The reading needs a fresh liberty table after every placement, twice per
 // atari; rebuilding it with board::libboard() took nearly all of its time.
-// These give the same tables from flood fills over the raw cells (index
-// (x-1)*height + (y-1)), and after a placement only the groups next to the
-// new stone are counted again.
+// These give the same tables from flood fills over the raw cells. Inside
+// the reading a table is kept by cell index (x-1)*height + (y-1), like the
+// cells, and after a placement only the groups next to the new stone are
+// counted again.
+
+// Points found by a fill, in a buffer sized once for the board, so that
+// adding one needs no test for room.
+class Points {
+ public:
+  void reserve(std::size_t room) {
+    if (store_.size() < room) store_.resize(room);
+  }
+  void clear() { size_ = 0; }
+  void push_back(int p) { store_[size_++] = p; }
+  // For a fill that adds points itself: the buffer, and how many it holds.
+  int* data() { return store_.data(); }
+  void resize(std::size_t size) { size_ = size; }
+  std::size_t size() const { return size_; }
+  int operator[](std::size_t i) const { return store_[i]; }
+  const int* begin() const { return store_.data(); }
+  const int* end() const { return store_.data() + size_; }
+
+ private:
+  std::vector<int> store_;
+  std::size_t size_ = 0;
+};
 
 // Per-thread scratch; every fill takes a new mark, so nothing is cleared
 // between fills.
 struct Scratch {
   std::vector<unsigned> seen;     // mark of the fill that took the point
   std::vector<unsigned> counted;  // mark of the fill that counted it as a liberty
-  std::vector<int> members;       // points of the latest fill
-  std::vector<int> liberties;     // its liberties, in the order board::liberties() lists them
+  Points members;                 // points of the latest fill
+  Points liberties;               // its liberties, in the order board::liberties() lists them
+  Points border;                  // its other neighbours, where asked for (some twice)
   unsigned mark = 0;
+  // Each cell's neighbours in neighbourOffsets order, -1 off the board, for
+  // a board of neighboursWidth x neighboursHeight.
+  std::vector<std::array<int, 4>> neighbours;
+  int neighboursWidth = 0, neighboursHeight = 0;
 
   // Room for one call on a board of `points` cells (at most one mark per cell).
   void prepare(int points) {
     if (static_cast<int>(seen.size()) < points || mark > 0xf0000000u) {
       seen.assign(std::max<std::size_t>(seen.size(), points), 0);
       counted.assign(seen.size(), 0);
+      members.reserve(seen.size());
+      liberties.reserve(seen.size());
+      border.reserve(4 * seen.size());
       mark = 0;
     }
+  }
+
+  void prepare(const board& b) {
+    prepare(b.width() * b.height());
+    if (b.width() == neighboursWidth && b.height() == neighboursHeight) return;
+    neighboursWidth = b.width();
+    neighboursHeight = b.height();
+    neighbours.assign(static_cast<std::size_t>(b.width() * b.height()), {});
+    for (int x = 0, p = 0; x < b.width(); ++x)
+      for (int y = 0; y < b.height(); ++y, ++p)
+        for (std::size_t k = 0; k < neighbourOffsets.size(); ++k) {
+          const int nx = x + neighbourOffsets[k].dx, ny = y + neighbourOffsets[k].dy;
+          neighbours[p][k] =
+              nx < 0 || nx >= b.width() || ny < 0 || ny >= b.height() ? -1 : nx * b.height() + ny;
+        }
   }
 };
 thread_local Scratch scratch;
 
 // Fills the group on point `start` into scratch.members; its liberty count.
+// With `withBorder`, its neighbours that are neither its own stones nor
+// liberties go to scratch.border: members, liberties and border are then
+// the group with its surroundings. scratch.prepare(b) must have been called
+// for b's shape.
+template <bool withBorder = false>
 int fill(const board& b, int start) {
-  const int width = b.width(), height = b.height();
   const std::uint8_t* cells = b.cells();
+  const std::array<int, 4>* neighbours = scratch.neighbours.data();
+  unsigned* seen = scratch.seen.data();
+  unsigned* counted = scratch.counted.data();
   const std::uint8_t colour = cells[start];
   const unsigned id = ++scratch.mark;
-  std::vector<int>& members = scratch.members;
-  members.clear();
-  scratch.liberties.clear();
-  members.push_back(start);
-  scratch.seen[start] = id;
-  int liberties = 0;
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const int p = members[i];
-    const int x = p / height, y = p % height;  // from 0 here
-    for (const auto [dx, dy] : neighbourOffsets) {
-      const int nx = x + dx, ny = y + dy;
-      if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
-      const int n = nx * height + ny;
-      if (cells[n] == colour) {
-        if (scratch.seen[n] != id) {
-          scratch.seen[n] = id;
-          members.push_back(n);
+  int* const members = scratch.members.data();
+  int* const liberties = scratch.liberties.data();
+  int* const border = scratch.border.data();
+  std::size_t memberCount = 0, libertyCount = 0, borderCount = 0;
+  members[memberCount++] = start;
+  seen[start] = id;
+  for (std::size_t i = 0; i < memberCount; ++i) {
+    for (const int n : neighbours[members[i]]) {
+      if (n < 0) continue;
+      const std::uint8_t cell = cells[n];
+      if (cell == colour) {
+        if (seen[n] != id) {
+          seen[n] = id;
+          members[memberCount++] = n;
         }
-      } else if (cells[n] == colour::empty && scratch.counted[n] != id) {
-        scratch.counted[n] = id;
-        scratch.liberties.push_back(n);
-        ++liberties;
+      } else if (cell == colour::empty) {
+        if (counted[n] != id) {
+          counted[n] = id;
+          liberties[libertyCount++] = n;
+        }
+      } else if (withBorder) {
+        border[borderCount++] = n;
       }
     }
   }
-  return liberties;
+  scratch.members.resize(memberCount);
+  scratch.liberties.resize(libertyCount);
+  if (withBorder) scratch.border.resize(borderCount);
+  return static_cast<int>(libertyCount);
 }
 
 // The libtable stores row after row.
@@ -80,7 +138,7 @@ int entryOf(const board& b, int p) { return (p % b.height()) * b.width() + p / b
 LibTable libertyTable(const board& b) {
   const int points = b.width() * b.height();
   LibTable table(b.width(), b.height());
-  scratch.prepare(points);
+  scratch.prepare(b);
   const unsigned first = scratch.mark + 1;
   for (int start = 0; start < points; ++start) {
     if (b.cells()[start] == colour::empty || scratch.seen[start] >= first) continue;
@@ -90,44 +148,56 @@ LibTable libertyTable(const board& b) {
   return table;
 }
 
+// A liberty table inside the reading: by cell index.
+using Counts = std::int16_t*;
+
 #ifndef NDEBUG
-bool sameTables(const LibTable& a, const LibTable& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::equal(a.entries(), a.entries() + a.width() * a.height(), b.entries());
+bool sameTable(const board& b, const std::int16_t* counts) {
+  const LibTable fresh = b.libboard();
+  for (int p = 0; p < b.width() * b.height(); ++p)
+    if (counts[p] != fresh.entries()[entryOf(b, p)]) return false;
+  return true;
 }
 #endif
 
-// The table of b, given the table `before` of b as it was with (x, y) still
-// empty: the groups next to the new stone lose that liberty, and its own
-// group, joined through it, is counted again. `counted` sees the points of
-// each of these groups, the only ones whose count changed.
-template <typename Counted>
-LibTable afterPlacing(const board& b, const LibTable& before, int x, int y, Counted counted) {
-  const int width = b.width(), height = b.height();
-  LibTable table(width, height);
-  std::copy(before.entries(), before.entries() + width * height, table.entries());
-  scratch.prepare(width * height);
+// The reading places stones only on the liberties of a group it has just
+// filled with groupAt(), which prepares the scratch: a handful of fills
+// follow, far fewer than the marks it leaves room for.
+// The table of b into `table`, given the table `before` of b as it was with
+// cell p still empty: the groups next to the new stone lose that liberty, and
+// its own group, joined through it, is counted again. `counted` is called
+// after the fill of each of these groups, the only ones whose count changed,
+// with scratch.border filled where `withBorder`. `next`, where given, is a
+// group next to p, of the other colour, as the board holds it: it loses the
+// liberty without being filled again, and `counted` is not called for it.
+template <bool withBorder, typename Counted>
+void afterPlacing(const board& b, const std::int16_t* before, std::int16_t* table, int p,
+                  Counted counted, const std::vector<int>* next = nullptr) {
+  const int points = b.width() * b.height();
+  std::copy(before, before + points, table);
   const unsigned first = scratch.mark + 1;
-  const std::uint8_t* cells = b.cells();
-  const int p = (x - 1) * height + (y - 1);
-  for (const auto [dx, dy] : neighbourOffsets) {
-    if (!b.onBoard(x + dx, y + dy)) continue;
-    const int n = p + dx * height + dy;
-    if (cells[n] == colour::empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
-    fill(b, n);
-    for (const int m : scratch.members) --table.entries()[entryOf(b, m)];
-    counted(scratch.members);
+  if (next) {
+    const unsigned id = ++scratch.mark;
+    for (const int m : *next) {
+      scratch.seen[m] = id;
+      --table[m];
+    }
   }
-  const auto liberties = static_cast<std::int16_t>(fill(b, p));
-  for (const int m : scratch.members) table.entries()[entryOf(b, m)] = liberties;
-  counted(scratch.members);
-  assert(sameTables(table, b.libboard()));
-  return table;
+  const std::uint8_t* cells = b.cells();
+  for (const int n : scratch.neighbours[p]) {
+    if (n < 0) continue;
+    if (cells[n] == colour::empty || cells[n] == cells[p] || scratch.seen[n] >= first) continue;
+    fill<withBorder>(b, n);
+    for (const int m : scratch.members) --table[m];
+    counted();
+  }
+  const auto liberties = static_cast<std::int16_t>(fill<withBorder>(b, p));
+  for (const int m : scratch.members) table[m] = liberties;
+  counted();
+  assert(sameTable(b, table));
 }
 
-LibTable afterPlacing(const board& b, const LibTable& before, int x, int y) {
-  return afterPlacing(b, before, x, y, [](const std::vector<int>&) {});
-}
+constexpr auto nothingCounted = [] {};
 
 // What one pass over a position of the reading finds. The stones in atari,
 // by colour: all the reading asks of findCapture is whether a side has any,
@@ -142,20 +212,20 @@ struct InAtari {
   bool none() const { return attacker.empty() && defender.empty(); }
 };
 
-InAtari inAtari(const board& b, const LibTable& table, std::uint8_t attacker) {
-  InAtari found;
-  const int width = b.width(), height = b.height();
+void inAtari(const board& b, const std::int16_t* table, std::uint8_t attacker, InAtari& found) {
+  found.attacker.clear();
+  found.defender.clear();
+  found.twoLiberties.clear();
+  const int points = b.width() * b.height();
   const std::uint8_t* cells = b.cells();
-  const std::int16_t* entries = table.entries();
-  for (int x = 0, p = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y, ++p) {
-      const std::int16_t count = entries[y * width + x];
-      if (count == 1)
-        (cells[p] == attacker ? found.attacker : found.defender).push_back(p);
-      else if (count == 2 && cells[p] == opponent(attacker))
-        found.twoLiberties.push_back(p);
-    }
-  return found;
+  const std::uint8_t defender = opponent(attacker);
+  for (int p = 0; p < points; ++p) {
+    const std::int16_t count = table[p];
+    if (count == 1)
+      (cells[p] == attacker ? found.attacker : found.defender).push_back(p);
+    else if (count == 2 && cells[p] == defender)
+      found.twoLiberties.push_back(p);
+  }
 }
 
 // Position keys: two independent 64-bit Zobrist sums over the stones, kept
@@ -180,9 +250,23 @@ constexpr std::uint64_t mixed(std::uint64_t v) {
   return v ^ (v >> 31);
 }
 
-Key pointKey(int p, std::uint8_t colour) {
+Key mixedKey(int p, std::uint8_t colour) {
   const auto v = static_cast<std::uint64_t>(p) << 4 | colour;
   return {mixed(v), mixed(v ^ 0x5bd1e9955bd1e995ull)};
+}
+
+// The keys of the cells of boards up to 32 x 32, for the values below 8,
+// worked out once: the reading takes one at every placement.
+constexpr int keyedPoints = 1024;
+const std::vector<Key> pointKeys = [] {
+  std::vector<Key> keys(keyedPoints * 8);
+  for (int p = 0; p < keyedPoints; ++p)
+    for (std::uint8_t c = 0; c < 8; ++c) keys[p * 8 + c] = mixedKey(p, c);
+  return keys;
+}();
+
+Key pointKey(int p, std::uint8_t colour) {
+  return p < keyedPoints && colour < 8 ? pointKeys[p * 8 + colour] : mixedKey(p, colour);
 }
 
 Key positionKey(const board& b, std::uint8_t c) {
@@ -241,30 +325,53 @@ class KnownTable {
   std::size_t used_ = 0;
 };
 
-// A set of points by index (x-1)*height + (y-1).
+// A set of points by index (x-1)*height + (y-1). Boards up to 32 x 32 keep
+// their words inline: the reading makes a set at every position.
 class PointSet {
  public:
-  explicit PointSet(int points) : words_((points + 63) / 64, 0) {}
+  explicit PointSet(int points) : count_((points + 63) / 64) {
+    if (count_ > inlineWords) heap_.assign(count_, 0);
+    words_ = count_ > inlineWords ? heap_.data() : inline_;
+    std::fill(words_, words_ + count_, 0);
+  }
+  PointSet(const PointSet& other) : count_(other.count_), heap_(other.heap_) {
+    words_ = count_ > inlineWords ? heap_.data() : inline_;
+    std::copy(other.words_, other.words_ + count_, words_);
+  }
+  PointSet& operator=(const PointSet& other) {
+    if (this != &other) {
+      count_ = other.count_;
+      heap_ = other.heap_;
+      words_ = count_ > inlineWords ? heap_.data() : inline_;
+      std::copy(other.words_, other.words_ + count_, words_);
+    }
+    return *this;
+  }
   void add(int p) { words_[p >> 6] |= std::uint64_t{1} << (p & 63); }
   void remove(int p) { words_[p >> 6] &= ~(std::uint64_t{1} << (p & 63)); }
   bool has(int p) const { return (words_[p >> 6] >> (p & 63)) & 1; }
+  void clear() { std::fill(words_, words_ + count_, 0); }
   void merge(const PointSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
+    for (int i = 0; i < count_; ++i) words_[i] |= other.words_[i];
   }
   bool meets(const PointSet& other) const {
-    for (std::size_t i = 0; i < words_.size(); ++i)
+    for (int i = 0; i < count_; ++i)
       if (words_[i] & other.words_[i]) return true;
     return false;
   }
   template <typename Visit>
   void forEach(Visit visit) const {
-    for (std::size_t i = 0; i < words_.size(); ++i)
+    for (int i = 0; i < count_; ++i)
       for (std::uint64_t w = words_[i]; w != 0; w &= w - 1)
-        visit(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
+        visit(i * 64 + __builtin_ctzll(w));
   }
 
  private:
-  std::vector<std::uint64_t> words_;
+  static constexpr int inlineWords = keyedPoints / 64;
+  int count_;
+  std::uint64_t inline_[inlineWords];
+  std::vector<std::uint64_t> heap_;
+  std::uint64_t* words_;
 };
 
 // A part that was read alone and failed. Its reading depends only on its
@@ -307,6 +414,46 @@ struct Part {
   KnownTable known;  // the part's own results: they hold for the part alone
 };
 
+// What one level of the reading works with: the position's pass, the group
+// under way, the groups chased, and the tables after the attacker's atari
+// and after the defender's extension. Kept per thread and reused, since the
+// reading needs them at every position; levels nest, so they are taken and
+// given back last first.
+struct Frame {
+  InAtari now;
+  std::vector<int> group;
+  PointSet examined{0};
+  std::vector<std::int16_t> afterAtari;
+  std::vector<std::int16_t> after;
+  int points = -1;
+};
+
+thread_local std::deque<Frame> frames;  // a deque: taking one more moves none
+thread_local std::size_t framesTaken = 0;
+
+class FrameLease {
+ public:
+  explicit FrameLease(int points) {
+    if (framesTaken == frames.size()) frames.emplace_back();
+    frame_ = &frames[framesTaken++];
+    if (frame_->points != points) {
+      frame_->points = points;
+      frame_->examined = PointSet(points);
+      frame_->afterAtari.assign(points, 0);
+      frame_->after.assign(points, 0);
+    } else {
+      frame_->examined.clear();
+    }
+  }
+  FrameLease(const FrameLease&) = delete;
+  FrameLease& operator=(const FrameLease&) = delete;
+  ~FrameLease() { --framesTaken; }
+  Frame& operator*() const { return *frame_; }
+
+ private:
+  Frame* frame_;
+};
+
 // One reading: the board it plays on, its key, and the state it carries.
 class Reader {
  public:
@@ -323,7 +470,7 @@ class Reader {
         limit_(limit),
         key_(positionKey(b, c)) {}
 
-  stone level(const LibTable& table);
+  stone level(const std::int16_t* table);
   bool stopped() const { return stopped_; }
 
  private:
@@ -342,20 +489,18 @@ class Reader {
     return !stopped_;
   }
 
-  bool fails(const LibTable& table, int budget, Part* part, bool mayCut);
-  bool branchesFail(const LibTable& table, const InAtari& now, int budget, Part* part);
-  std::optional<bool> splitFails(const LibTable& table, const InAtari& now, int budget, Part* part);
+  bool fails(const std::int16_t* table, int budget, Part* part, bool mayCut);
+  bool branchesFail(const std::int16_t* table, Frame& frame, int budget, Part* part);
+  std::optional<bool> splitFails(const std::int16_t* table, const InAtari& now, int budget,
+                                 Part* part);
   // Whether the attacker's stone on `atari` is refused: in atari itself, or
   // leaving any attacker stone in atari. `before` is of the position without it.
-  bool refused(const LibTable& afterAtari, const stone& atari, const InAtari& before) const;
+  bool refused(const std::int16_t* afterAtari, const stone& atari, const InAtari& before) const;
   // Whether the chase wins once the defender has extended: the extended group
   // or any other defender group is left in atari.
-  bool won(const LibTable& t, const stone& atari, const stone& extension,
+  bool won(const std::int16_t* t, const stone& atari, const stone& extension,
            const InAtari& before) const;
-  int entry(const LibTable& t, int p) const {
-    return t.entries()[(p % b_.height()) * b_.width() + p / b_.height()];
-  }
-  bool chaseSucceeds(const LibTable& table, const InAtari& before, const stone& atari,
+  bool chaseSucceeds(const std::int16_t* table, Frame& frame, const stone& atari,
                      const stone& extension, int budget, Part* part);
   void enter(Part* part, const stone& s);
   void leave(Part* part, const stone& s);
@@ -388,7 +533,7 @@ class Reader {
 // every level first asks whether any chase from here can succeed within the
 // levels it may open, and a level that cannot returns at once: a level that
 // finds nothing changes no counter, so skipping it changes nothing.
-stone Reader::level(const LibTable& table) {
+stone Reader::level(const std::int16_t* table) {
   stone result(colour::empty);
   const int d = ++reading_.depth;
   // Reading levels this call may open, itself included; below 1 it still
@@ -399,9 +544,12 @@ stone Reader::level(const LibTable& table) {
     return result;
   }
   // Each group is chased once per level, while the board keeps every stone.
-  PointSet examined(points_);
-  std::vector<int> group;
-  const InAtari now = inAtari(b_, table, c_);
+  const FrameLease lease(points_);
+  Frame& frame = *lease;
+  PointSet& examined = frame.examined;
+  std::vector<int>& group = frame.group;
+  inAtari(b_, table, c_, frame.now);
+  const InAtari& now = frame.now;
 
   // Point by point in the board's column-major order.
   for (std::size_t i = 0; i < now.twoLiberties.size() && result.nopoint() && !stopped_; ++i) {
@@ -416,11 +564,13 @@ stone Reader::level(const LibTable& table) {
       const stone atari = libs[k];
       const stone extension = libs[1 - k];
       put(atari, c_);
-      const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y);
+      std::int16_t* const afterAtari = frame.afterAtari.data();
+      afterPlacing<false>(b_, table, afterAtari, index(atari.x, atari.y), nothingCounted, &group);
       // The attacker never plays into atari, nor leaves the defender a capture.
       if (!refused(afterAtari, atari, now)) {
         put(extension, o_);
-        const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y);
+        std::int16_t* const t = frame.after.data();
+        afterPlacing<false>(b_, afterAtari, t, index(extension.x, extension.y), nothingCounted);
         // Any capture wins the game, not only one of the chased group.
         if (won(t, atari, extension, now)) {
           if (result.nopoint() || d < reading_.shortest) reading_.shortest = d;
@@ -445,7 +595,7 @@ stone Reader::level(const LibTable& table) {
 // that fails has read every chase it may, in either mode. Within a part, on
 // the part's chases only. `mayCut` is false at the position a part starts
 // from, which is split already.
-bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
+bool Reader::fails(const std::int16_t* table, int budget, Part* part, bool mayCut) {
   KnownTable& known = part ? part->known : *reading_.memory;
   if (const Known* k = known.find(key_)) {
     if (k->failed >= budget) {
@@ -456,10 +606,12 @@ bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   }
   if (!visit()) return true;
   const bool outer = std::exchange(limited_, false);
-  const InAtari now = inAtari(b_, table, c_);
+  const FrameLease lease(points_);
+  Frame& frame = *lease;
+  inAtari(b_, table, c_, frame.now);
   const std::optional<bool> split =
-      mayCut && split_ ? splitFails(table, now, budget, part) : std::nullopt;
-  const bool failed = split ? *split : branchesFail(table, now, budget, part);
+      mayCut && split_ ? splitFails(table, frame.now, budget, part) : std::nullopt;
+  const bool failed = split ? *split : branchesFail(table, frame, budget, part);
   const bool limited = std::exchange(limited_, outer || limited_);
   if (stopped_) return true;
   Known& k = known.slot(key_);
@@ -476,9 +628,10 @@ bool Reader::fails(const LibTable& table, int budget, Part* part, bool mayCut) {
   return failed;
 }
 
-bool Reader::branchesFail(const LibTable& table, const InAtari& now, int budget, Part* part) {
-  PointSet examined(points_);
-  std::vector<int> group;
+bool Reader::branchesFail(const std::int16_t* table, Frame& frame, int budget, Part* part) {
+  const InAtari& now = frame.now;
+  PointSet& examined = frame.examined;
+  std::vector<int>& group = frame.group;
   for (const int p : now.twoLiberties) {
     if (examined.has(p)) continue;
     const int x = p / b_.height() + 1, y = p % b_.height() + 1;
@@ -487,47 +640,58 @@ bool Reader::branchesFail(const LibTable& table, const InAtari& now, int budget,
     for (const int m : group) examined.add(m);
     if (count != 2 || (part && !chases(*part, group))) continue;
     for (int k = 0; k < 2; ++k) {
-      if (chaseSucceeds(table, now, libs[k], libs[1 - k], budget, part)) return false;
+      if (chaseSucceeds(table, frame, libs[k], libs[1 - k], budget, part)) return false;
       if (stopped_) return true;
     }
   }
   return true;
 }
 
-bool Reader::refused(const LibTable& afterAtari, const stone& atari, const InAtari& before) const {
-  if (afterAtari.at(atari.x, atari.y) <= 1) return true;
+bool Reader::refused(const std::int16_t* afterAtari, const stone& atari,
+                     const InAtari& before) const {
+  if (afterAtari[index(atari.x, atari.y)] <= 1) return true;
   for (const int p : before.attacker)
-    if (entry(afterAtari, p) == 1) return true;
+    if (afterAtari[p] == 1) return true;
   return false;
 }
 
-bool Reader::won(const LibTable& t, const stone& atari, const stone& extension,
+bool Reader::won(const std::int16_t* t, const stone& atari, const stone& extension,
                  const InAtari& before) const {
-  if (t.at(extension.x, extension.y) <= 1) return true;
+  if (t[index(extension.x, extension.y)] <= 1) return true;
   for (const int p : before.defender)
-    if (entry(t, p) == 1) return true;
-  for (const auto [dx, dy] : neighbourOffsets)
-    if (b_.at(atari.x + dx, atari.y + dy) == o_ && t.at(atari.x + dx, atari.y + dy) == 1)
-      return true;
+    if (t[p] == 1) return true;
+  for (const int n : scratch.neighbours[index(atari.x, atari.y)])
+    if (n >= 0 && b_.cells()[n] == o_ && t[n] == 1) return true;
   return false;
 }
 
-bool Reader::chaseSucceeds(const LibTable& table, const InAtari& before, const stone& atari,
+bool Reader::chaseSucceeds(const std::int16_t* table, Frame& frame, const stone& atari,
                            const stone& extension, int budget, Part* part) {
+  const InAtari& before = frame.now;
   bool success = false;
   // Within a part, every group whose count changes counts as looked at,
   // with its surroundings.
-  auto look = [&](const std::vector<int>& members) {
+  auto look = [&] {
+    for (const Points* points : {&scratch.members, &scratch.liberties, &scratch.border})
+      for (const int p : *points) part->read.add(p);
+  };
+  // The chased group, next to the atari; filled already.
+  auto place = [&](const std::int16_t* before, std::int16_t* after, const stone& s,
+                   const std::vector<int>* next) {
     if (part)
-      for (const int m : members) addSurroundings(part->read, m);
+      afterPlacing<true>(b_, before, after, index(s.x, s.y), look);
+    else
+      afterPlacing<false>(b_, before, after, index(s.x, s.y), nothingCounted, next);
   };
   put(atari, c_);
   enter(part, atari);
-  const LibTable afterAtari = afterPlacing(b_, table, atari.x, atari.y, look);
+  std::int16_t* const afterAtari = frame.afterAtari.data();
+  place(table, afterAtari, atari, &frame.group);
   if (!refused(afterAtari, atari, before)) {
     put(extension, o_);
     enter(part, extension);
-    const LibTable t = afterPlacing(b_, afterAtari, extension.x, extension.y, look);
+    std::int16_t* const t = frame.after.data();
+    place(afterAtari, t, extension, nullptr);
     if (won(t, atari, extension, before))
       success = true;
     else if (budget >= 2)
@@ -544,10 +708,9 @@ bool Reader::chaseSucceeds(const LibTable& table, const InAtari& before, const s
 
 // The point and its neighbours on the board.
 void Reader::addSurroundings(PointSet& set, int p) const {
-  const int x = p / b_.height() + 1, y = p % b_.height() + 1;
   set.add(p);
-  for (const auto [dx, dy] : neighbourOffsets)
-    if (b_.onBoard(x + dx, y + dy)) set.add(index(x + dx, y + dy));
+  for (const int n : scratch.neighbours[p])
+    if (n >= 0) set.add(n);
 }
 
 // A part's stone goes on the board. The groups on it and next to it, which
@@ -566,17 +729,16 @@ void Reader::leave(Part* part, const stone& s) {
 bool Reader::chases(const Part& part, const std::vector<int>& group) const {
   for (const int p : group) {
     if (part.initial.has(p) || part.line.has(p)) return true;
-    const int x = p / b_.height() + 1, y = p % b_.height() + 1;
-    for (const auto [dx, dy] : neighbourOffsets)
-      if (b_.onBoard(x + dx, y + dy) && part.line.has(index(x + dx, y + dy))) return true;
+    for (const int n : scratch.neighbours[p])
+      if (n >= 0 && part.line.has(n)) return true;
   }
   return false;
 }
 
 int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) const {
-  scratch.prepare(points_);
+  scratch.prepare(b_);
   const int count = fill(b_, index(x, y));
-  group = scratch.members;
+  group.assign(scratch.members.begin(), scratch.members.end());
   for (std::size_t i = 0; i < 2 && i < scratch.liberties.size(); ++i) {
     const int p = scratch.liberties[i];
     libs[i] = stone(colour::liberty, p / b_.height() + 1, p % b_.height() + 1);
@@ -592,7 +754,7 @@ int Reader::groupAt(int x, int y, std::vector<int>& group, stone (&libs)[2]) con
 // filled a point that another one looked at; parts that did are joined and
 // read again. Without that the orders in which independent chases can be
 // interleaved multiply. No answer when there is nothing to split.
-std::optional<bool> Reader::splitFails(const LibTable& table, const InAtari& now, int budget,
+std::optional<bool> Reader::splitFails(const std::int16_t* table, const InAtari& now, int budget,
                                        Part* part) {
   if (!now.none()) return std::nullopt;
 
@@ -725,8 +887,11 @@ LadderReading::~LadderReading() = default;
 // of whole positions is quicker; and where there is little to read, the
 // split costs more than it saves. So the plain reading goes first; where it
 // has not finished within its share of positions, it is dropped, keeping
-// what it proved of whole positions, and the reading with parts goes on;
-// after that the plain reading gets the rest of the bound.
+// what it proved of whole positions, and the reading with parts goes on for
+// a short share: where the parts stay apart, as with ladders from one
+// centre towards the corners, it settles them within a few hundred
+// positions, and where it does not, the parts keep meeting and the plain
+// reading gets the rest of the bound.
 struct Stage {
   bool split;
   long share;  // positions, counted from the start of the call
@@ -738,7 +903,10 @@ stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
   if (reading.abandoned) return stone(colour::empty);
   const int shortest = reading.shortest, depth = reading.depth;
   long limit = reading.nodes;
-  const Stage all[] = {{false, reading.plainFirst}, {true, 40000}, {false, 0}};
+  scratch.prepare(b);
+  std::vector<std::int16_t> counts(static_cast<std::size_t>(b.width() * b.height()));
+  for (int p = 0; p < b.width() * b.height(); ++p) counts[p] = table.entries()[entryOf(b, p)];
+  const Stage all[] = {{false, reading.plainFirst}, {true, reading.splitShare}, {false, 0}};
   // Without a first share of plain reading, the split comes first.
   const std::span<const Stage> stages = std::span(all).subspan(reading.plainFirst > 0 ? 0 : 1);
   for (const Stage& stage : stages) {
@@ -746,7 +914,7 @@ stone readLadder(board& b, const LibTable& table, std::uint8_t c, int full,
         !reading.remember || stage.share == 0 || limit + stage.share >= reading.nodeBound;
     limit = last ? reading.nodeBound : limit + stage.share;
     Reader reader(b, c, full, reading, stage.split, limit);
-    const stone move = reader.level(table);
+    const stone move = reader.level(counts.data());
     if (!reader.stopped()) return move;
     reading.shortest = shortest;
     reading.depth = depth;

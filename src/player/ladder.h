@@ -24,6 +24,16 @@ inline constexpr long ladderNodeBound = 60000;
 // further reading of the move counts as one that found no ladder.
 inline constexpr long moveNodeBound = 150000;
 
+// The allowance of one move choice on a board of width x height: on boards
+// smaller than 19 x 19 it shrinks with the area, so that a move there takes
+// no longer than a few hundredths of a second even where every reading runs
+// to its bound. Ordinary play stays far below it on every size (README,
+// "Ladder reading").
+constexpr long moveNodeBoundFor(int width, int height) {
+  const long points = static_cast<long>(width) * height;
+  return points >= 19 * 19 ? moveNodeBound : moveNodeBound * points / (19 * 19);
+}
+
 struct LadderAllowance {
   long left = moveNodeBound;
 };
@@ -62,6 +72,9 @@ struct LadderReading {
   // is tried (README, "Ladder reading"); 0 splits from the first position.
   // Results are the same, only the time differs.
   long plainFirst = 8000;
+  // Positions then read with the split before the plain reading goes on;
+  // the same holds of these.
+  long splitShare = 2000;
   std::unique_ptr<LadderMemory> memory;
 };
 

@@ -151,7 +151,7 @@ int games(int size, int count, unsigned seed) {
   std::printf("%d games on %d x %d, %ld readings: the largest examined %ld positions (bound %ld)\n",
               count, size, size, readings, largest, ladderNodeBound);
   std::printf("all readings before one move together: at most %ld positions (move bound %ld)\n",
-              largestTotal, moveNodeBound);
+              largestTotal, moveNodeBoundFor(size, size));
   std::printf("%s", largestPicture.c_str());
   for (int level = 0; level < 4; ++level) {
     std::vector<double>& t = times[level];
