@@ -1,18 +1,17 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
-// Ids of the game commands. They share one 16-bit number space with the
-// window's own commands: menu, toolbar, accelerators and the string table
-// all use these numbers.
+// Ids of every command and of the window's strings, in one 16-bit number
+// space: menu, toolbar, keys and the string table all speak these numbers.
+// The window's ids keep the framework's traditional values, which name the
+// toolbar and the status bar in the saved window layout.
 namespace cmd {
 enum : int {
+  // The game's commands.
   computerVsComputer = 32771,
   computerVsHuman = 32772,  // computer black, human white
   humanVsComputer = 32773,  // human black, computer white
   humanVsHuman = 32774,
-  suggestMove = 32775,      // the view's: the hint
+  suggestMove = 32775,  // the view's: the hint
   undoMove = 32776,
   newGame = 32777,
   resign = 32778,
@@ -24,7 +23,7 @@ enum : int {
   levelHard = 32784,
   aggressive = 32785,
   defensive = 32786,
-  manualTraining = 32788,   // no handler: always greyed
+  manualTraining = 32788,  // no handler: always greyed
   autoTraining = 32789,
   startPosition1 = 32790,
   startPosition2 = 32791,
@@ -32,29 +31,56 @@ enum : int {
   pass = 32797,
   showPreview = 32799,
   levelMaster = 32800,
-  thinkTime100 = 32801,     // "Bedenkzeit" of the searching level
+  thinkTime100 = 32801,  // "Bedenkzeit" of the searching level
   thinkTime250 = 32802,
   thinkTime1000 = 32803,
   thinkTime5000 = 32804,
   resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
+
+  // The window's commands and strings.
+  documentStrings = 128,
+  appTitle = 57344,
+  idleMessage = 57345,
+  fileNew = 57600,
+  fileOpen = 57601,
+  fileClose = 57602,
+  fileSave = 57603,
+  fileSaveAs = 57604,
+  filePageSetup = 57605,
+  filePrintSetup = 57606,
+  filePrint = 57607,
+  filePrintDirect = 57608,
+  filePrintPreview = 57609,
+  fileMru1 = 57616,  // 57616..57631 are recent-file slots; four are used
+  editClear = 57632,
+  editClearAll = 57633,
+  editCopy = 57634,
+  editCut = 57635,
+  editFind = 57636,
+  editPaste = 57637,
+  editRepeat = 57640,
+  editReplace = 57641,
+  editSelectAll = 57642,
+  editUndo = 57643,
+  editRedo = 57644,
+  windowSplit = 57653,
+  appAbout = 57664,
+  appExit = 57665,
+  helpRules = 57666,
+  nextPane = 57680,
+  prevPane = 57681,
+  indicatorExt = 59136,
+  indicatorCaps = 59137,
+  indicatorNum = 59138,
+  indicatorScroll = 59139,
+  indicatorOvr = 59140,
+  indicatorRec = 59141,
+  viewToolbar = 59392,
+  viewStatusBar = 59393,
+  viewReasons = 59420,   // the "Begründung" panel
+  viewMoveList = 59421,  // the "Partieverlauf" panel
 };
+constexpr int recentFileCount = 4;
+constexpr int recentFileSlots = 16;  // the ids fileMru1 .. fileMru1 + 15
 }  // namespace cmd
-
-// A game command's menu text (with "\t" before its accelerator text) and its
-// status-bar prompt (empty when it has none). UTF-8.
-struct GameCommandText {
-  int id;
-  std::string_view menuText;
-  std::string_view prompt;
-};
-
-// Every game command, in menu order: "Spiel", then "Level", then "Ansicht".
-std::span<const GameCommandText> gameCommandTexts();
-// The entry for id, or null when id is no game command.
-const GameCommandText* gameCommandText(int id);
-
-// The string table: status-bar prompts (a line break separates the prompt
-// from the tool tip), document string 128, the window title, the idle
-// message and the status indicators. Empty for an id without a string.
-std::string_view stringResource(int id);

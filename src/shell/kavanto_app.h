@@ -49,6 +49,8 @@ class CKavantoApp : public QObject {
   CMainFrame* frame() const { return frame_; }
   CKavantoView* view() const { return view_; }
   const CommandRoute& route() const { return route_; }
+  // The application's own commands: files, rules, about, exit.
+  const CommandTable& commands() const { return commands_; }
   QtMessageBoxService& messageBoxes() { return boxes_; }
 
   // The file commands; false when the file could not be read or written

@@ -9,8 +9,11 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
+#include <map>
 
 #include "document/command_ids.h"
+#include "document/command_specs.h"
 #include "shell/resources.h"
 
 namespace {
@@ -47,17 +50,6 @@ QString recentText(int index, const QString& path) {
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
-// A button's tip: the part of its string after the line break, else its
-// menu text without mnemonic and key.
-QString buttonToolTip(int id) {
-  const QString tip = commandToolTip(id);
-  if (!tip.isEmpty()) return tip;
-  for (const MenuEntry& top : menuResource())
-    for (const MenuEntry& e : top.children)
-      if (e.kind == MenuEntry::item && e.id == id) return e.text.section(u'\t', 0, 0).remove(u'&');
-  return {};
-}
-
 }  // namespace
 
 void CMainFrame::setLockState(LockState state) { lockState = state ? state : ledLockState; }
@@ -83,9 +75,7 @@ CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
 CMainFrame::~CMainFrame() { disconnect(idle_); }
 
 bool CMainFrame::OnCreate() {
-  buildMenu();
-  buildAccelerators();
-  if (!buildToolBar() || !buildStatusBar()) return false;
+  if (!buildCommands() || !buildStatusBar()) return false;
   buildPanels();
   // Toolbar and indicators follow the state whenever the event loop runs
   // dry, as menus do each time they open.
@@ -102,53 +92,7 @@ bool CMainFrame::OnCreate() {
   return true;
 }
 
-void CMainFrame::buildMenu() {
-  for (const MenuEntry& top : menuResource()) {
-    QMenu* menu = menuBar()->addMenu(top.text);
-    menu->setObjectName(top.text);
-    fillMenu(menu, top.children);
-  }
-}
-
-void CMainFrame::fillMenu(QMenu* menu, const QVector<MenuEntry>& entries) {
-  for (const MenuEntry& e : entries) {
-    if (e.kind == MenuEntry::separator) {
-      menu->addSeparator();
-      continue;
-    }
-    if (e.kind == MenuEntry::popup) {
-      QMenu* sub = menu->addMenu(e.text);
-      sub->setObjectName(e.text);
-      fillMenu(sub, e.children);
-      continue;
-    }
-    QAction* a = menu->addAction(e.text);
-    a->setData(e.id);
-    a->setMenuRole(QAction::NoRole);
-    if (e.id == cmd::fileMru1) recentPlaceholder_ = a;
-    const int id = e.id;
-    connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
-  }
-  connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-  connect(menu, &QMenu::aboutToHide, this, [this] { showIdle(); });
-  connect(menu, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
-  // The style never highlights greyed items, so hovered() misses them; their
-  // prompts still belong in the pane.
-  menu->installEventFilter(this);
-}
-
-void CMainFrame::buildAccelerators() {
-  // Keys act through the route on their own, not through the menu items:
-  // the rule is asked at the moment of the key, whatever the menu last showed.
-  for (const Accelerator& acc : acceleratorResource()) {
-    auto* sc = new QShortcut(QKeySequence(acc.key), this);
-    sc->setContext(Qt::WindowShortcut);
-    const int id = acc.id;
-    connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
-  }
-}
-
-bool CMainFrame::buildToolBar() {
+bool CMainFrame::buildCommands() {
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("toolbar %1").arg(int(cmd::viewToolbar)));
   toolBar_->setWindowTitle(QStringLiteral("Symbolleiste"));
@@ -156,32 +100,79 @@ bool CMainFrame::buildToolBar() {
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   toolBar_->setMovable(true);
   toolBar_->setFloatable(true);
-  const QVector<QPixmap> images = toolbarImages();
-  int image = 0;
-  for (int id : toolbarResource()) {
-    if (id == 0) {
-      toolBar_->addSeparator();
-      continue;
-    }
-    auto* a = new QAction(QIcon(images.value(image++)), QString(), toolBar_);
-    a->setData(id);
-    a->setToolTip(buttonToolTip(id));
-    connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
-    toolBar_->addAction(a);
-    toolbarActions_.insert(id, a);
-    if (QWidget* button = toolBar_->widgetForAction(a)) {
-      // Its picture says "Pass"; the button says what it does, as the menu does.
-      if (auto* tool = qobject_cast<QToolButton*>(button); tool && id == cmd::pass) {
-        a->setText(QStringLiteral("Passen"));
-        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
-      }
-      button->setProperty("commandId", id);
-      button->installEventFilter(this);
-    }
+  std::map<int, const CommandSpec*> buttons;  // by place
+  for (const CommandSpec& spec : commandSpecs()) {
+    if (!spec.menu.empty()) addMenuItem(spec);
+    for (const std::string_view key : spec.keys)
+      if (!key.empty()) addShortcut(spec.id, key);
+    if (spec.toolbarPlace > 0) buttons.emplace(spec.toolbarPlace, &spec);
   }
+  const QVector<QPixmap> images = toolbarImages();
+  for (const auto& [place, spec] : buttons) addButton(*spec, images.value(place - 1));
   setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
   addToolBar(Qt::TopToolBarArea, toolBar_);
-  return toolBar_->actions().size() == toolbarResource().size();
+  return toolbarActions_.size() == qsizetype(buttons.size());
+}
+
+QMenu* CMainFrame::menuAt(std::string_view path) {
+  QMenu* menu = nullptr;
+  for (const QString& title : fromUtf8(path).split(u'/')) {
+    const QList<QAction*> siblings = menu ? menu->actions() : menuBar()->actions();
+    const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                    [&title](const QAction* a) { return a->menu() && a->text() == title; });
+    if (found != siblings.end()) {
+      menu = (*found)->menu();
+      continue;
+    }
+    QMenu* made = menu ? menu->addMenu(title) : menuBar()->addMenu(title);
+    made->setObjectName(title);
+    connect(made, &QMenu::aboutToShow, this, [this, made] { updateMenu(made); });
+    connect(made, &QMenu::aboutToHide, this, [this] { showIdle(); });
+    connect(made, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
+    // The style never highlights greyed items, so hovered() misses them; their
+    // prompts still belong in the pane.
+    made->installEventFilter(this);
+    menu = made;
+  }
+  return menu;
+}
+
+void CMainFrame::addMenuItem(const CommandSpec& spec) {
+  QMenu* menu = menuAt(spec.menu);
+  if (spec.menuGapBefore) menu->addSeparator();
+  QAction* a = menu->addAction(QString::fromStdString(menuItemText(spec)));
+  a->setData(spec.id);
+  a->setMenuRole(QAction::NoRole);
+  if (spec.id == cmd::fileMru1) recentPlaceholder_ = a;
+  const int id = spec.id;
+  connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+}
+
+void CMainFrame::addShortcut(int id, std::string_view key) {
+  // Keys act through the route on their own, not through the menu items:
+  // the rule is asked at the moment of the key, whatever the menu last showed.
+  auto* sc = new QShortcut(QKeySequence(fromUtf8(key), QKeySequence::PortableText), this);
+  sc->setContext(Qt::WindowShortcut);
+  connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
+}
+
+void CMainFrame::addButton(const CommandSpec& spec, const QPixmap& image) {
+  if (spec.toolbarGapBefore && !toolbarActions_.isEmpty()) toolBar_->addSeparator();
+  const int id = spec.id;
+  auto* a = new QAction(QIcon(image), QString(), toolBar_);
+  a->setData(id);
+  a->setToolTip(QString::fromStdString(buttonToolTip(spec)));
+  connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+  toolBar_->addAction(a);
+  toolbarActions_.insert(id, a);
+  if (QWidget* button = toolBar_->widgetForAction(a)) {
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool && spec.toolbarShowsText) {
+      a->setText(fromUtf8(spec.text));
+      tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    button->setProperty("commandId", id);
+    button->installEventFilter(this);
+  }
 }
 
 bool CMainFrame::buildStatusBar() {
@@ -327,7 +318,7 @@ QAction* CMainFrame::toolbarAction(int id) const { return toolbarActions_.value(
 
 void CMainFrame::showPrompt(int id) {
   // A command without a string shows an empty pane, not "Bereit".
-  message_->setText(id ? commandPrompt(id) : QString());
+  message_->setText(id ? fromUtf8(commandPrompt(id)) : QString());
 }
 
 void CMainFrame::showIdle() { message_->setText(resourceString(cmd::idleMessage)); }

@@ -11,11 +11,13 @@
 #include <QStringList>
 #include <QToolBar>
 #include <functional>
+#include <string_view>
 
+#include "document/command_specs.h"
 #include "document/command_table.h"
 #include "shell/resources.h"
 
-// The main window: menu 128, toolbar 128, the status bar with the message
+// The main window: the menus, the toolbar, the status bar with the message
 // pane and the three lock indicators, and the board view in the middle.
 // Every command it shows goes through one route (view, document, frame,
 // application), so menu, button and key always agree.
@@ -76,11 +78,13 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildMenu();
-  // The entries of one popup, submenus included.
-  void fillMenu(QMenu* menu, const QVector<MenuEntry>& entries);
-  void buildAccelerators();
-  bool buildToolBar();
+  // Menus, keys and toolbar buttons, each from its command's row.
+  bool buildCommands();
+  // The menu at a path of titles ("&Level/&Bedenkzeit"), made where missing.
+  QMenu* menuAt(std::string_view path);
+  void addMenuItem(const CommandSpec& spec);
+  void addShortcut(int id, std::string_view portableKey);
+  void addButton(const CommandSpec& spec, const QPixmap& image);
   bool buildStatusBar();
   void showPrompt(int id);
   void showIdle();

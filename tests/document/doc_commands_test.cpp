@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/command_ids.h"
+#include "document/command_specs.h"
 #include "doc_recorders.h"
 #include "document/kavanto_doc.h"
 
@@ -37,12 +38,9 @@ TEST_F(GameCommands, CommandsWithoutHandlersAreGreyed) {
     EXPECT_EQ(state(id), (CommandState{false, false})) << id;
     EXPECT_FALSE(run(id)) << id;
   }
-  // Every other game command has its handler.
-  for (const GameCommandText& t : gameCommandTexts()) {
-    if (t.id != cmd::suggestMove && t.id != cmd::manualTraining && t.id != cmd::showCoordinates) {
-      EXPECT_TRUE(doc.commands().handles(t.id)) << t.id;
-    }
-  }
+  // The document answers exactly the commands its rows give it.
+  for (const CommandSpec& s : commandSpecs())
+    EXPECT_EQ(doc.commands().handles(s.id), s.owner == CommandOwner::document) << s.id;
 }
 
 // Enabling of "Passen" and "Zug zurücknehmen" in every state of play.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -158,42 +157,6 @@ TEST(Services, RecordersReceiveAndUninstallRestoresDefault) {
   showMessageBox("Cannot load Bitmap file", "holz.bmp", MessageOwner::none);
   setCursor(CursorShape::wait);  // no service: nothing happens
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "holz.bmp: Cannot load Bitmap file\n");
-}
-
-TEST(CommandTexts, EveryGameCommandOnceWithItsTexts) {
-  std::set<int> ids;
-  for (const GameCommandText& t : gameCommandTexts()) {
-    EXPECT_TRUE(ids.insert(t.id).second) << t.id;
-    EXPECT_FALSE(t.menuText.empty()) << t.id;
-    EXPECT_EQ(stringResource(t.id), t.prompt) << t.id;
-  }
-  EXPECT_EQ(ids.size(), 30u);
-  ASSERT_NE(gameCommandText(cmd::undoMove), nullptr);
-  EXPECT_EQ(gameCommandText(cmd::undoMove)->menuText, "Zug zurücknehmen\tStrg+Z");
-  EXPECT_EQ(gameCommandText(cmd::pass)->prompt, "");
-  EXPECT_EQ(gameCommandText(cmd::showPreview)->prompt, "Nächster Zug wird transparent dargestellt");
-  EXPECT_EQ(gameCommandText(57601), nullptr);
-  EXPECT_EQ(gameCommandTexts().front().id, cmd::newGame);
-  EXPECT_EQ(gameCommandTexts().back().id, cmd::showCoordinates);
-}
-
-TEST(CommandTexts, WindowStrings) {
-  const struct {
-    int id;
-    std::string_view text;
-  } cases[] = {
-      {57345, "Bereit"},
-      {57601, "Öffnet eine gespeicherte Partie.\nÖffnen"},
-      {57616, "Öffnet dieses Dokument."},
-      {57631, "Öffnet dieses Dokument."},
-      {57665, "Verlässt die Anwendung.\nBeenden"},
-      {59140, "ÜB"},
-      {128, "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
-      {57615, ""},
-      {57608, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(stringResource(c.id), c.text) << c.id;
-  EXPECT_TRUE(stringResource(57664).ends_with("\nInfo"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QShortcut>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 
 #include "shell/about_dlg.h"
 #include "document/command_ids.h"
+#include "document/command_specs.h"
 #include "base/fatal_error.h"
 #include "shell/kavanto_app.h"
 #include "document/kavanto_doc.h"
@@ -122,6 +124,28 @@ class MainWindowTest : public QObject, WindowFixture {
                           "&Partieverlauf"}));
     QCOMPARE(itemTexts(frame()->popup("&?")),
              QStringList({"&Spielregeln", "-", "Inf&o über Kavanto..."}));
+  }
+
+  // Every key of a command's row reaches the window, and each command is
+  // answered by the table its row names, and by no other.
+  void keysAndOwnersFromTheCommandTable() {
+    QSet<QString> bound;
+    for (const QShortcut* sc : frame()->findChildren<QShortcut*>())
+      bound << sc->key().toString(QKeySequence::PortableText);
+    for (const CommandSpec& s : commandSpecs()) {
+      const QByteArray id = QByteArray::number(s.id);
+      for (const std::string_view key : s.keys)
+        if (!key.empty()) QVERIFY2(bound.contains(fromUtf8(key)), id + " " + key.data());
+      QVERIFY2(view()->commands().handles(s.id) == (s.owner == CommandOwner::view), id);
+      QVERIFY2(doc().commands().handles(s.id) == (s.owner == CommandOwner::document), id);
+      QVERIFY2(frame()->commands().handles(s.id) == (s.owner == CommandOwner::frame), id);
+      QVERIFY2(app_->commands().handles(s.id) == (s.owner == CommandOwner::application), id);
+    }
+    // The toolbar's buttons in the order of their places, with their tips.
+    QStringList tips;
+    for (QAction* a : frame()->toolBar()->actions()) tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+    QCOMPARE(tips, QStringList({"Neues Spiel", "Öffnen", "Speichern", "-", "Startposition 1", "Startposition 2",
+                                "Startposition 3", "-", "Passen", "-", "Info"}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
