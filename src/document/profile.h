@@ -45,8 +45,3 @@ int profileInt(const ProfileText& profile, std::string_view section, std::string
 enum class ReadResult { ok, missing, failed };
 // Reads a whole file; `missing` when there is no such file.
 ReadResult readWholeFile(const std::filesystem::path& file, std::string& out);
-// Reads a whole regular file of at most `limit` bytes, without waiting on
-// anything that is not one: 0, or why not as an errno (ENOENT when there is
-// no such file, EISDIR for a folder, EINVAL for anything else that is not a
-// regular file, EFBIG beyond the limit). `out` is changed only on success.
-int readWholeFileUpTo(const std::filesystem::path& file, std::size_t limit, std::string& out);

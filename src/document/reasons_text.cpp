@@ -114,3 +114,16 @@ std::string moveListLine(int number, const stone& move, std::uint8_t c, int n) {
   return std::to_string(number) + ". " + colourName(c) + " " +
          (move.x >= 1 ? pointName(move.x, move.y, n) : std::string("passt"));
 }
+
+std::vector<std::string> moveListLines(const std::vector<stone>& moves, int boardSize) {
+  constexpr std::size_t setupStones = 4;
+  std::vector<std::string> lines;
+  // A pass of the document has no colour: it is the side after the move before.
+  std::uint8_t mover = moves.size() >= setupStones ? moves[setupStones - 1].colour : std::uint8_t(colour::black);
+  for (std::size_t i = setupStones; i < moves.size(); ++i) {
+    mover = moves[i].colour == colour::black || moves[i].colour == colour::white ? moves[i].colour
+                                                                                 : opponent(mover);
+    lines.push_back(moveListLine(int(i - setupStones + 1), moves[i], mover, boardSize));
+  }
+  return lines;
+}

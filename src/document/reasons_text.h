@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "player/move_reasons.h"
 
@@ -15,3 +16,5 @@ std::string reasonsText(const MoveReasons& reasons, std::uint8_t colour, int boa
 
 // One line of the "Partieverlauf" list: "12. Schwarz C3" or "13. Weiß passt".
 std::string moveListLine(int number, const stone& move, std::uint8_t colour, int boardSize);
+// Every line of the list for a game's moves, the four setup stones left out.
+std::vector<std::string> moveListLines(const std::vector<stone>& moves, int boardSize);

@@ -12,6 +12,7 @@
 #include "document/profile.h"
 #include "record/atomic_file.h"
 #include "record/file_error.h"
+#include "record/read_file.h"
 
 namespace {
 constexpr const char* fileName = "kavanto.ini";
@@ -74,7 +75,7 @@ SettingsRead loadSettings(const std::filesystem::path& file) {
   KavantoSettings& s = read.settings;
   std::string text;
   if (file.empty()) return read;
-  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text)) {
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text)) {
     if (!nothingThere(code)) read.problem = readProblem(file, code);
     return read;
   }
@@ -103,7 +104,7 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
   std::string text;
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose whatever else it holds.
-  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text);
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
       code != 0 && !nothingThere(code))
     return readProblem(file, code);
   std::error_code ec;
@@ -145,7 +146,7 @@ CoefficientSet setFrom(const ProfileText& profile, const char* key, const Coeffi
 TrainingSets readTrainingSets(const std::filesystem::path& file) {
   TrainingSets sets;
   std::string text;
-  if (file.empty() || readWholeFileUpTo(file, maxSettingsFileSize, text) != 0) return sets;
+  if (file.empty() || readRegularFile(file, maxSettingsFileSize, text) != 0) return sets;
   const ProfileText profile(text);
   sets.black = setFrom(profile, "black", sets.black);
   sets.white = setFrom(profile, "white", sets.white);
@@ -157,7 +158,7 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
   if (file.empty()) return false;
   std::string text;
   // A file that exists but cannot be read is left alone, as the settings are.
-  if (const int code = readWholeFileUpTo(file, maxSettingsFileSize, text);
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
       code != 0 && !nothingThere(code))
     return false;
   ProfileText profile(text);

@@ -1,14 +1,9 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "record/atomic_file.h"
+#include "record/read_file.h"
 #include "record/sgf.h"
 
 namespace {
@@ -17,20 +12,6 @@ std::string displayName(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   return name.empty() ? path : name;
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -58,44 +39,12 @@ std::string openError(const std::string& path, const std::string& reason) {
 namespace {
 
 bool readFile(const std::string& path, std::string& text, SgfError& error) {
-  // Non-blocking, so that a named pipe cannot hold the program up before it is refused.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat info;
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-    error = SgfError(SgfProblem::systemError, errno);
-    return false;
+  switch (const int code = readRegularFile(path, maxSgfFileSize, text)) {
+    case 0: return true;
+    case EINVAL: error = SgfError(SgfProblem::notRegularFile); return false;
+    case EFBIG: error = SgfError(SgfProblem::tooLarge); return false;
+    default: error = SgfError(SgfProblem::systemError, code); return false;
   }
-  if (S_ISDIR(info.st_mode)) {
-    error = SgfError(SgfProblem::systemError, EISDIR);
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = SgfError(SgfProblem::notRegularFile);
-    return false;
-  }
-  if (static_cast<std::uintmax_t>(info.st_size) > maxSgfFileSize) {
-    error = SgfError(SgfProblem::tooLarge);
-    return false;
-  }
-  // Read one byte beyond the limit: the file may have grown since fstat.
-  text.assign(maxSgfFileSize + 1, '\0');
-  std::size_t size = 0;
-  while (size < text.size()) {
-    const ssize_t n = ::read(file.get(), text.data() + size, text.size() - size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = SgfError(SgfProblem::systemError, errno);
-      return false;
-    }
-    if (n == 0) break;
-    size += static_cast<std::size_t>(n);
-  }
-  if (size > maxSgfFileSize) {
-    error = SgfError(SgfProblem::tooLarge);
-    return false;
-  }
-  text.resize(size);
-  return true;
 }
 
 }  // namespace

@@ -9,29 +9,20 @@
 
 #include "document/command_table.h"
 #include "view/kavanto_view.h"
+#include "shell/command_line.h"
 #include "shell/main_frame.h"
 #include "shell/qt_services.h"
 
 class CKavantoDoc;
 class QPrinter;
 
-// What the command line asks for.
-struct CommandLine {
-  QString file;      // a game file to open, or empty
-  QString printPdf;  // print the board to this PDF file and end, or empty
-  bool print = false;  // print the board on the default printer and end
-  QString error;     // why the command line was refused, or empty
-};
-CommandLine parseCommandLine(const QStringList& arguments);  // without the program name
-// What --help prints, and the usage a refused command line is answered with.
-// The manual page is made from it, so every option belongs here.
-extern const char* const commandLineHelp;
 
 // The application object: creates the document, then the main window with
 // its bars, then the board view, and destroys them in the reverse order
 // (the document last, so that it writes the settings). Says when the
-// settings file cannot be read or written. Handles the file commands, the
-// recent-file list and the about box.
+// settings file cannot be read or written. Its jobs are in a file each:
+// start and end here, the files in game_files.cpp, printing in
+// printing.cpp, what surrounds the board in status_bar.cpp.
 class CKavantoApp : public QObject {
   Q_OBJECT
  public:
@@ -80,6 +71,13 @@ class CKavantoApp : public QObject {
   void exited(int status);
 
  private:
+  // The document, the frame with its bars and the view; false when the
+  // frame cannot be made.
+  bool createWindow();
+  // Prints what the command line asks for; false when it cannot.
+  bool printAndEnd(const CommandLine& line);
+  // Shows the window as the player left it.
+  void showWindow();
   void registerCommands();
   void addRecentFile(const QString& path);
   void removeRecentFile(const QString& path);

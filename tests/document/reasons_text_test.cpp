@@ -237,4 +237,17 @@ TEST(MoveListLine, MovesAndPasses) {
   EXPECT_EQ(moveListLine(13, stone(colour::empty), colour::white, 10), "13. Weiß passt");
 }
 
+// A pass carries no colour: it belongs to the side after the move before,
+// and after the setup to the side after its last stone.
+TEST(MoveListLine, ListLeavesOutTheSetupAndGivesEachPassItsSide) {
+  const std::vector<stone> setup{stone(colour::black, 5, 5), stone(colour::white, 5, 6),
+                                 stone(colour::black, 6, 6), stone(colour::white, 6, 5)};
+  std::vector<stone> moves = setup;
+  moves.insert(moves.end(), {stone(colour::empty), stone(colour::white, 1, 1), stone(colour::empty),
+                             stone(colour::empty)});
+  EXPECT_EQ(moveListLines(moves, 9), (std::vector<std::string>{"1. Schwarz passt", "2. Weiß A9",
+                                                                "3. Schwarz passt", "4. Weiß passt"}));
+  EXPECT_EQ(moveListLines(setup, 9), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -563,6 +563,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QTest::newRow("no SGF") << QByteArray("kein Spiel") << "keine SGF-Datei";
     QTest::newRow("not square") << QByteArray("(;FF[4]GM[1]SZ[9:7])") << "nicht quadratisch";
     QTest::newRow("empty") << QByteArray() << "keine SGF-Datei";
+    QTest::newRow("too large") << QByteArray((1 << 20) + 1, ' ') << "die Datei ist zu groß.";
   }
 
   void aBrokenFileIsReportedAndChangesNothing() {

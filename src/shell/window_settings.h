@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+class CMainFrame;
+
+// What the window remembers between runs, in the framework's settings
+// store (CKavantoApp::createFrameworkSettings): the recent files, the
+// folder the file dialogs last used, the coordinates, and the window's
+// size, position, bars and panels.
+
+// The recent files, newest first, without repeats, at most four.
+QStringList readRecentFiles(QSettings& settings);
+void writeRecentFiles(QSettings& settings, const QStringList& files);
+// `files` with `path` in front, cut to four.
+QStringList withRecentFile(QStringList files, const QString& path);
+
+// The folder last used, if it is still a folder; empty otherwise.
+QString lastFolder(const QSettings& settings);
+void rememberFolder(QSettings& settings, const QString& folder);
+
+bool coordinatesShown(const QSettings& settings);
+void rememberCoordinates(QSettings& settings, bool shown);
+
+void restoreWindow(const QSettings& settings, CMainFrame& frame);
+void rememberWindow(QSettings& settings, const CMainFrame& frame);
