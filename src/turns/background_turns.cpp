@@ -57,7 +57,7 @@ void BackgroundTurns::wait() {
 void BackgroundTurns::tick(CKavantoDoc& doc) {
   collect(doc);
   if (pending_ || g_computerMoving != 0) return;
-  if (std::optional<MoveRequest> request = computerRequest(doc)) {
+  if (std::optional<MoveRequest> request = beginComputerTurn(doc)) {
     setCursor(CursorShape::wait);
     g_computerMoving = 1;
     std::packaged_task<Answer()> task(

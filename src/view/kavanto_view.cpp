@@ -262,9 +262,9 @@ void CKavantoView::OnDraw(QPainter& target) {
       // Beyond the numbers beside the board when they are shown.
       const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
       drawPanel(p, m_originX + n * s - 20 + apart, m_originY + 30,
-                "Koeffizienten Schwarz:", g_blackCoefficients, g_trainingTally.changed);
+                "Koeffizienten Schwarz:", doc_.shownSets.black, doc_.trainingTally.changed);
       drawPanel(p, m_originX - s / 2 - 150 - apart, m_originY + 30,
-                "Koeffizienten Weiß:", g_whiteCoefficients, -1);
+                "Koeffizienten Weiß:", doc_.shownSets.white, -1);
     }
 
     const int side = s - 1;
@@ -356,7 +356,7 @@ void CKavantoView::drawHint(QPainter& p) {
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
-                             const std::array<double, 12>& values, int changed) {
+                             const CoefficientSet& values, int changed) {
   const int ascent = p.fontMetrics().ascent();
   const QPen pen = p.pen();
   // Text is placed by its top-left corner.

@@ -11,6 +11,7 @@
 #include "dib/dib_image.h"
 #include "document/command_table.h"
 #include "document/document.h"
+#include "player/coefficients.h"
 
 class BackgroundTurns;
 class CKavantoDoc;
@@ -119,8 +120,8 @@ class CKavantoView : public QWidget, public CView {
   void layOut();
   void dropStalePreview();
   void prepareStones(int side);
-  void drawPanel(QPainter& p, int left, int top, const char* heading,
-                 const std::array<double, 12>& values, int changed);
+  void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
+                 int changed);
 
   CKavantoDoc& doc_;
   CommandTable commands_;
