@@ -14,7 +14,6 @@
 #include "view/picture.h"
 #include "document/command_ids.h"
 #include "document/status_text.h"
-#include "search/hint.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
@@ -142,10 +141,11 @@ void CKavantoView::setNotice(const QString& text) {
 }
 
 void CKavantoView::OnSuggestMove() {
-  const std::uint8_t human = doc_.HumanColor();
-  if (!doc_.running || human == colour::empty || turns_->thinking()) return;
-  const stone move = hintMove(*doc_.currentGame, human, doc_.playAgressive != 0,
-                              doc_.trainingSets.master);
+  turns_->askHint(doc_,
+                  [this](const HintRequest& asked, stone move) { showHint(asked.colour, move); });
+}
+
+void CKavantoView::showHint(std::uint8_t human, stone move) {
   if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
   if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
     hint_ = QPoint();

@@ -10,6 +10,7 @@
 
 #include "dib/dib_image.h"
 #include "document/command_table.h"
+#include "board/stone.h"
 #include "document/document.h"
 #include "player/coefficients.h"
 
@@ -48,8 +49,10 @@ class CKavantoView : public QWidget, public CView {
   // What the view has to say about the last click or hint, for the status
   // bar; empty when nothing. Cleared by every change of the game.
   const QString& notice() const { return notice_; }
-  // "Zugvorschlag": marks the point the strongest player would choose for
-  // the human to move and names it. Nothing while the computer thinks.
+  // "Zugvorschlag": asks for the point the strongest player would choose
+  // for the human to move, worked out off the window's thread; once it is
+  // there, marks it and names it, unless the game has changed meanwhile.
+  // Nothing while the computer thinks or a hint is worked out.
   void OnSuggestMove();
 
   // Draws the whole view, laid out for this widget's size, onto any target
@@ -158,5 +161,6 @@ class CKavantoView : public QWidget, public CView {
   void setNotice(const QString& text);
   void drawCoordinates(QPainter& p);
   void drawHint(QPainter& p);
+  void showHint(std::uint8_t human, stone move);
   void registerCommands();
 };
