@@ -329,7 +329,7 @@ void CKavantoView::drawCoordinates(QPainter& p) {
   p.setPen(Qt::black);
   const int reach = s / 2 + 2;  // past the stones of the outer lines
   for (int i = 1; i <= n && i <= int(letters.size()); ++i) {
-    const QString letter(QLatin1Char(letters[i - 1]));
+    const QString letter{QLatin1Char(letters[i - 1])};
     const QString number = QString::number(n - i + 1);  // row i from the top
     const int x = m_originX + (i - 1) * s;
     const int y = m_originY + (i - 1) * s;
