@@ -110,10 +110,12 @@ int runTraining(int steps, int gamesPerStep, int verifyGames, const PlayerChoice
   settings.player.nodeBudget = budget.nodeBudget;
   std::cout << "training: " << steps << " steps of " << gamesPerStep << " games, seed " << seed << ", "
             << jobs << " jobs\n" << std::flush;
-  const TrainingState trained = train(settings, TrainingState{}, [](const TrainingStepReport& r, const TrainingState& s) {
-    std::cerr << "step " << r.step << ": A " << r.winsA << ", B " << r.winsB << ", draws " << r.draws
-              << "; A[" << r.changed << "] x" << fixed(r.factor, 1) << "; master" << setLine(s.master) << "\n";
-  });
+  const TrainingSets trained =
+      train(settings, TrainingSets{}, [](const TrainingStepReport& r, const TrainingSets& s) {
+        std::cerr << "step " << r.step << ": A " << r.winsA << ", B " << r.winsB << ", draws "
+                  << r.draws << "; A[" << r.changed << "] x" << fixed(r.factor, 1) << "; master"
+                  << setLine(s.master) << "\n";
+      });
   const std::string section = trainingSectionText(trained);
   std::cout << section << std::flush;
   if (!outFile.empty()) {

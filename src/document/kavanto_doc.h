@@ -77,6 +77,11 @@ class CKavantoDoc : public CDocument {
   // The searching level's training sets, kept in the settings file; training
   // at levels 0 to 3 leaves them alone.
   TrainingSets trainingSets;
+  // The sets beside the board while training: the ones training at levels 0
+  // to 3 changes, from the start values at every program start and never
+  // saved; a copy of trainingSets once the searching level trains.
+  TrainingSets shownSets;
+  TrainingTally trainingTally;  // since the program started
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
   std::uint8_t winner = colour::empty;

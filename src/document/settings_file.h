@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "player/coefficients.h"
+#include "player/training_sets.h"
 
 // The settings kept in "kavanto.ini", section "Setup": the seven of the
 // first release and the searching level's thinking time.
@@ -18,15 +18,6 @@ struct KavantoSettings {
   int showTransparent = 1;
   int thinkMs = 250;  // 1 .. 600000; anything else reads as 250
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
-};
-
-// The two training sets and the set that won the last training game, kept
-// in "kavanto.ini", section "Training", as twelve numbers each.
-struct TrainingSets {
-  CoefficientSet black = blackStartCoefficients;
-  CoefficientSet white = whiteStartCoefficients;
-  CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
-  friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 
 // Where the settings live: the location set below, else
@@ -59,6 +50,7 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
 // saveSettings, true on success.
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);
 
+// The training sets are kept in section "Training", as twelve numbers each.
 // The sets as read; a set that is missing or not twelve finite numbers keeps
 // its start values.
 TrainingSets readTrainingSets(const std::filesystem::path& file);

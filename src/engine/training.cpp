@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "board/stone.h"
 #include "player/choose_move.h"
 
 namespace {
@@ -12,8 +13,9 @@ PlayerFactory meisterWith(const PlayerSettings& base, const CoefficientSet& set)
 }
 }  // namespace
 
-TrainingState train(const TrainingSettings& settings, TrainingState state,
-                    const std::function<void(const TrainingStepReport&, const TrainingState&)>& afterStep) {
+TrainingSets train(
+    const TrainingSettings& settings, TrainingSets state,
+    const std::function<void(const TrainingStepReport&, const TrainingSets&)>& afterStep) {
   std::mt19937 random(settings.seed);
   for (int step = 1; step <= settings.steps; ++step) {
     MatchSettings match;
@@ -31,23 +33,18 @@ TrainingState train(const TrainingSettings& settings, TrainingState state,
       else if (r.winnerSide == 1) ++report.winsB;
       else ++report.draws;
     }
-    if (report.winsB > report.winsA) {
-      state.black = state.white;
-      state.master = state.white;
-    } else if (report.winsA > report.winsB) {
-      state.white = state.black;
-      state.master = state.black;
-    }
+    const std::uint8_t winner = report.winsB > report.winsA   ? colour::white
+                                : report.winsA > report.winsB ? colour::black
+                                                              : colour::empty;
     const std::uint32_t r = random();
-    report.changed = static_cast<int>(r % 12);
-    report.factor = (r & 0x8000u) ? 1.1 : 0.9;
-    state.black[report.changed] *= report.factor;
+    report.factor = trainingFactor(r);
+    report.changed = carryAndChange(state, winner, r);
     afterStep(report, state);
   }
   return state;
 }
 
-std::string trainingSectionText(const TrainingState& state) {
+std::string trainingSectionText(const TrainingSets& state) {
   return "[Training]\nblack=" + coefficientsText(state.black) + "\nwhite=" + coefficientsText(state.white) +
          "\nmaster=" + coefficientsText(state.master) + "\n";
 }

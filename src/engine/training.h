@@ -6,6 +6,7 @@
 #include "engine/match.h"
 #include "player/coefficients.h"
 #include "player/player_settings.h"
+#include "player/training_sets.h"
 
 // Training of the searching level without a window. Each step plays a short
 // match of set A (black's set) against set B (white's), colours alternating,
@@ -25,12 +26,6 @@ struct TrainingSettings {
   int openingMoves = 2;
 };
 
-struct TrainingState {
-  CoefficientSet black = blackStartCoefficients;
-  CoefficientSet white = whiteStartCoefficients;
-  CoefficientSet master = blackStartCoefficients;
-};
-
 struct TrainingStepReport {
   int step = 0;
   int winsA = 0, winsB = 0, draws = 0;
@@ -39,8 +34,9 @@ struct TrainingStepReport {
 };
 
 // Runs the steps from `state`; `afterStep` hears of each one, in order.
-TrainingState train(const TrainingSettings& settings, TrainingState state,
-                    const std::function<void(const TrainingStepReport&, const TrainingState&)>& afterStep);
+TrainingSets train(
+    const TrainingSettings& settings, TrainingSets state,
+    const std::function<void(const TrainingStepReport&, const TrainingSets&)>& afterStep);
 
 // The sets as the settings file's [Training] section holds them.
-std::string trainingSectionText(const TrainingState& state);
+std::string trainingSectionText(const TrainingSets& state);

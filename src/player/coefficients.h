@@ -8,6 +8,9 @@
 // of the training coefficients (collibsmin, opplibsmin, collibs, opplibs,
 // colctrl, oppctrl, colgroups, oppgroups, colDist, oppDist, colweak, oppweak).
 using CoefficientSet = std::array<double, 12>;
+inline constexpr std::array<const char*, 12> coefficientNames{
+    "collibsmin", "opplibsmin", "collibs", "opplibs", "colctrl", "oppctrl",
+    "colgroups",  "oppgroups",  "colDist", "oppDist", "colweak", "oppweak"};
 
 // Where black's and white's training sets begin.
 inline constexpr CoefficientSet blackStartCoefficients{5.0,  -3.5, 1.5,  -1.5, 1.0, -1.0,

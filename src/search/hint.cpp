@@ -43,11 +43,15 @@ class Quiet {
 
 stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
                const CoefficientSet& coefficients) {
+  const stone move = hintMove(SearchBoard(record), colour, aggressive, coefficients);
+  return record.isLegal(move) ? move : stone(colour);
+}
+
+stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
+               const CoefficientSet& coefficients) {
   const Quiet quiet;
   PlayerSettings settings{meisterLevel, aggressive};
   settings.nodeBudget = hintNodeBudget;
   settings.coefficients = coefficients;
-  return meisterMove(record, colour, settings, [&record](const stone& move) {
-    return record.isLegal(move);
-  });
+  return meisterMove(start, colour, settings, [](const stone&) { return true; });
 }

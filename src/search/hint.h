@@ -5,6 +5,7 @@
 #include "board/game.h"
 #include "board/stone.h"
 #include "player/coefficients.h"
+#include "search/search_board.h"
 
 // How far the hint reads: positions, not time, so that the same game always
 // gets the same hint (a few tenths of a second).
@@ -17,3 +18,8 @@ inline constexpr std::uint64_t hintNodeBudget = 200000;
 // changes nothing of the game that follows.
 stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
                const CoefficientSet& coefficients = blackStartCoefficients);
+// The same from a search board made of the game, on any thread: the point
+// as the search finds it, which the caller checks against the game (a point
+// the game refuses is a pass).
+stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
+               const CoefficientSet& coefficients);

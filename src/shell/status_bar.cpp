@@ -20,7 +20,7 @@ void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
   QString text = QString::fromStdString(gameStatusText(*doc_));
   if (doc_->training) {
-    const TrainingTally& t = g_trainingTally;
+    const TrainingTally& t = doc_->trainingTally;
     text = QStringLiteral("Training: %1 Partien, Siege Schwarz %2, Weiß %3 – %4")
                .arg(t.games)
                .arg(t.blackWins)

@@ -45,9 +45,10 @@ void BackgroundTurns::setChooser(MoveChooser choose) {
 
 BackgroundTurns::~BackgroundTurns() {
   if (!pending_) return;
+  const bool moving = thinking();
   pending_->worker.join();
   pending_.reset();
-  g_computerMoving = 0;
+  if (moving) g_computerMoving = 0;
 }
 
 void BackgroundTurns::wait() {
@@ -57,34 +58,58 @@ void BackgroundTurns::wait() {
 void BackgroundTurns::tick(CKavantoDoc& doc) {
   collect(doc);
   if (pending_ || g_computerMoving != 0) return;
-  if (std::optional<MoveRequest> request = computerRequest(doc)) {
+  if (std::optional<MoveRequest> request = beginComputerTurn(doc)) {
     setCursor(CursorShape::wait);
     g_computerMoving = 1;
-    std::packaged_task<Answer()> task(
-        [choose = choose_, request = *request, voice = Voice{}]() mutable {
-          return think<Answer>(choose, std::move(request), std::move(voice));
-        });
-    std::future<Answer> answer = task.get_future();
-    // The answer is stored before `ready` is told: collect() finds it there.
-    std::thread worker([task = std::move(task), ready = ready_]() mutable {
-      task();
-      if (ready) ready();
-    });
-    pending_.emplace(Pending{*request, std::move(answer), std::move(worker)});
+    start(*request, std::packaged_task<Answer()>(
+                        [choose = choose_, request = *request, voice = Voice{}]() mutable {
+                          return think<Answer>(choose, std::move(request), std::move(voice));
+                        }));
     return;
   }
   afterComputerTurn(doc);
+}
+
+bool BackgroundTurns::askHint(const CKavantoDoc& doc, HintShown show) {
+  if (pending_) return false;
+  std::optional<HintRequest> request = hintRequest(doc);
+  if (!request) return false;
+  showHint_ = std::move(show);
+  // The hint keeps its own random numbers and writes no trace on any thread.
+  start(*request, std::packaged_task<Answer()>([request = *request] {
+    return Answer{thinkAbout(request), MoveReasons{}};
+  }));
+  return true;
+}
+
+void BackgroundTurns::start(std::variant<MoveRequest, HintRequest> request,
+                            std::packaged_task<Answer()> task) {
+  std::future<Answer> answer = task.get_future();
+  // The answer is stored before `ready` is told: collect() finds it there.
+  std::thread worker([task = std::move(task), ready = ready_]() mutable {
+    task();
+    if (ready) ready();
+  });
+  pending_.emplace(Pending{std::move(request), std::move(answer), std::move(worker)});
 }
 
 void BackgroundTurns::collect(CKavantoDoc& doc) {
   if (!pending_ ||
       pending_->answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return;
-  const MoveRequest request = std::move(pending_->request);
+  const std::variant<MoveRequest, HintRequest> request = std::move(pending_->request);
   Answer answer = pending_->answer.get();
-  const stone chosen = answer.move;
   pending_->worker.join();  // at most telling `ready` by now
   pending_.reset();
+  if (const HintRequest* hint = std::get_if<HintRequest>(&request)) {
+    if (stillAsked(doc, *hint) && showHint_) showHint_(*hint, answer.move);
+    return;
+  }
+  collectMove(doc, std::get<MoveRequest>(request), std::move(answer));
+}
+
+void BackgroundTurns::collectMove(CKavantoDoc& doc, const MoveRequest& request, Answer answer) {
+  const stone chosen = answer.move;
   if (!stillAsked(doc, request)) {
     stopThinking();
     afterComputerTurn(doc);

@@ -4,10 +4,12 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "player/choose_move.h"
 #include "player/computer_move.h"
+#include "turns/hint_request.h"
 #include "turns/turn_driver.h"
 
 class CKavantoDoc;
@@ -18,7 +20,8 @@ class CKavantoDoc;
 // has been collected, so the player's random numbers are drawn in the same
 // order as on one thread. An answer whose game has changed meanwhile (a new
 // game, an undo, a file opened, another level or style, another game type)
-// is dropped.
+// is dropped. The hint is worked out on the same thread, one piece of work
+// at a time, and dropped alike.
 class BackgroundTurns {
  public:
   // `ready` is called on the thinking thread when an answer is there; the
@@ -42,9 +45,22 @@ class BackgroundTurns {
   // it; then the rest of the tick (training). Nothing while the answer is
   // not there yet.
   void collect(CKavantoDoc& doc);
-  // Waits until the move being worked out is there (for tests and closing).
+  // Asks for the hint for the human to move; `show` hears of its point (a
+  // pass included) on the owner's thread, in collect(), unless the game has
+  // changed meanwhile. A computer move waits until the hint is there. False,
+  // and nothing asked, when no human is to move or the thread is busy: a
+  // second request while a hint is worked out is ignored.
+  using HintShown = std::function<void(const HintRequest&, stone)>;
+  bool askHint(const CKavantoDoc& doc, HintShown show);
+  // Waits until the move or hint being worked out is there (for tests and closing).
   void wait();
-  bool thinking() const { return pending_.has_value(); }
+  // A computer move is being worked out.
+  bool thinking() const {
+    return pending_ && std::holds_alternative<MoveRequest>(pending_->request);
+  }
+  bool hinting() const {
+    return pending_ && std::holds_alternative<HintRequest>(pending_->request);
+  }
   // Replaces the move choice from the next move on (tests; another player).
   void setChooser(MoveChooser choose);
   // Why a computer move of the game was chosen, its colour, and where it went.
@@ -65,14 +81,17 @@ class BackgroundTurns {
     MoveReasons reasons;
   };
   struct Pending {
-    MoveRequest request;
+    std::variant<MoveRequest, HintRequest> request;
     std::future<Answer> answer;
     std::thread worker;
   };
+  void start(std::variant<MoveRequest, HintRequest> request, std::packaged_task<Answer()> task);
+  void collectMove(CKavantoDoc& doc, const MoveRequest& request, Answer answer);
 
   std::function<void()> ready_;
   ExplainedChooser choose_;
   std::optional<Pending> pending_;
+  HintShown showHint_;
   // The computer's moves of the current game, oldest first.
   std::vector<Explained> explained_;
 };

@@ -8,52 +8,12 @@
 #include "document/kavanto_doc.h"
 #include "player/random.h"
 #include "search/player_move.h"
-
-const std::array<double, 12> blackCoefficientsAtStart = blackStartCoefficients;
-const std::array<double, 12> whiteCoefficientsAtStart = whiteStartCoefficients;
+#include "turns/training_random.h"
 
 thread_local int g_computerMoving = 0;
-thread_local std::array<double, 12> g_blackCoefficients = blackCoefficientsAtStart;
-thread_local std::array<double, 12> g_whiteCoefficients = whiteCoefficientsAtStart;
-thread_local TrainingTally g_trainingTally;
-thread_local std::uint32_t g_randomA = 0;
-thread_local std::uint32_t g_randomB = 0;
-
-void RandomSeed(std::uint32_t seed) {
-  g_randomA = 0x48534872u - seed * 0x7AEDC8CDu;
-  g_randomB = 0x38922113u - seed * 0x6FB8DCDFu;
-}
-
-std::uint32_t RandomDraw() {
-  const std::uint32_t a = (g_randomA * 0x21357457u) ^ (g_randomB + 0x78457682u);
-  const std::uint32_t b = (g_randomB * 0x94365221u) ^ (a + 0x56332136u);
-  g_randomA = a;
-  g_randomB = b;
-  return a;
-}
 
 namespace {
 constexpr int trainingThinkMs = 100;
-
-// The specified step on the searching level's sets, which its games read.
-void meisterTrainingStep(CKavantoDoc& doc) {
-  TrainingSets& sets = doc.trainingSets;
-  if (doc.winner == colour::white) {
-    sets.black = sets.white;
-    sets.master = sets.white;
-  } else if (doc.winner == colour::black) {
-    sets.white = sets.black;
-    sets.master = sets.black;
-  }
-  RandomSeed(static_cast<std::uint32_t>(playerTime()));
-  const std::uint32_t r = RandomDraw();
-  sets.black[r % 12] *= (r & 0x8000u) ? 1.1 : 0.9;
-  g_blackCoefficients = sets.black;
-  g_whiteCoefficients = sets.white;
-  g_trainingTally.changed = static_cast<int>(r % 12);
-  g_trainingTally.inTraining = true;
-  doc.NewGame();
-}
 
 bool computerToMove(GameType gameType, std::uint8_t colour) {
   return gameType == GameType::computerComputer ||
@@ -120,12 +80,14 @@ std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   // gets its own copy of it.
   if (request.settings.level == meisterLevel) {
     request.searchStart = std::make_shared<const SearchBoard>(*doc.currentGame);
-    // The sets beside the board are the ones that play while training.
-    if (doc.training) {
-      g_blackCoefficients = doc.trainingSets.black;
-      g_whiteCoefficients = doc.trainingSets.white;
-    }
   }
+  return request;
+}
+
+std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc) {
+  std::optional<MoveRequest> request = computerRequest(doc);
+  if (request && request->settings.level == meisterLevel && doc.training)
+    doc.shownSets = doc.trainingSets;
   return request;
 }
 
@@ -171,33 +133,27 @@ void afterComputerTurn(CKavantoDoc& doc) {
 }
 
 void TrainingStep(CKavantoDoc& doc) {
-  TrainingTally& tally = g_trainingTally;
+  TrainingTally& tally = doc.trainingTally;
   if (tally.inTraining && doc.currentGame && !doc.running) {
     ++tally.games;
     if (doc.winner == colour::black) ++tally.blackWins;
     if (doc.winner == colour::white) ++tally.whiteWins;
   }
+  TrainingRandom random = RandomSeed(static_cast<std::uint32_t>(playerTime()));
+  const std::uint32_t draw = RandomDraw(random);
   if (doc.difLevel == meisterLevel) {
-    meisterTrainingStep(doc);
-    return;
+    tally.changed = carryAndChange(doc.trainingSets, doc.winner, draw);
+    doc.shownSets = doc.trainingSets;
+  } else {
+    tally.changed = carryAndChange(doc.shownSets, doc.winner, draw);
   }
-  if (doc.winner == colour::white)
-    g_blackCoefficients = g_whiteCoefficients;
-  else if (doc.winner == colour::black)
-    g_whiteCoefficients = g_blackCoefficients;
-  RandomSeed(static_cast<std::uint32_t>(playerTime()));
-  const std::uint32_t r = RandomDraw();
-  const std::uint32_t k = r % 12;
-  // Bit 15 of the drawn number, not of k (always below 12), so both factors occur.
-  g_blackCoefficients[k] *= (r & 0x8000u) ? 1.1 : 0.9;
-  tally.changed = static_cast<int>(k);
   tally.inTraining = true;
   doc.NewGame();
 }
 
 void OnTimer(CKavantoDoc& doc) {
   if (g_computerMoving == 0) {
-    if (const std::optional<MoveRequest> request = computerRequest(doc)) {
+    if (const std::optional<MoveRequest> request = beginComputerTurn(doc)) {
       const ComputerMoving moving;
       applyComputerMove(doc, *request, thinkAbout(*request, chooseMoveExplained, nullptr));
     }

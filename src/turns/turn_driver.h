@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,42 +14,13 @@
 class CKavantoDoc;
 
 // The computer's turns and automatic training, driven by the view's 100 ms
-// timer. Program-wide state is per thread, so that games on separate threads
-// do not share it.
+// timer. The training state is the document's; the one program-wide flag is
+// per thread, so that games on separate threads do not share it.
 
 // 1 from just before the computer chooses a move until that move has been
 // applied (a "Computer passt." box open included); a tick arriving then
 // makes no move.
 extern thread_local int g_computerMoving;
-
-// The two sets of training coefficients shown beside the board while
-// training; only training changes them. Names of the twelve entries, in
-// order: coefficientNames.
-extern thread_local std::array<double, 12> g_blackCoefficients;
-extern thread_local std::array<double, 12> g_whiteCoefficients;
-inline constexpr std::array<const char*, 12> coefficientNames{
-    "collibsmin", "opplibsmin", "collibs", "opplibs", "colctrl", "oppctrl",
-    "colgroups",  "oppgroups",  "colDist", "oppDist", "colweak", "oppweak"};
-// The values every program start begins with.
-extern const std::array<double, 12> blackCoefficientsAtStart;
-extern const std::array<double, 12> whiteCoefficientsAtStart;
-
-// What training has done since the program started: the training games
-// finished, the wins of each set, and the coefficient the last step changed.
-struct TrainingTally {
-  int games = 0;
-  int blackWins = 0;
-  int whiteWins = 0;
-  int changed = -1;        // index into the sets, -1 before the first step
-  bool inTraining = false;  // the game in progress was started by a training step
-};
-extern thread_local TrainingTally g_trainingTally;
-
-// The training generator.
-extern thread_local std::uint32_t g_randomA;
-extern thread_local std::uint32_t g_randomB;
-void RandomSeed(std::uint32_t seed);
-std::uint32_t RandomDraw();
 
 // One tick, thinking on the caller's thread (the window thinks on a thread
 // of its own: background_turns.h): at most one computer move when the
@@ -80,6 +50,9 @@ using ExplainedChooser =
     std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
 // The request when a game is running and the computer is to move.
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
+// computerRequest as the computer's turn begins: while the searching level
+// trains, the sets beside the board become the ones that play.
+std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc);
 // True while the game, its side to move and the computer's settings are
 // still those of the request: only then does its answer belong to the game.
 bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request);
@@ -95,6 +68,8 @@ stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, Mov
 // is on, one training step.
 void afterComputerTurn(CKavantoDoc& doc);
 
-// The training step alone: carries the winner's set over the loser's,
-// changes one black coefficient and starts a new game.
+// The training step alone: counts the training game that ended, carries the
+// winner's set over the loser's, changes one black coefficient (of the
+// searching level's sets at that level, else of the sets beside the board)
+// and starts a new game.
 void TrainingStep(CKavantoDoc& doc);

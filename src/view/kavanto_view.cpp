@@ -14,7 +14,6 @@
 #include "view/picture.h"
 #include "document/command_ids.h"
 #include "document/status_text.h"
-#include "search/hint.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
@@ -142,10 +141,11 @@ void CKavantoView::setNotice(const QString& text) {
 }
 
 void CKavantoView::OnSuggestMove() {
-  const std::uint8_t human = doc_.HumanColor();
-  if (!doc_.running || human == colour::empty || turns_->thinking()) return;
-  const stone move = hintMove(*doc_.currentGame, human, doc_.playAgressive != 0,
-                              doc_.trainingSets.master);
+  turns_->askHint(doc_,
+                  [this](const HintRequest& asked, stone move) { showHint(asked.colour, move); });
+}
+
+void CKavantoView::showHint(std::uint8_t human, stone move) {
   if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
   if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
     hint_ = QPoint();
@@ -262,9 +262,9 @@ void CKavantoView::OnDraw(QPainter& target) {
       // Beyond the numbers beside the board when they are shown.
       const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
       drawPanel(p, m_originX + n * s - 20 + apart, m_originY + 30,
-                "Koeffizienten Schwarz:", g_blackCoefficients, g_trainingTally.changed);
+                "Koeffizienten Schwarz:", doc_.shownSets.black, doc_.trainingTally.changed);
       drawPanel(p, m_originX - s / 2 - 150 - apart, m_originY + 30,
-                "Koeffizienten Weiß:", g_whiteCoefficients, -1);
+                "Koeffizienten Weiß:", doc_.shownSets.white, -1);
     }
 
     const int side = s - 1;
@@ -329,7 +329,7 @@ void CKavantoView::drawCoordinates(QPainter& p) {
   p.setPen(Qt::black);
   const int reach = s / 2 + 2;  // past the stones of the outer lines
   for (int i = 1; i <= n && i <= int(letters.size()); ++i) {
-    const QString letter(QLatin1Char(letters[i - 1]));
+    const QString letter{QLatin1Char(letters[i - 1])};
     const QString number = QString::number(n - i + 1);  // row i from the top
     const int x = m_originX + (i - 1) * s;
     const int y = m_originY + (i - 1) * s;
@@ -356,7 +356,7 @@ void CKavantoView::drawHint(QPainter& p) {
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
-                             const std::array<double, 12>& values, int changed) {
+                             const CoefficientSet& values, int changed) {
   const int ascent = p.fontMetrics().ascent();
   const QPen pen = p.pen();
   // Text is placed by its top-left corner.

@@ -10,7 +10,9 @@
 
 #include "dib/dib_image.h"
 #include "document/command_table.h"
+#include "board/stone.h"
 #include "document/document.h"
+#include "player/coefficients.h"
 
 class BackgroundTurns;
 class CKavantoDoc;
@@ -47,8 +49,10 @@ class CKavantoView : public QWidget, public CView {
   // What the view has to say about the last click or hint, for the status
   // bar; empty when nothing. Cleared by every change of the game.
   const QString& notice() const { return notice_; }
-  // "Zugvorschlag": marks the point the strongest player would choose for
-  // the human to move and names it. Nothing while the computer thinks.
+  // "Zugvorschlag": asks for the point the strongest player would choose
+  // for the human to move, worked out off the window's thread; once it is
+  // there, marks it and names it, unless the game has changed meanwhile.
+  // Nothing while the computer thinks or a hint is worked out.
   void OnSuggestMove();
 
   // Draws the whole view, laid out for this widget's size, onto any target
@@ -119,8 +123,8 @@ class CKavantoView : public QWidget, public CView {
   void layOut();
   void dropStalePreview();
   void prepareStones(int side);
-  void drawPanel(QPainter& p, int left, int top, const char* heading,
-                 const std::array<double, 12>& values, int changed);
+  void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
+                 int changed);
 
   CKavantoDoc& doc_;
   CommandTable commands_;
@@ -157,5 +161,6 @@ class CKavantoView : public QWidget, public CView {
   void setNotice(const QString& text);
   void drawCoordinates(QPainter& p);
   void drawHint(QPainter& p);
+  void showHint(std::uint8_t human, stone move);
   void registerCommands();
 };

@@ -10,6 +10,7 @@
 #include "shell/resources.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
+#include "view/kavanto_view.h"
 #include "window_fixture.h"
 
 class GameStatusTest : public QObject, WindowFixture {
@@ -99,7 +100,7 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(expected.x >= 1);
     const QImage before = cell(expected.x, expected.y);
     menuCommand(cmd::suggestMove);
-    QCOMPARE(view()->hintPoint(), QPoint(expected.x, expected.y));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->hintPoint(), QPoint(expected.x, expected.y), slow);
     QCOMPARE(doc().currentGame->nmoves(), 4);
     QVERIFY(cell(expected.x, expected.y) != before);
     const QString letters = "ABCDEFGHJK";
@@ -112,6 +113,58 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(view()->hintPoint(), QPoint());
     QCOMPARE(app_->route().state(cmd::suggestMove).enabled,
              doc().HumanColor() != colour::empty && !view()->turns().thinking());
+  }
+
+  // The hint is worked out off the window's thread: the window's timers go
+  // on firing until the answer is there, and it is the point hintMove gives.
+  void zugvorschlagKeepsTheWindowAnswering() {
+    newHumanGame(cmd::humanVsComputer);
+    click(4, 6);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().HumanColor() == colour::black, slow);
+    const stone expected = hintMove(*doc().currentGame, colour::black, doc().playAgressive != 0,
+                                    doc().trainingSets.master);
+    int ticks = 0, ticksBeforeTheAnswer = -1;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    const auto answered = connect(view(), &CKavantoView::noticeChanged, [&] {
+      if (!view()->notice().isEmpty() && ticksBeforeTheAnswer < 0) ticksBeforeTheAnswer = ticks;
+    });
+    ticker.start(0);
+    menuCommand(cmd::suggestMove);
+    QVERIFY(view()->turns().hinting());
+    QCOMPARE(view()->hintPoint(), QPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(!view()->turns().hinting(), slow);
+    disconnect(answered);
+    QVERIFY2(ticksBeforeTheAnswer > 0, qPrintable(QString::number(ticksBeforeTheAnswer)));
+    if (expected.x >= 1) {
+      QCOMPARE(view()->hintPoint(), QPoint(expected.x, expected.y));
+    } else {
+      QCOMPARE(view()->hintPoint(), QPoint());
+      QVERIFY2(status().endsWith(" – Zugvorschlag: passen"), qPrintable(status()));
+    }
+  }
+
+  // A hint asked for one position is not shown in another: a new game or
+  // an undo before the answer drops it.
+  void zugvorschlagGoesWithTheGameItWasAskedFor_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Neues Spiel") << int(cmd::newGame);
+    QTest::newRow("Zug zurück") << int(cmd::undoMove);
+  }
+  void zugvorschlagGoesWithTheGameItWasAskedFor() {
+    QFETCH(int, command);
+    BoxAnswerer answers;  // "Verwerfen" when the new game asks
+    newHumanGame();
+    click(4, 6);
+    menuCommand(cmd::suggestMove);
+    QVERIFY(view()->turns().hinting());
+    menuCommand(command);
+    QTRY_VERIFY_WITH_TIMEOUT(!view()->turns().hinting(), slow);
+    QTest::qWait(50);  // anything queued by the answer is through
+    QCOMPARE(view()->hintPoint(), QPoint());
+    QVERIFY(view()->notice().isEmpty());
+    QVERIFY2(!status().contains("Zugvorschlag"), qPrintable(status()));
+    QCOMPARE(status(), QString("Schwarz am Zug, Zug 1"));
   }
 
   void aufgabeAsksAndIsKeptInTheFile() {
@@ -320,10 +373,10 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
     QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
     QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
-    QVERIFY(g_trainingTally.changed >= 0);
-    const int before = g_trainingTally.games;
-    QTRY_VERIFY_WITH_TIMEOUT(g_trainingTally.games > before, slow);
-    QVERIFY(status().contains(QString("Training: %1 Partien").arg(g_trainingTally.games)));
+    QVERIFY(doc().trainingTally.changed >= 0);
+    const int before = doc().trainingTally.games;
+    QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
+    QVERIFY(status().contains(QString("Training: %1 Partien").arg(doc().trainingTally.games)));
     menuCommand(cmd::autoTraining);
   }
 

@@ -15,6 +15,7 @@
 #include "document/kavanto_doc.h"
 #include "player/choose_move.h"
 #include "player/trace.h"
+#include "search/hint.h"
 #include "turns_scripted.h"
 
 namespace {
@@ -112,6 +113,40 @@ TEST_F(Background, PlaysTheSameGamesAsTheTickOnOneThread) {
       EXPECT_GT(traced[0].size(), 10u);
       EXPECT_EQ(traced[0], traced[1]);
     }
+}
+
+// The hint on the thinking thread: the point hintMove gives, shown only
+// while the game is the one asked about; one piece of work at a time, so a
+// second hint is refused, and so is a hint while the computer thinks.
+TEST_F(Background, TheHintBelongsToTheGameItWasAskedAbout) {
+  BackgroundTurns turns(nullptr);
+  std::vector<stone> shown;
+  const auto show = [&shown](const HintRequest&, stone move) { shown.push_back(move); };
+  newGame(GameType::humanHuman);
+  const stone expected = hintMove(*doc.currentGame, colour::black, false, doc.trainingSets.master);
+  ASSERT_TRUE(turns.askHint(doc, show));
+  EXPECT_TRUE(turns.hinting());
+  EXPECT_FALSE(turns.thinking());
+  EXPECT_FALSE(turns.askHint(doc, show));
+  turns.wait();
+  turns.collect(doc);
+  EXPECT_FALSE(turns.hinting());
+  EXPECT_EQ(shown, std::vector<stone>{expected});
+
+  shown.clear();
+  doc.gameType = GameType::humanComputer;  // black the human's
+  ASSERT_TRUE(turns.askHint(doc, show));
+  doc.ApplyMove(expected.x >= 1 ? expected
+                                : stone(colour::empty));  // white, the computer's, to move
+  turns.wait();
+  turns.tick(doc);  // the hint is dropped; the computer's move begins
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(turns.thinking());
+  EXPECT_FALSE(turns.askHint(doc, show));
+  turns.wait();
+  turns.collect(doc);
+  EXPECT_EQ(doc.currentGame->nmoves(), 6);
+  EXPECT_TRUE(shown.empty());
 }
 
 // While the computer thinks, the tick asks for nothing more, and the flag

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "document/doc_recorders.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 #include "player/trace.h"
+#include "turns/training_random.h"
 #include "turns_scripted.h"
 
 namespace {
@@ -29,40 +29,22 @@ TEST(TrainingGenerator, KnownDraws) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seed);
-    RandomSeed(c.seed);
-    const std::uint32_t r = RandomDraw();
+    TrainingRandom random = RandomSeed(c.seed);
+    const std::uint32_t r = RandomDraw(random);
     EXPECT_EQ(r, c.first);
     EXPECT_EQ(r % 12, c.k);
-    EXPECT_EQ(g_randomA, c.first);
-    EXPECT_EQ(RandomDraw(), c.second);  // depends on B' built from the new A'
+    EXPECT_EQ(random.a, c.first);
+    EXPECT_EQ(RandomDraw(random), c.second);  // depends on B' built from the new A'
   }
-  RandomSeed(0);
-  EXPECT_EQ(g_randomA, 0x48534872u);
-  EXPECT_EQ(g_randomB, 0x38922113u);
-}
-
-TEST(TrainingCoefficients, EveryThreadStartsFromTheTable) {
-  std::array<double, 12> blackSet{}, whiteSet{};
-  std::thread([&] {
-    blackSet = g_blackCoefficients;
-    whiteSet = g_whiteCoefficients;
-  }).join();
-  EXPECT_EQ(blackSet, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0, -1.0, 0.2,
-                                           -1.0, 0.5}));
-  EXPECT_EQ(whiteSet, (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                           0.0, 0.0}));
-  const char* names[] = {"collibsmin", "opplibsmin", "collibs",   "opplibs",
-                         "colctrl",    "oppctrl",    "colgroups", "oppgroups",
-                         "colDist",    "oppDist",    "colweak",   "oppweak"};
-  for (int i = 0; i < 12; ++i) EXPECT_STREQ(coefficientNames[i], names[i]) << i;
+  const TrainingRandom seeded = RandomSeed(0);
+  EXPECT_EQ(seeded.a, 0x48534872u);
+  EXPECT_EQ(seeded.b, 0x38922113u);
 }
 
 class TurnDriver : public testing::Test {
  protected:
   TurnDriver() {
     setTraceEnabled(false);
-    g_blackCoefficients = blackCoefficientsAtStart;
-    g_whiteCoefficients = whiteCoefficientsAtStart;
     g_computerMoving = 0;
     doc.AddView(&view);
   }
@@ -92,6 +74,16 @@ class TurnDriver : public testing::Test {
   CKavantoDoc doc;
   HintRecorder view;
 };
+
+TEST_F(TurnDriver, EveryDocumentShowsTheTableAtFirst) {
+  EXPECT_EQ(doc.shownSets.black, (std::array<double, 12>{5.0, -3.5, 1.5, -1.5, 1.0, -1.0, -2.0, 2.0,
+                                                         -1.0, 0.2, -1.0, 0.5}));
+  EXPECT_EQ(doc.shownSets.white,
+            (std::array<double, 12>{1.0, -1.0, 0.5, -0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}));
+  const char* names[] = {"collibsmin", "opplibsmin", "collibs", "opplibs", "colctrl", "oppctrl",
+                         "colgroups",  "oppgroups",  "colDist", "oppDist", "colweak", "oppweak"};
+  for (int i = 0; i < 12; ++i) EXPECT_STREQ(coefficientNames[i], names[i]) << i;
+}
 
 TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
   const struct {
@@ -172,7 +164,7 @@ TEST_F(TurnDriver, IdleWithoutARunningGame) {
   EXPECT_TRUE(cursors.shapes.empty());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(random.clockReads, 0);
-  EXPECT_EQ(g_blackCoefficients, blackCoefficientsAtStart);
+  EXPECT_EQ(doc.shownSets.black, blackStartCoefficients);
 }
 
 TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
@@ -275,10 +267,10 @@ TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {
   ASSERT_NE(doc.currentGame, nullptr);
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(nmoves(), 4);
-  EXPECT_EQ(g_whiteCoefficients, whiteCoefficientsAtStart);
-  std::array<double, 12> expected = blackCoefficientsAtStart;
+  EXPECT_EQ(doc.shownSets.white, whiteStartCoefficients);
+  std::array<double, 12> expected = blackStartCoefficients;
   expected[7] = 2.0 * 1.1;
-  EXPECT_EQ(g_blackCoefficients, expected);
+  EXPECT_EQ(doc.shownSets.black, expected);
 }
 
 TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
@@ -291,19 +283,19 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
     std::array<double, 12> blackAfter, whiteAfter;
   } cases[] = {
       // White won: black starts again from white's set.
-      {colour::white, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
-       whiteCoefficientsAtStart, whiteCoefficientsAtStart},
+      {colour::white, 12345, 1, 0.9, blackStartCoefficients, whiteStartCoefficients,
+       whiteStartCoefficients, whiteStartCoefficients},
       // Black won: its changed set goes over to white before it changes again.
-      {colour::black, 0, 7, 1.1, blackCoefficientsAtStart, whiteCoefficientsAtStart,
-       blackCoefficientsAtStart, blackCoefficientsAtStart},
+      {colour::black, 0, 7, 1.1, blackStartCoefficients, whiteStartCoefficients,
+       blackStartCoefficients, blackStartCoefficients},
       // A draw copies nothing.
-      {colour::empty, 12345, 1, 0.9, blackCoefficientsAtStart, whiteCoefficientsAtStart,
-       blackCoefficientsAtStart, whiteCoefficientsAtStart},
+      {colour::empty, 12345, 1, 0.9, blackStartCoefficients, whiteStartCoefficients,
+       blackStartCoefficients, whiteStartCoefficients},
   };
   for (auto c : cases) {
     SCOPED_TRACE(int{c.winner});
-    g_blackCoefficients = c.black;
-    g_whiteCoefficients = c.white;
+    doc.shownSets.black = c.black;
+    doc.shownSets.white = c.white;
     newGame(1, GameType::computerComputer);
     doc.training = true;
     doc.running = false;
@@ -311,8 +303,8 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
     random.time = c.clock;
     OnTimer(doc);
     c.blackAfter[c.k] *= c.factor;
-    EXPECT_EQ(g_blackCoefficients, c.blackAfter);
-    EXPECT_EQ(g_whiteCoefficients, c.whiteAfter);
+    EXPECT_EQ(doc.shownSets.black, c.blackAfter);
+    EXPECT_EQ(doc.shownSets.white, c.whiteAfter);
     EXPECT_TRUE(doc.running);
   }
 }
@@ -335,11 +327,29 @@ TEST_F(TurnDriver, MasterTrainingStepsTheSetsItsGamesPlayWith) {
   EXPECT_EQ(doc.trainingSets.white, sets.white);
   EXPECT_EQ(doc.trainingSets.master, sets.white);
   // The panel shows the sets that play.
-  EXPECT_EQ(g_blackCoefficients, expected);
-  EXPECT_EQ(g_whiteCoefficients, sets.white);
+  EXPECT_EQ(doc.shownSets.black, expected);
+  EXPECT_EQ(doc.shownSets.white, sets.white);
   EXPECT_TRUE(doc.running);
   ASSERT_TRUE(doc.commands().execute(cmd::resetTraining));
   EXPECT_EQ(doc.trainingSets, TrainingSets{});
+}
+
+TEST_F(TurnDriver, TheComputersTurnShowsTheSetsThatPlayWhileTheMasterTrains) {
+  doc.difLevel = 4;
+  doc.trainingSets.black[0] = 7.5;
+  newGame(1, GameType::computerComputer);
+  const CKavantoDoc& asked = doc;
+  ASSERT_TRUE(computerRequest(asked));
+  EXPECT_EQ(doc.shownSets, TrainingSets{});  // the query writes nothing
+  ASSERT_TRUE(beginComputerTurn(doc));
+  EXPECT_EQ(doc.shownSets, TrainingSets{});  // not while the master only plays
+  doc.training = true;
+  ASSERT_TRUE(beginComputerTurn(doc));
+  EXPECT_EQ(doc.shownSets, doc.trainingSets);
+  doc.shownSets = TrainingSets{};
+  doc.difLevel = 3;
+  ASSERT_TRUE(beginComputerTurn(doc));
+  EXPECT_EQ(doc.shownSets, TrainingSets{});  // the other levels train the shown sets alone
 }
 
 TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
@@ -351,8 +361,8 @@ TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {
   view.hints.clear();
   OnTimer(doc);
   EXPECT_EQ(doc.winner, colour::black);
-  EXPECT_EQ(g_whiteCoefficients, blackCoefficientsAtStart);
-  EXPECT_DOUBLE_EQ(g_blackCoefficients[7], 2.2);
+  EXPECT_EQ(doc.shownSets.white, blackStartCoefficients);
+  EXPECT_DOUBLE_EQ(doc.shownSets.black[7], 2.2);
   EXPECT_EQ(view.hints, (std::vector<long>{CKavantoDoc::hintChanged, CKavantoDoc::hintAll}));
   EXPECT_EQ(nmoves(), 4);
   EXPECT_TRUE(boxes.shown.empty());
@@ -367,8 +377,8 @@ TEST_F(TurnDriver, TrainingRunsKeepTheCoefficientRules) {
   random.step = 1;
   int steps = 0, gamesWon = 0, raised = 0, lowered = 0;
   for (int tick = 0; tick < 20000 && steps < 40; ++tick) {
-    const auto black0 = g_blackCoefficients;
-    const auto white0 = g_whiteCoefficients;
+    const auto black0 = doc.shownSets.black;
+    const auto white0 = doc.shownSets.white;
     view.hints.clear();
     OnTimer(doc);
     if (std::find(view.hints.begin(), view.hints.end(), CKavantoDoc::hintAll) == view.hints.end())
@@ -376,13 +386,14 @@ TEST_F(TurnDriver, TrainingRunsKeepTheCoefficientRules) {
     ++steps;
     std::array<double, 12> from = black0;
     if (doc.winner == colour::white) from = white0;
-    EXPECT_EQ(g_whiteCoefficients, doc.winner == colour::black ? black0 : white0) << "step " << steps;
+    EXPECT_EQ(doc.shownSets.white, doc.winner == colour::black ? black0 : white0)
+        << "step " << steps;
     if (doc.winner != colour::empty) ++gamesWon;
     int changed = 0;
     for (int i = 0; i < 12; ++i) {
-      if (g_blackCoefficients[i] == from[i]) continue;
+      if (doc.shownSets.black[i] == from[i]) continue;
       ++changed;
-      const double ratio = g_blackCoefficients[i] / from[i];
+      const double ratio = doc.shownSets.black[i] / from[i];
       if (std::abs(ratio - 1.1) < 1e-12)
         ++raised;
       else if (std::abs(ratio - 0.9) < 1e-12)

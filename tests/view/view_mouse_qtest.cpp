@@ -286,8 +286,6 @@ class ViewMouse : public QObject {
     QTest::qWait(350);
     QCOMPARE(doc->currentGame.get(), g);
     QCOMPARE(doc->currentGame->nmoves(), moves);
-    g_blackCoefficients = blackCoefficientsAtStart;
-    g_whiteCoefficients = whiteCoefficientsAtStart;
     setTraceEnabled(true);
   }
 };

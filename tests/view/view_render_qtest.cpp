@@ -327,10 +327,8 @@ class ViewRender : public QObject {
     QFETCH(int, changed);
     Table t;
     t.doc.training = true;
-    const int before = g_trainingTally.changed;
-    g_trainingTally.changed = changed;
+    t.doc.trainingTally.changed = changed;
     const QImage panel = render(t.view);
-    g_trainingTally.changed = before;
     // The rows are 20 pixels apart below the heading, 30 below the top line.
     const int top = t.view.originY() + 30;
     const int blackLeft = t.view.originX() + 9 * t.view.spacing();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "player/coefficients.h"
+
+// The two training sets and the set that won the last training game.
+struct TrainingSets {
+  CoefficientSet black = blackStartCoefficients;
+  CoefficientSet white = whiteStartCoefficients;
+  CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
+  friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
+};
+
+// What the window's training has done since the program started: the
+// training games finished, the wins of each set, and the coefficient the
+// last step changed.
+struct TrainingTally {
+  int games = 0;
+  int blackWins = 0;
+  int whiteWins = 0;
+  int changed = -1;         // index into the sets, -1 before the first step
+  bool inTraining = false;  // the game in progress was started by a training step
+};
+
+// The factor a random draw picks for the changed coefficient: 1.1 when bit
+// 15 of the draw is set, else 0.9.
+double trainingFactor(std::uint32_t draw);
+
+// The step after a training game or match: the set of `winner` (black or
+// white; any other value carries nothing) goes over the loser's and becomes
+// the master set, then black's coefficient draw % 12 is multiplied by
+// trainingFactor(draw). Returns the index changed.
+int carryAndChange(TrainingSets& sets, std::uint8_t winner, std::uint32_t draw);
