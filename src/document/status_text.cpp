@@ -35,3 +35,22 @@ std::string gameStatusText(const CKavantoDoc& doc) {
     return colourName(opponent(doc.winner)) + " hat sich selbst geschlagen. " + won;
   return won;
 }
+
+std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
+  std::string text = gameStatusText(doc);
+  if (doc.training) {
+    const TrainingTally& t = doc.trainingTally;
+    text = "Training: " + std::to_string(t.games) + " Partien, Siege Schwarz " + std::to_string(t.blackWins) +
+           ", Weiß " + std::to_string(t.whiteWins) + " – " + text;
+  }
+  if (!notice.empty()) text += " – " + notice;
+  return text;
+}
+
+std::string hintNotice(int x, int y, int boardSize) {
+  return "Zugvorschlag: " + (x < 1 ? std::string("passen") : pointName(x, y, boardSize));
+}
+
+std::string loneSuicideNotice(int x, int y, int boardSize) {
+  return pointName(x, y, boardSize) + " ist Selbstmord eines einzelnen Steins und nicht erlaubt";
+}

@@ -14,3 +14,12 @@ std::string pointName(int x, int y, int boardSize);
 // made, and at the end the result with the number of the last move and why
 // (a self-capture, a resignation).
 std::string gameStatusText(const CKavantoDoc& doc);
+
+// The status bar's text: while training the games and wins so far, then
+// the game's state, then the window's notice about it, if any.
+std::string statusBarText(const CKavantoDoc& doc, const std::string& notice);
+
+// The window's notices: the hint for the human to move, a pass or a point
+// (x < 1 for a pass), and why a click there was refused.
+std::string hintNotice(int x, int y, int boardSize);
+std::string loneSuicideNotice(int x, int y, int boardSize);

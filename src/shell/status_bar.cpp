@@ -7,7 +7,6 @@
 #include "document/status_text.h"
 #include "shell/kavanto_app.h"
 #include "turns/background_turns.h"
-#include "turns/turn_driver.h"
 
 void CKavantoApp::updateTitle() {
   if (!frame_ || !doc_) return;
@@ -18,17 +17,8 @@ void CKavantoApp::updateTitle() {
 
 void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
-  QString text = QString::fromStdString(gameStatusText(*doc_));
-  if (doc_->training) {
-    const TrainingTally& t = doc_->trainingTally;
-    text = QStringLiteral("Training: %1 Partien, Siege Schwarz %2, Weiß %3 – %4")
-               .arg(t.games)
-               .arg(t.blackWins)
-               .arg(t.whiteWins)
-               .arg(text);
-  }
-  if (view_ && !view_->notice().isEmpty()) text += QStringLiteral(" – ") + view_->notice();
-  frame_->gameStatus()->setText(text);
+  const std::string notice = view_ ? view_->notice().toStdString() : std::string();
+  frame_->gameStatus()->setText(QString::fromStdString(statusBarText(*doc_, notice)));
 }
 
 void CKavantoApp::updatePanels() {

@@ -149,12 +149,11 @@ void CKavantoView::showHint(std::uint8_t human, stone move) {
   if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
   if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
     hint_ = QPoint();
-    setNotice(QStringLiteral("Zugvorschlag: passen"));
+    setNotice(QString::fromStdString(hintNotice(0, 0, lines_)));
   } else {
     hint_ = QPoint(move.x, move.y);
     InvalidatePoint(move.x, move.y);
-    setNotice(QStringLiteral("Zugvorschlag: %1")
-                  .arg(QString::fromStdString(pointName(move.x, move.y, lines_))));
+    setNotice(QString::fromStdString(hintNotice(move.x, move.y, lines_)));
   }
   UpdateWindow();
 }
@@ -497,8 +496,7 @@ void CKavantoView::OnLButtonDown(QPoint position) {
     // the position before it: the repetition rule refuses it. Say so.
     if (colour != colour::empty && doc_.currentGame->current().at(x, y) == colour::empty &&
         doc_.currentGame->outcome(stone(colour, x, y)) == MoveOutcome::repetition)
-      setNotice(QStringLiteral("%1 ist Selbstmord eines einzelnen Steins und nicht erlaubt")
-                    .arg(QString::fromStdString(pointName(x, y, lines_))));
+      setNotice(QString::fromStdString(loneSuicideNotice(x, y, lines_)));
     return;
   }
   doc_.ApplyMove(stone(colour, x, y));

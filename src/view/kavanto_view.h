@@ -126,6 +126,9 @@ class CKavantoView : public QWidget, public CView {
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
                  int changed);
 
+  // The m_ members are the board view's established drawing state and keep
+  // their names; every member added beside them ends in an underscore, as
+  // in the rest of the program.
   CKavantoDoc& doc_;
   CommandTable commands_;
 

@@ -102,3 +102,27 @@ TEST(GameStatusText, Resignation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole status bar: the training's tally in front, the window's notice
+// behind the game's state.
+TEST(StatusBarText, TallyThenStateThenNotice) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CKavantoDoc doc;
+  EXPECT_EQ(statusBarText(doc, ""), "Neues Spiel: Strg+N");
+  doc.gameType = GameType::humanHuman;
+  doc.NewGame();
+  EXPECT_EQ(statusBarText(doc, hintNotice(3, 8, 10)), "Schwarz am Zug, Zug 1 – Zugvorschlag: C3");
+  EXPECT_EQ(statusBarText(doc, hintNotice(0, 0, 10)), "Schwarz am Zug, Zug 1 – Zugvorschlag: passen");
+  EXPECT_EQ(statusBarText(doc, loneSuicideNotice(1, 10, 10)),
+            "Schwarz am Zug, Zug 1 – A1 ist Selbstmord eines einzelnen Steins und nicht erlaubt");
+  doc.training = true;
+  doc.trainingTally.games = 12;
+  doc.trainingTally.blackWins = 7;
+  doc.trainingTally.whiteWins = 4;
+  EXPECT_EQ(statusBarText(doc, ""), "Training: 12 Partien, Siege Schwarz 7, Weiß 4 – Schwarz am Zug, Zug 1");
+}
+
+}  // namespace
