@@ -10,11 +10,11 @@
 
 #include "base/version.h"
 #include "player/choose_move.h"
-#include "engine/glibc_random.h"
-#include "engine/gtp_engine.h"
-#include "engine/gtp_sgf.h"
+#include "gtp/glibc_random.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_sgf.h"
 #include "player/trace.h"
-#include "engine/whole_number.h"
+#include "gtp/whole_number.h"
 
 
 namespace {

@@ -16,10 +16,10 @@
 
 #include "base/version.h"
 #include "player/choose_move.h"
-#include "engine/match.h"
-#include "engine/match_sgf.h"
-#include "engine/training.h"
-#include "engine/whole_number.h"
+#include "match/match.h"
+#include "match/match_sgf.h"
+#include "match/training.h"
+#include "gtp/whole_number.h"
 
 
 namespace {
