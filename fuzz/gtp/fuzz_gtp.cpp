@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/glibc_random.h"
-#include "engine/gtp_engine.h"
-#include "engine/gtp_sgf.h"
+#include "gtp/glibc_random.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_sgf.h"
 #include "player/random.h"
 #include "player/trace.h"
 

@@ -1,0 +1,76 @@
+#include "gtp/gtp_options.h"
+
+#include "gtp/whole_number.h"
+
+const std::string_view gtpUsage =
+    "Usage: kavanto-gtp [--level 0-4] [--style aggressive|defensive] [--start 1-3]\n"
+    "                   [--think-ms MS] [--nodes N] [--seed N] [--no-trace]\n"
+    "Speaks GTP version 2 on standard input and output under first-capture rules.\n"
+    "  --level N    strength, 0 (very easy) to 3 (hard), 4 (master: reads ahead); default 3\n"
+    "  --think-ms MS  level 4's thinking time per move, 1 to 600000; default 250\n"
+    "  --nodes N    level 4 reads N positions per move instead of a time (reproducible)\n"
+    "  --style S    aggressive or defensive; default defensive\n"
+    "  --start N    start position before the first clear_board; default 1\n"
+    "  --seed N     reproducible random numbers and clock from this seed\n"
+    "  --no-trace   do not write the reasoning to standard error\n"
+    "  --help       show this help and end\n"
+    "  --version    show the version number and end\n";
+
+std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::string_view>& args) {
+  GtpOptions options;
+  GtpEngine::options& engine = options.engine;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto number = [&]() -> std::optional<long long> {
+      const auto text = value();
+      return text ? wholeNumber<long long>(*text) : std::nullopt;
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return options;
+    } else if (arg == "--version") {
+      options.version = true;
+      return options;
+    } else if (arg == "--no-trace") {
+      options.trace = false;
+    } else if (arg == "--level") {
+      const auto level = number();
+      if (!level || *level < 0 || *level > 4)
+        return std::string("--level needs a number from 0 to 4");
+      engine.level = static_cast<int>(*level);
+    } else if (arg == "--think-ms") {
+      const auto ms = number();
+      if (!ms || *ms < 1 || *ms > 600000)
+        return std::string("--think-ms needs a number from 1 to 600000");
+      engine.thinkMs = static_cast<int>(*ms);
+    } else if (arg == "--nodes") {
+      const auto n = number();
+      if (!n || *n < 1) return std::string("--nodes needs a number above 0");
+      engine.nodeBudget = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--style") {
+      const auto text = value();
+      if (text == "aggressive")
+        engine.aggressive = true;
+      else if (text == "defensive")
+        engine.aggressive = false;
+      else
+        return std::string("--style needs aggressive or defensive");
+    } else if (arg == "--start") {
+      const auto start = number();
+      if (!start || *start < 1 || *start > 3) return std::string("--start needs 1, 2 or 3");
+      engine.startPos = static_cast<int>(*start);
+    } else if (arg == "--seed") {
+      const auto n = number();
+      if (!n || *n < 0 || *n > 0xffffffffLL)
+        return std::string("--seed needs a number from 0 to 4294967295");
+      options.seed = static_cast<unsigned>(*n);
+    } else {
+      return "unknown argument '" + std::string(arg) + "'";
+    }
+  }
+  return options;
+}

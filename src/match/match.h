@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/players.h"
+#include "gtp/referee.h"
+
+// How a match names one of its two players on the command line:
+// "builtin[:LEVEL[:aggressive|defensive[:BUDGET]]]" or the command line of a
+// GTP engine. BUDGET is the searching level's thinking time in milliseconds,
+// or nN for a budget of N nodes.
+struct PlayerChoice {
+  bool builtin = true;
+  int level = 3;
+  bool aggressive = false;
+  int thinkMs = 250;
+  std::uint64_t nodeBudget = 0;
+  std::vector<std::string> argv;
+};
+std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error);
+
+// One finished game. Sides: 0 is the first player of the match, 1 the second.
+struct GameResult {
+  int index = 0;
+  int startPos = 1;
+  int blackSide = 0;
+  int winnerSide = -1;           // -1: draw
+  std::uint8_t winnerColour = 0; // 0: draw
+  Ending howEnded = Ending::none;
+  Fault failure = Fault::none;   // set when a player lost by a fault
+  std::vector<stone> moves;      // after the setup, as the referee recorded them
+  std::vector<double> seconds[2];  // each side's time per move
+  std::string detail;            // what the faulting player did
+};
+
+// The game of the first-capture rules between two players; the referee's
+// record decides, and a fault loses for the player who made it. The
+// opening's moves are played first and told to both players.
+GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
+                    const std::vector<stone>& opening = {});
+
+using PlayerFactory = std::function<std::unique_ptr<Player>()>;
+
+struct MatchSettings {
+  int games = 6;
+  int jobs = 1;
+  unsigned seed = 1;
+  bool trace = false;  // compose the built-in players' reasoning
+  int openingMoves = 0;    // random moves before the players take over (randomOpening)
+};
+
+// Plays games 0..games-1: start position 1 + (i / 2) mod 3, the first player
+// black in even games, both games of a pair from the same opening. Each
+// game runs on one of `jobs` threads with its own random numbers and clock
+// from seed + i, so results do not depend on jobs.
+// `finished` is called once per game, one call at a time, in finishing order.
+std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,
+                                 const PlayerFactory& second,
+                                 const std::function<void(const GameResult&)>& finished);
+
+struct MatchScore {
+  int wins = 0, draws = 0, losses = 0;  // of the first player
+  double score = 0;                     // (wins + draws / 2) / games
+  double low = 0, high = 0;             // 95% interval of the score
+};
+// Wilson's interval, which stays inside 0..1 even for a clean sweep; draws
+// make it a little wider than needed.
+MatchScore scoreOf(int wins, int draws, int losses);
+
+// The median and the largest value; both 0 for no values.
+struct TimeFigures {
+  double median = 0, worst = 0;
+};
+TimeFigures timeFiguresOf(std::vector<double> seconds);
+
+// Short English words for the report.
+std::string endingText(const GameResult& result);

@@ -1,0 +1,125 @@
+#include "match/match_options.h"
+
+#include <charconv>
+
+#include "gtp/whole_number.h"
+
+const std::string_view matchUsage =
+    "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
+    "       kavanto-match --train N [--train-games K] [--train-budget BUDGET] [--train-out FILE]\n"
+    "                     [--verify G] [--opening N] [-j N] [--seed N]\n"
+    "Plays games under first-capture rules from the three start positions, colours\n"
+    "alternating, and reports wins, draws and losses of PLAYER1.\n"
+    "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET]]] (the built-in computer\n"
+    "player, level 0-4, default 3, defensive; BUDGET is level 4's milliseconds per move,\n"
+    "default 250, or nN for N nodes per move) or the command line of a GTP engine,\n"
+    "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
+    "  -n, --games N      number of games (default 6)\n"
+    "  -j, --jobs N       games played at once (default: all cores)\n"
+    "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
+    "      --timeout S    seconds a player may take per move (default 60)\n"
+    "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
+    "      --opening N    open each pair of games with N random moves on points next to no\n"
+    "                     stone and off the corners, the same for both colourings (default 0,\n"
+    "                     with --train 2)\n"
+    "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
+    "                     can, save a group in atari, never put a group in atari itself\n"
+    "      --trace        show the built-in players' reasoning and the engines' standard error\n"
+    "      --quiet        no progress line per game\n"
+    "Training (level 4 against itself, black's set A against white's set B):\n"
+    "      --train N          N steps, each a match of K games (default 6) at BUDGET\n"
+    "                         (default n20000); the winning set carries over, then one\n"
+    "                         coefficient of set A changes; the sets go to standard output\n"
+    "      --train-out FILE   also write them to FILE as a [Training] section\n"
+    "      --verify G         then G games of the trained set against the start set (default 100)\n"
+    "  -h, --help         show this help and end\n"
+    "      --version      show the version number and end\n";
+
+std::variant<MatchOptions, std::string> parseMatchOptions(
+    const std::vector<std::string_view>& args) {
+  MatchOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto number = [&]() -> std::optional<long long> {
+      const auto text = value();
+      return text ? wholeNumber<long long>(*text) : std::nullopt;
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return options;
+    } else if (arg == "--version") {
+      options.version = true;
+      return options;
+    } else if (arg == "--trace") {
+      options.trace = true;
+    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify") {
+      const auto n = number();
+      const long long least = arg == "--verify" ? 0 : 1;
+      if (!n || *n < least || *n > 1000000)
+        return std::string(arg) + " needs a number from " + std::to_string(least) + " to 1000000";
+      (arg == "--train"         ? options.trainSteps
+       : arg == "--train-games" ? options.trainGames
+                                : options.verifyGames) = static_cast<int>(*n);
+    } else if (arg == "--train-budget") {
+      const auto text = value();
+      std::string error;
+      const auto parsed =
+          text ? parsePlayerChoice("builtin:4:defensive:" + std::string(*text), error)
+               : std::nullopt;
+      if (!parsed) return std::string("--train-budget needs milliseconds or nN (nodes)");
+      options.trainBudget = *parsed;
+    } else if (arg == "--train-out") {
+      const auto text = value();
+      if (!text || text->empty()) return std::string("--train-out needs a file");
+      options.trainOut = std::string(*text);
+    } else if (arg == "--opening") {
+      const auto n = number();
+      if (!n || *n < 0 || *n > 100) return std::string("--opening needs a number from 0 to 100");
+      options.openingMoves = static_cast<int>(*n);
+    } else if (arg == "--guard") {
+      options.guard = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "-n" || arg == "--games") {
+      const auto n = number();
+      if (!n || *n < 1 || *n > 1000000)
+        return std::string("--games needs a number from 1 to 1000000");
+      options.games = static_cast<int>(*n);
+    } else if (arg == "-j" || arg == "--jobs") {
+      const auto n = number();
+      if (!n || *n < 1 || *n > 1024) return std::string("--jobs needs a number from 1 to 1024");
+      options.jobs = static_cast<int>(*n);
+    } else if (arg == "--seed") {
+      const auto n = number();
+      if (!n || *n < 0 || *n > 0xffffffffLL)
+        return std::string("--seed needs a number from 0 to 4294967295");
+      options.seed = static_cast<unsigned>(*n);
+    } else if (arg == "--timeout") {
+      const auto text = value();
+      double seconds = 0;
+      const bool good =
+          text && std::from_chars(text->data(), text->data() + text->size(), seconds).ptr ==
+                      text->data() + text->size();
+      if (!good || !(seconds > 0) || seconds > 86400)
+        return std::string("--timeout needs seconds above 0 (at most 86400)");
+      options.timeoutSeconds = seconds;
+    } else if (arg == "--sgf") {
+      const auto text = value();
+      if (!text || text->empty()) return std::string("--sgf needs a folder");
+      options.sgfFolder = std::string(*text);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option '" + std::string(arg) + "'";
+    } else {
+      options.players.emplace_back(arg);
+    }
+  }
+  if (options.trainSteps > 0 && !options.players.empty())
+    return std::string("--train takes no players");
+  if (options.trainSteps == 0 && options.players.size() != 2)
+    return std::string("two players are needed");
+  return options;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "match/match.h"
+#include "player/coefficients.h"
+
+// Pieces of kavanto-match's report.
+
+// "Kavanto built-in (level 4, defensive, 20000 nodes)"; the budget only for
+// the searching level.
+std::string builtinName(const PlayerChoice& choice);
+// Seconds as milliseconds with two decimals: "12.50 ms".
+std::string millisecondsText(double seconds);
+std::string fixed(double value, int digits);
+// The rating difference that a score stands for, signed: "+191", "+0";
+// "-inf" at 0 and "+inf" at 1.
+std::string eloText(double score);
+// Each coefficient after a blank, with three decimals.
+std::string setLine(const CoefficientSet& set);

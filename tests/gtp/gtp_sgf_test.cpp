@@ -1,0 +1,139 @@
+#include "gtp/gtp_sgf.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "record/sgf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GtpSgf : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/kavanto-gtp-sgf-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    dir_ = name;
+    registerSgfCommands(engine_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+  std::string say(const std::string& line) { return engine_.execute(line); }
+  std::string answer(const std::string& line) {
+    const std::string response = say(line);
+    EXPECT_EQ(response.rfind("= ", 0), 0u) << line << " -> " << response;
+    return response.size() >= 4 ? response.substr(2, response.size() - 4) : response;
+  }
+
+  fs::path dir_;
+  GtpEngine engine_{[](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
+};
+
+TEST_F(GtpSgf, SavedGamesOpenAgainAsTheyWere) {
+  // Moves in any order of colours, a pass, on an empty board.
+  for (const char* line : {"boardsize 9", "clear_board", "play B E5", "play B C3", "play W pass", "play W D4"})
+    answer(line);
+  const std::string board = answer("showboard");
+  answer("printsgf " + path("a.sgf"));
+  EXPECT_NE(answer("printsgf").find(";B[ee];B[cg];W[];W[df])"), std::string::npos);
+  answer("kavanto-start_position 2");
+  EXPECT_EQ(answer("loadsgf " + path("a.sgf")), "black");
+  EXPECT_EQ(answer("showboard"), board);
+  EXPECT_EQ(engine_.referee().moves().size(), 4u);
+  EXPECT_EQ(answer("kavanto-start_position"), "0");
+  // Up to the move before the number given.
+  EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 3"), "white");
+  EXPECT_EQ(engine_.referee().moves().size(), 2u);
+  // A number beyond every move, even beyond an int, loads the whole game.
+  EXPECT_EQ(answer("loadsgf " + path("a.sgf") + " 99999999999999"), "black");
+  EXPECT_EQ(engine_.referee().moves().size(), 4u);
+}
+
+TEST_F(GtpSgf, StartPositionsAndEndingsComeBack) {
+  answer("kavanto-start_position 2");
+  for (const char* line : {"play W E6", "play B A9", "play W D5", "play B B9", "play W C6", "play B C9", "play W D7"})
+    answer(line);
+  ASSERT_TRUE(engine_.referee().over());
+  answer("printsgf " + path("win.sgf"));
+  answer("clear_board");
+  EXPECT_EQ(answer("loadsgf " + path("win.sgf")), "black");
+  EXPECT_EQ(answer("kavanto-start_position"), "2");
+  EXPECT_EQ(answer("final_score"), "W+1");
+  EXPECT_EQ(engine_.referee().record().nmoves(), 11);
+  // Removing only one's own stones loses, in the file's result as in the engine.
+  write("self.sgf", "(;SZ[5];B[ee];W[ca];B[ed];W[ab];B[ec];W[bb];B[aa];W[de];B[ba])");
+  answer("loadsgf " + path("self.sgf"));
+  EXPECT_EQ(answer("final_score"), "W+2");
+  EXPECT_NE(answer("printsgf").find("RE[W+]"), std::string::npos);
+}
+
+TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
+  // The window lets a player go on passing after two passes have drawn.
+  write("remis.sgf", "(;SZ[9];B[ee];W[];B[];W[];B[])");
+  EXPECT_EQ(answer("loadsgf " + path("remis.sgf")), "white");
+  EXPECT_TRUE(engine_.referee().over());
+  EXPECT_EQ(answer("final_score"), "0");
+  EXPECT_EQ(engine_.referee().position().at(5, 5), colour::black);
+  EXPECT_EQ(engine_.referee().moves().size(), 3u);
+  EXPECT_EQ(answer("loadsgf " + path("remis.sgf") + " 3"), "black");
+  EXPECT_FALSE(engine_.referee().over());
+}
+
+TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
+  write("besetzt.sgf", "(;SZ[9];B[aa];W[aa])");
+  write("gross.sgf", "(;SZ[25];B[aa])");
+  write("schmal.sgf", "(;SZ[9:5];B[aa])");
+  write("ende.sgf", "(;SZ[9];B[];W[];B[aa])");
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"loadsgf " + path("besetzt.sgf"),
+       "cannot open besetzt.sgf: move 2 (white at A9) is not allowed, the point is occupied"},
+      {"loadsgf " + path("gross.sgf"),
+       "cannot open gross.sgf: the board size 25x25 is not supported here"},
+      {"loadsgf " + path("schmal.sgf"),
+       "cannot open schmal.sgf: the board size 9x5 is not supported here"},
+      {"loadsgf " + path("ende.sgf"),
+       "cannot open ende.sgf: move 3 (black at A9) follows the end of the game"},
+      {"loadsgf " + path("fehlt.sgf"),
+       "cannot open fehlt.sgf: the file or its folder does not exist"},
+      {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},
+      {"loadsgf " + path("besetzt.sgf") + " 0", "syntax error: the move number must be 1 or more"},
+      {"printsgf " + path("fehlt/x.sgf"),
+       "cannot save x.sgf: the file or its folder does not exist"},
+      {"printsgf a b", "syntax error: printsgf takes at most a file name"},
+  };
+  answer("kavanto-start_position 3");
+  answer("play B A1");
+  const std::string board = answer("showboard");
+  for (const Case& c : cases) {
+    EXPECT_EQ(say(c.line), "? " + c.error + "\n\n");
+    EXPECT_EQ(answer("showboard"), board);
+    EXPECT_EQ(engine_.referee().moves().size(), 1u);
+    EXPECT_EQ(engine_.referee().startPos(), 3);
+  }
+}
+
+// With a place given, no name in a command reaches the file system as it is.
+TEST_F(GtpSgf, APlaceKeepsEveryFileWhereTheCallerSays) {
+  GtpEngine confined{
+      [](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); }};
+  registerSgfCommands(confined, [this](std::string_view) { return path("nur-hier.sgf"); });
+  EXPECT_EQ(confined.execute("printsgf /kein/ordner/x.sgf"), "= \n\n");
+  EXPECT_TRUE(fs::exists(path("nur-hier.sgf")));
+  EXPECT_FALSE(fs::exists("/kein/ordner/x.sgf"));
+  EXPECT_EQ(confined.execute("loadsgf /woanders/y.sgf"), "= black\n\n");
+}
+
+}  // namespace
