@@ -15,7 +15,8 @@
 #include "player/trace.h"
 
 int main(int argc, char** argv) {
-  const auto parsed = parseGtpOptions({argv + 1, argv + argc});
+  // A program started without even its own name has no arguments either.
+  const auto parsed = parseGtpOptions({argv + (argc > 0 ? 1 : 0), argv + argc});
   if (const auto* message = std::get_if<std::string>(&parsed)) {
     std::cerr << "kavanto-gtp: " << *message << "\n" << gtpUsage;
     return 2;

@@ -193,7 +193,8 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto parsed = parseMatchOptions({argv + 1, argv + argc});
+  // A program started without even its own name has no arguments either.
+  const auto parsed = parseMatchOptions({argv + (argc > 0 ? 1 : 0), argv + argc});
   if (const auto* message = std::get_if<std::string>(&parsed)) return usageError(*message);
   const MatchOptions& options = std::get<MatchOptions>(parsed);
   if (options.help) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/match.h"
+#include "match/training.h"
 
 // kavanto-match's --help, from which its manual page is made.
 extern const std::string_view matchUsage;
@@ -24,7 +25,7 @@ struct MatchOptions {
   bool trace = false;
   bool quiet = false;
   int trainSteps = 0;  // above 0: training instead of a match
-  int trainGames = 6;
+  int trainGames = TrainingSettings{}.gamesPerStep;
   int verifyGames = 100;
   PlayerChoice trainBudget = [] {
     PlayerChoice nodes;
