@@ -13,7 +13,7 @@
 #include <map>
 
 #include "document/command_ids.h"
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 #include "shell/resources.h"
 
 namespace {
@@ -100,15 +100,15 @@ bool CMainFrame::buildCommands() {
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   toolBar_->setMovable(true);
   toolBar_->setFloatable(true);
-  std::map<int, const CommandSpec*> buttons;  // by place
-  for (const CommandSpec& spec : commandSpecs()) {
-    if (!spec.menu.empty()) addMenuItem(spec);
-    for (const std::string_view key : spec.keys)
-      if (!key.empty()) addShortcut(spec.id, key);
-    if (spec.toolbarPlace > 0) buttons.emplace(spec.toolbarPlace, &spec);
+  std::map<int, const CommandEntry*> buttons;  // by place
+  for (const CommandEntry& entry : commandEntries()) {
+    if (!entry.menu.empty()) addMenuItem(entry);
+    for (const std::string_view key : entry.keys)
+      if (!key.empty()) addShortcut(entry.id, key);
+    if (entry.toolbarPlace > 0) buttons.emplace(entry.toolbarPlace, &entry);
   }
   const QVector<QPixmap> images = toolbarImages();
-  for (const auto& [place, spec] : buttons) addButton(*spec, images.value(place - 1));
+  for (const auto& [place, entry] : buttons) addButton(*entry, images.value(place - 1));
   setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   return toolbarActions_.size() == qsizetype(buttons.size());
@@ -137,14 +137,14 @@ QMenu* CMainFrame::menuAt(std::string_view path) {
   return menu;
 }
 
-void CMainFrame::addMenuItem(const CommandSpec& spec) {
-  QMenu* menu = menuAt(spec.menu);
-  if (spec.menuGapBefore) menu->addSeparator();
-  QAction* a = menu->addAction(QString::fromStdString(menuItemText(spec)));
-  a->setData(spec.id);
+void CMainFrame::addMenuItem(const CommandEntry& entry) {
+  QMenu* menu = menuAt(entry.menu);
+  if (entry.menuGapBefore) menu->addSeparator();
+  QAction* a = menu->addAction(QString::fromStdString(menuItemText(entry)));
+  a->setData(entry.id);
   a->setMenuRole(QAction::NoRole);
-  if (spec.id == cmd::fileMru1) recentPlaceholder_ = a;
-  const int id = spec.id;
+  if (entry.id == cmd::fileMru1) recentPlaceholder_ = a;
+  const int id = entry.id;
   connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
 }
 
@@ -156,18 +156,18 @@ void CMainFrame::addShortcut(int id, std::string_view key) {
   connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
 }
 
-void CMainFrame::addButton(const CommandSpec& spec, const QPixmap& image) {
-  if (spec.toolbarGapBefore && !toolbarActions_.isEmpty()) toolBar_->addSeparator();
-  const int id = spec.id;
+void CMainFrame::addButton(const CommandEntry& entry, const QPixmap& image) {
+  if (entry.toolbarGapBefore && !toolbarActions_.isEmpty()) toolBar_->addSeparator();
+  const int id = entry.id;
   auto* a = new QAction(QIcon(image), QString(), toolBar_);
   a->setData(id);
-  a->setToolTip(QString::fromStdString(buttonToolTip(spec)));
+  a->setToolTip(QString::fromStdString(buttonToolTip(entry)));
   connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
   toolBar_->addAction(a);
   toolbarActions_.insert(id, a);
   if (QWidget* button = toolBar_->widgetForAction(a)) {
-    if (auto* tool = qobject_cast<QToolButton*>(button); tool && spec.toolbarShowsText) {
-      a->setText(fromUtf8(spec.text));
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool && entry.toolbarShowsText) {
+      a->setText(fromUtf8(entry.text));
       tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     button->setProperty("commandId", id);

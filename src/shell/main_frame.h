@@ -13,7 +13,7 @@
 #include <functional>
 #include <string_view>
 
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 #include "document/command_table.h"
 #include "shell/resources.h"
 
@@ -82,9 +82,9 @@ class CMainFrame : public QMainWindow {
   bool buildCommands();
   // The menu at a path of titles ("&Level/&Bedenkzeit"), made where missing.
   QMenu* menuAt(std::string_view path);
-  void addMenuItem(const CommandSpec& spec);
+  void addMenuItem(const CommandEntry& entry);
   void addShortcut(int id, std::string_view portableKey);
-  void addButton(const CommandSpec& spec, const QPixmap& image);
+  void addButton(const CommandEntry& entry, const QPixmap& image);
   bool buildStatusBar();
   void showPrompt(int id);
   void showIdle();

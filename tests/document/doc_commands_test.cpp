@@ -3,7 +3,7 @@
 #include <string>
 
 #include "document/command_ids.h"
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 #include "doc_recorders.h"
 #include "document/kavanto_doc.h"
 
@@ -39,7 +39,7 @@ TEST_F(GameCommands, CommandsWithoutHandlersAreGreyed) {
     EXPECT_FALSE(run(id)) << id;
   }
   // The document answers exactly the commands its rows give it.
-  for (const CommandSpec& s : commandSpecs())
+  for (const CommandEntry& s : commandEntries())
     EXPECT_EQ(doc.commands().handles(s.id), s.owner == CommandOwner::document) << s.id;
 }
 

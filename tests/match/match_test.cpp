@@ -238,7 +238,7 @@ TEST(MatchTest, TimeFiguresAreMedianAndWorst) {
   EXPECT_EQ(timeFiguresOf({4, 1, 3, 2}).worst, 4);
 }
 
-TEST(MatchTest, ParsesPlayerSpecifications) {
+TEST(MatchTest, ParsesPlayerChoices) {
   std::string error;
   auto builtin = parsePlayerChoice("builtin", error);
   ASSERT_TRUE(builtin);

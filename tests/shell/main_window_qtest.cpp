@@ -24,7 +24,7 @@
 
 #include "shell/about_dlg.h"
 #include "document/command_ids.h"
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 #include "base/fatal_error.h"
 #include "shell/kavanto_app.h"
 #include "document/kavanto_doc.h"
@@ -132,7 +132,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QSet<QString> bound;
     for (const QShortcut* sc : frame()->findChildren<QShortcut*>())
       bound << sc->key().toString(QKeySequence::PortableText);
-    for (const CommandSpec& s : commandSpecs()) {
+    for (const CommandEntry& s : commandEntries()) {
       const QByteArray id = QByteArray::number(s.id);
       for (const std::string_view key : s.keys)
         if (!key.empty()) QVERIFY2(bound.contains(fromUtf8(key)), id + " " + key.data());

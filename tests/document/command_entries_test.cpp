@@ -1,4 +1,4 @@
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-TEST(CommandSpecs, EachCommandOnceAndEveryMenuItemNamed) {
+TEST(CommandEntries, EachCommandOnceAndEveryMenuItemNamed) {
   std::set<int> ids, places;
-  for (const CommandSpec& s : commandSpecs()) {
+  for (const CommandEntry& s : commandEntries()) {
     EXPECT_TRUE(ids.insert(s.id).second) << s.id;
-    EXPECT_EQ(commandSpec(s.id), &s) << s.id;
+    EXPECT_EQ(commandEntry(s.id), &s) << s.id;
     if (!s.menu.empty()) {
       EXPECT_FALSE(s.text.empty()) << s.id;
     }
@@ -28,11 +28,11 @@ TEST(CommandSpecs, EachCommandOnceAndEveryMenuItemNamed) {
   ASSERT_FALSE(places.empty());
   EXPECT_EQ(*places.begin(), 1);
   EXPECT_EQ(*places.rbegin(), int(places.size()));
-  EXPECT_EQ(commandSpec(cmd::filePrintDirect), nullptr);
-  EXPECT_EQ(commandSpec(cmd::idleMessage), nullptr);
+  EXPECT_EQ(commandEntry(cmd::filePrintDirect), nullptr);
+  EXPECT_EQ(commandEntry(cmd::idleMessage), nullptr);
 }
 
-TEST(CommandSpecs, TextsAsTheWindowShowsThem) {
+TEST(CommandEntries, TextsAsTheWindowShowsThem) {
   const struct {
     int id;
     std::string_view item, prompt, tip;
@@ -49,11 +49,11 @@ TEST(CommandSpecs, TextsAsTheWindowShowsThem) {
       {cmd::fileMru1, "Letzte Datei", "Öffnet dieses Dokument.", "Letzte Datei"},
   };
   for (const auto& c : cases) {
-    const CommandSpec* spec = commandSpec(c.id);
-    ASSERT_NE(spec, nullptr) << c.id;
-    EXPECT_EQ(menuItemText(*spec), c.item) << c.id;
+    const CommandEntry* entry = commandEntry(c.id);
+    ASSERT_NE(entry, nullptr) << c.id;
+    EXPECT_EQ(menuItemText(*entry), c.item) << c.id;
     EXPECT_EQ(commandPrompt(c.id), c.prompt) << c.id;
-    EXPECT_EQ(buttonToolTip(*spec), c.tip) << c.id;
+    EXPECT_EQ(buttonToolTip(*entry), c.tip) << c.id;
   }
   // Every recent-file slot shares one prompt; past the slots there is none.
   EXPECT_EQ(commandPrompt(cmd::fileMru1 + 15), "Öffnet dieses Dokument.");
@@ -61,7 +61,7 @@ TEST(CommandSpecs, TextsAsTheWindowShowsThem) {
   EXPECT_EQ(commandPrompt(cmd::filePrintDirect), "");
 }
 
-TEST(CommandSpecs, KeysNamedAsTheMenuNamesThem) {
+TEST(CommandEntries, KeysNamedAsTheMenuNamesThem) {
   const struct {
     std::string_view portable, shown;
   } cases[] = {

@@ -1,4 +1,4 @@
-#include "document/command_specs.h"
+#include "document/command_entries.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ using O = CommandOwner;
 constexpr std::string_view file = "&Datei", play = "&Spiel", level = "&Level",
                            thinkTime = "&Level/&Bedenkzeit", view = "&Ansicht", help = "&?";
 
-constexpr CommandSpec specs[] = {
+constexpr CommandEntry entries[] = {
     {.id = cmd::fileOpen,
      .menu = file,
      .text = "Ö&ffnen...",
@@ -320,19 +320,19 @@ constexpr std::pair<std::string_view, std::string_view> keyNames[] = {{"Ctrl", "
                                                                       {"Backspace", "Rücktaste"}};
 }  // namespace
 
-std::span<const CommandSpec> commandSpecs() { return specs; }
+std::span<const CommandEntry> commandEntries() { return entries; }
 
-const CommandSpec* commandSpec(int id) {
-  const auto it = std::find_if(std::begin(specs), std::end(specs),
-                               [id](const CommandSpec& s) { return s.id == id; });
-  return it == std::end(specs) ? nullptr : &*it;
+const CommandEntry* commandEntry(int id) {
+  const auto it = std::find_if(std::begin(entries), std::end(entries),
+                               [id](const CommandEntry& s) { return s.id == id; });
+  return it == std::end(entries) ? nullptr : &*it;
 }
 
 std::string_view commandPrompt(int id) {
   // Every recent-file slot shares the placeholder's prompt.
   if (id > cmd::fileMru1 && id < cmd::fileMru1 + cmd::recentFileSlots) id = cmd::fileMru1;
-  const CommandSpec* spec = commandSpec(id);
-  return spec ? spec->prompt : std::string_view();
+  const CommandEntry* entry = commandEntry(id);
+  return entry ? entry->prompt : std::string_view();
 }
 
 std::string keyText(std::string_view portableKey) {
@@ -350,16 +350,16 @@ std::string keyText(std::string_view portableKey) {
   return text;
 }
 
-std::string menuItemText(const CommandSpec& spec) {
-  std::string text(spec.text);
-  if (!spec.keys[0].empty()) text += "\t" + keyText(spec.keys[0]);
+std::string menuItemText(const CommandEntry& entry) {
+  std::string text(entry.text);
+  if (!entry.keys[0].empty()) text += "\t" + keyText(entry.keys[0]);
   return text;
 }
 
-std::string buttonToolTip(const CommandSpec& spec) {
-  if (!spec.toolTip.empty()) return std::string(spec.toolTip);
+std::string buttonToolTip(const CommandEntry& entry) {
+  if (!entry.toolTip.empty()) return std::string(entry.toolTip);
   std::string text;
-  for (const char c : spec.text)
+  for (const char c : entry.text)
     if (c != '&') text += c;
   return text;
 }

@@ -12,7 +12,7 @@ enum class CommandOwner { view, document, frame, application, none };
 // Everything the window shows of one command, declared once: the shell
 // builds menu items, toolbar buttons and keys from these rows, and the
 // owner's table gives each its handler and enable rule. Texts are UTF-8.
-struct CommandSpec {
+struct CommandEntry {
   int id = 0;
   // The menu it sits in, submenus after a '/' ("&Level/&Bedenkzeit");
   // empty for a command in no menu.
@@ -36,9 +36,9 @@ struct CommandSpec {
 };
 
 // Every command in menu order; commands in no menu come last.
-std::span<const CommandSpec> commandSpecs();
+std::span<const CommandEntry> commandEntries();
 // The row for id, or null when id is no command.
-const CommandSpec* commandSpec(int id);
+const CommandEntry* commandEntry(int id);
 
 // The status-bar prompt of a command id, a recent-file slot included; empty
 // for an id without one.
@@ -47,6 +47,6 @@ std::string_view commandPrompt(int id);
 // A key as the menu names it: "Ctrl+N" is "Strg+N".
 std::string keyText(std::string_view portableKey);
 // The menu item's text: the text, then a tab and the first key, if any.
-std::string menuItemText(const CommandSpec& spec);
+std::string menuItemText(const CommandEntry& entry);
 // A button's tip: its toolTip, else the text without mnemonic.
-std::string buttonToolTip(const CommandSpec& spec);
+std::string buttonToolTip(const CommandEntry& entry);
