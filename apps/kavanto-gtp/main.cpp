@@ -31,6 +31,8 @@ constexpr const char* usage =
     "  --no-trace   do not write the reasoning to standard error\n"
     "  --help       show this help and end\n"
     "  --version    show the version number and end\n";
+// The texts here name the thinking times as numbers.
+static_assert(defaultThinkMs == 250 && maxThinkMs == 600000);
 
 std::optional<long long> number(std::string_view text) { return wholeNumber<long long>(text); }
 
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--think-ms") {
       const auto text = value();
       const auto ms = text ? number(*text) : std::nullopt;
-      if (!ms || *ms < 1 || *ms > 600000) return fail("--think-ms needs a number from 1 to 600000");
+      if (!ms || *ms < 1 || *ms > maxThinkMs)
+        return fail("--think-ms needs a number from 1 to 600000");
       settings.thinkMs = static_cast<int>(*ms);
     } else if (arg == "--nodes") {
       const auto text = value();

@@ -52,7 +52,7 @@ struct LadderResult {
 // the time differs.
 enum class LadderMemo { on, off };
 
-// Bounds a reading has proven, per position (defined in ladder.cpp).
+// Bounds a reading has proven, per position (defined in ladder_memory.h).
 class LadderMemory;
 
 // What one reading carries down its recursion.
