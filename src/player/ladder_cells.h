@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "board/board.h"
@@ -196,6 +197,15 @@ struct InAtari {
   bool none() const { return attacker.empty() && defender.empty(); }
 };
 
+// Whether any of the four 16-bit counts in `w` is 1 or 2. Each count is at
+// least 0 and below 0x7ffd (a count is at most the board's points): adding
+// 0x7fff sets its top bit where it is at least 1, adding 0x7ffd where it is
+// at least 3, and neither sum carries into the next count.
+constexpr bool oneOrTwo(std::uint64_t w) {
+  constexpr std::uint64_t tops = 0x8000800080008000ull;
+  return ((w + 0x7fff7fff7fff7fffull) & ~(w + 0x7ffd7ffd7ffd7ffdull) & tops) != 0;
+}
+
 inline void inAtari(const board& b, const std::int16_t* table, std::uint8_t attacker,
                     InAtari& found) {
   found.attacker.clear();
@@ -204,13 +214,23 @@ inline void inAtari(const board& b, const std::int16_t* table, std::uint8_t atta
   const int points = b.width() * b.height();
   const std::uint8_t* cells = b.cells();
   const std::uint8_t defender = opponent(attacker);
-  for (int p = 0; p < points; ++p) {
+  auto look = [&](int p) {
     const std::int16_t count = table[p];
     if (count == 1)
       (cells[p] == attacker ? found.attacker : found.defender).push_back(p);
     else if (count == 2 && cells[p] == defender)
       found.twoLiberties.push_back(p);
+  };
+  // Four points at a time: most points are empty or in groups of more than
+  // two liberties, and four such are passed with one test.
+  int p = 0;
+  for (; p + 4 <= points; p += 4) {
+    std::uint64_t counts;
+    std::memcpy(&counts, table + p, sizeof counts);
+    if (!oneOrTwo(counts)) continue;
+    for (int q = p; q < p + 4; ++q) look(q);
   }
+  for (; p < points; ++p) look(p);
 }
 
 }  // namespace ladder
