@@ -8,6 +8,7 @@
 
 // Ladder reading: the attacker c chases a defender group with two
 // liberties. The board is read in place and left exactly as found.
+// Convention: the board's (x, y), 1-based; a LibTable as board::libboard() gives it.
 
 // The depth a reading reports when it finds no chase.
 inline constexpr int noLadder = 999;

@@ -3,8 +3,8 @@
 
 namespace ladder {
 
-constexpr std::array<Key, keyedPoints* keyedValues> pointKeys = [] {
-  std::array<Key, keyedPoints * keyedValues> keys{};
+constexpr PointKeys pointKeys = [] {
+  PointKeys keys{};
   for (int p = 0; p < keyedPoints; ++p)
     for (std::uint8_t c = 0; c < keyedValues; ++c) keys[p * keyedValues + c] = mixedKey(p, c);
   return keys;

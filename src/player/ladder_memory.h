@@ -44,7 +44,8 @@ constexpr Key mixedKey(int cell, std::uint8_t colour) {
 // placement.
 inline constexpr int keyedPoints = maxBoardSide * maxBoardSide;
 inline constexpr int keyedValues = 8;
-extern const std::array<Key, keyedPoints * keyedValues> pointKeys;
+using PointKeys = std::array<Key, keyedPoints * keyedValues>;
+extern const PointKeys pointKeys;
 
 inline Key pointKey(int cell, std::uint8_t colour) {
   // Larger boards than any program takes (none does) work their keys out.

@@ -1,5 +1,7 @@
 // The ladder's independent parts: the split of a position into them.
 // Convention: points by cell index (x-1)*height + (y-1).
+#include "player/ladder_parts.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
