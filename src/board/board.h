@@ -26,6 +26,16 @@ struct column {
 
 class LibTable;
 
+// The largest board side of any game: SGF files, and so the window, go up
+// to 25 x 25. Tables indexed by point (the search's Zobrist keys, the
+// ladder's keys) are sized for it.
+inline constexpr int maxBoardSide = 25;
+// The largest side kavanto-gtp plays (boardsize, loadsgf): 19 x 19, as it
+// always has, since the computer player's evaluation was made for at most
+// 19 x 19; GTP itself names points up to 25 x 25.
+inline constexpr int maxGtpBoardSide = 19;
+static_assert(maxGtpBoardSide <= maxBoardSide);
+
 // A width x height grid of colour values with 1-based coordinates, stored
 // column after column. A value: copies never share cells.
 class board {

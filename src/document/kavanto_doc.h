@@ -73,7 +73,7 @@ class CKavantoDoc : public CDocument {
   int difLevel = 0;
   int playAgressive = 0;
   // The searching level's thinking time per move ("Bedenkzeit"), in milliseconds.
-  int thinkMs = 250;
+  int thinkMs = defaultThinkMs;
   // The searching level's training sets, kept in the settings file; training
   // at levels 0 to 3 leaves them alone.
   TrainingSets trainingSets;

@@ -88,7 +88,7 @@ SettingsRead loadSettings(const std::filesystem::path& file) {
   s.startPos = profileInt(profile, section, "startPos", s.startPos);
   s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
   s.thinkMs = profileInt(profile, section, "thinkMs", s.thinkMs);
-  if (s.thinkMs < 1 || s.thinkMs > 600000) s.thinkMs = 250;
+  if (s.thinkMs < 1 || s.thinkMs > maxThinkMs) s.thinkMs = defaultThinkMs;
   // The empty grid before the first game divides by the size.
   if (s.boardSize < 1) s.boardSize = 10;
   return read;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "player/player_settings.h"
 #include "player/training_sets.h"
 
 // The settings kept in "kavanto.ini", section "Setup": the seven of the
@@ -16,7 +17,7 @@ struct KavantoSettings {
   int playAgressive = 0;
   int startPos = 1;
   int showTransparent = 1;
-  int thinkMs = 250;  // 1 .. 600000; anything else reads as 250
+  int thinkMs = defaultThinkMs;  // 1 .. maxThinkMs; anything else reads as defaultThinkMs
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
 };
 
@@ -41,7 +42,7 @@ struct SettingsRead {
 // boardSize below 1 reads as 10. A missing or unreadable file gives defaults.
 SettingsRead loadSettings(const std::filesystem::path& file);
 KavantoSettings readSettings(const std::filesystem::path& file);
-// Writes the seven first keys, and thinkMs when it is not 250 or the file
+// Writes the seven first keys, and thinkMs when it is not defaultThinkMs or the file
 // has it, keeping everything else in the file, and replaces the file
 // atomically (through a symbolic link, to the file it names); creates its
 // folder when missing. A file that cannot be read is left as it is. Why the

@@ -16,8 +16,8 @@
 
 namespace {
 constexpr int minimumSize = 2;
-constexpr int maximumThinkMs = 600000;
-constexpr int maximumSize = 19;  // the computer player's evaluation is made for at most 19 x 19
+constexpr int maximumThinkMs = maxThinkMs;
+constexpr int maximumSize = maxGtpBoardSide;
 
 std::optional<int> parseInt(std::string_view text) { return wholeNumber<int>(text); }
 

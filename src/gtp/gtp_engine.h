@@ -37,7 +37,7 @@ class GtpEngine {
     int boardSize = 10;   // for startPos 0
     int level = 3;        // 0..4 (4: the searching level)
     bool aggressive = false;
-    int thinkMs = 250;    // the searching level's time per move
+    int thinkMs = defaultThinkMs;  // the searching level's time per move
     std::uint64_t nodeBudget = 0;  // above 0: nodes per move instead of the time
     // Above 0: no search or solve runs longer than this, whatever the commands
     // ask (fuzzing keeps every input short this way).

@@ -15,6 +15,8 @@ const std::string_view gtpUsage =
     "  --no-trace   do not write the reasoning to standard error\n"
     "  --help       show this help and end\n"
     "  --version    show the version number and end\n";
+// The texts here name the thinking times as numbers.
+static_assert(defaultThinkMs == 250 && maxThinkMs == 600000);
 
 std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::string_view>& args) {
   GtpOptions options;
@@ -44,7 +46,7 @@ std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::str
       engine.level = static_cast<int>(*level);
     } else if (arg == "--think-ms") {
       const auto ms = number();
-      if (!ms || *ms < 1 || *ms > 600000)
+      if (!ms || *ms < 1 || *ms > maxThinkMs)
         return std::string("--think-ms needs a number from 1 to 600000");
       engine.thinkMs = static_cast<int>(*ms);
     } else if (arg == "--nodes") {

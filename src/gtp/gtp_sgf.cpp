@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int minimumSize = 2;
-constexpr int maximumSize = 19;  // as boardsize accepts
+constexpr int maximumSize = maxGtpBoardSide;  // as boardsize accepts
 
 std::string reasonFor(Verdict v) {
   switch (v) {

@@ -24,7 +24,7 @@ std::optional<Vertex> parseVertex(std::string_view text) {
     if (digit < '0' || digit > '9') return std::nullopt;
     row = row * 10 + (digit - '0');
   }
-  if (row < 1 || row > 25) return std::nullopt;
+  if (row < 1 || row > static_cast<int>(columnLetters.size())) return std::nullopt;  // GTP: 25
   return Vertex{static_cast<int>(column) + 1, row};
 }
 

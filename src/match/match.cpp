@@ -38,7 +38,7 @@ bool parseBudget(std::string_view text, PlayerChoice& choice) {
     return true;
   }
   const auto ms = wholeNumber<int>(text);
-  if (!ms || *ms < 1 || *ms > 600000) return false;
+  if (!ms || *ms < 1 || *ms > maxThinkMs) return false;
   choice.thinkMs = *ms;
   return true;
 }

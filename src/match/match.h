@@ -20,7 +20,7 @@ struct PlayerChoice {
   bool builtin = true;
   int level = 3;
   bool aggressive = false;
-  int thinkMs = 250;
+  int thinkMs = defaultThinkMs;
   std::uint64_t nodeBudget = 0;
   std::vector<std::string> argv;
 };

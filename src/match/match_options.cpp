@@ -34,6 +34,8 @@ const std::string_view matchUsage =
     "      --verify G         then G games of the trained set against the start set (default 100)\n"
     "  -h, --help         show this help and end\n"
     "      --version      show the version number and end\n";
+// The usage names the default thinking time as a number.
+static_assert(defaultThinkMs == 250);
 
 std::variant<MatchOptions, std::string> parseMatchOptions(
     const std::vector<std::string_view>& args) {

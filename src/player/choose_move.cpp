@@ -1,7 +1,7 @@
 #include "player/choose_move.h"
 
 #include "board/neighbours.h"
-#include "player/evaluation.h"
+#include "player/positional_move.h"
 #include "player/ladder.h"
 #include "player/random.h"
 #include "player/tactics.h"

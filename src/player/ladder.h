@@ -8,6 +8,7 @@
 
 // Ladder reading: the attacker c chases a defender group with two
 // liberties. The board is read in place and left exactly as found.
+// Convention: the board's (x, y), 1-based; a LibTable as board::libboard() gives it.
 
 // The depth a reading reports when it finds no chase.
 inline constexpr int noLadder = 999;
@@ -52,7 +53,7 @@ struct LadderResult {
 // the time differs.
 enum class LadderMemo { on, off };
 
-// Bounds a reading has proven, per position (defined in ladder.cpp).
+// Bounds a reading has proven, per position (defined in ladder_memory.h).
 class LadderMemory;
 
 // What one reading carries down its recursion.

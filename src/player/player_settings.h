@@ -4,6 +4,12 @@
 
 #include "player/coefficients.h"
 
+// The searching level's thinking time per move in milliseconds: by
+// default, and the most any program or the settings file accepts (the
+// least is 1).
+inline constexpr int defaultThinkMs = 250;
+inline constexpr int maxThinkMs = 600000;
+
 // How one computer player plays, handed to every move choice. The document
 // keeps the program's own level and style; the GTP engine and the match
 // players keep theirs. Whatever else shapes a player's play belongs here too.
@@ -16,7 +22,7 @@ struct PlayerSettings {
   // The searching level only: thinking time per move, and a node budget
   // that, when above 0, replaces the time so that the same position and seed
   // always give the same move.
-  int thinkMs = 250;
+  int thinkMs = defaultThinkMs;
   std::uint64_t nodeBudget = 0;
   std::uint32_t seed = 0;
   CoefficientSet coefficients = blackStartCoefficients;

@@ -26,7 +26,7 @@ inline constexpr std::size_t maxSgfFileSize = 1 << 20;
 // width * height stones; the bound is for the passes that may follow a draw,
 // each of which keeps a board in the history.
 inline constexpr int maxSgfMoves = 20000;
-inline constexpr int maxSgfBoardSize = 25;
+inline constexpr int maxSgfBoardSize = maxBoardSide;
 
 // What a file says, before the rules of a game are applied to it.
 struct SgfRecord {

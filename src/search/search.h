@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "player/coefficients.h"
+#include "player/player_settings.h"
 #include "search/search_board.h"
 
 // Scores of the search, from the side to move's view. Won and lost
@@ -20,7 +21,7 @@ constexpr bool isLossScore(int score) { return score < -winScore + maxPly; }
 // when above 0 is the only limit, so that the same position and seed give
 // the same move on any machine.
 struct SearchLimits {
-  int thinkMs = 250;
+  int thinkMs = defaultThinkMs;
   std::uint64_t nodeBudget = 0;
   std::uint32_t seed = 0;  // breaks ties between equal root moves
   int maxDepth = 64;       // nominal depth of the deepest iteration

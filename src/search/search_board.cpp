@@ -7,13 +7,14 @@
 #include "search/zobrist.h"
 
 namespace {
-constexpr std::uint64_t whiteToMoveKey = 0x5D1B4C2A9E7F3861ull;
 constexpr std::uint64_t passPendingKey = 0xA3C59AC2F1E4B707ull;
 
 bool isStone(int c) { return c == colour::black || c == colour::white; }
 }  // namespace
 
 void SearchBoard::layout(int width, int height) {
+  // The keys below are there for boards up to this size only.
+  assert(width <= maxBoardSide && height <= maxBoardSide);
   width_ = width;
   height_ = height;
   stride_ = width + 2;

@@ -8,6 +8,7 @@
 #include "search/proof_table.h"
 #include "search/reading_rules.h"
 #include "search/symmetric_hash.h"
+#include "search/zobrist.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t infinity = ProofNumbers::infinity;
 // Unsettled numbers stay below infinity, however large their sums grow.
 constexpr std::uint32_t largest = infinity - 1;
-constexpr std::uint64_t whiteToMoveKey = 0x5D1B4C2A9E7F3861ull;
 constexpr std::uint64_t whiteAttacksKey = 0x2F6A81D3C4B95E17ull;
 // Positions one chase of ataris may read before the search goes on without it.
 constexpr std::uint64_t chaseLimit = 24;

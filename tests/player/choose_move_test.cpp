@@ -9,7 +9,7 @@
 
 #include "board/ascii.h"
 #include "eval_support.h"
-#include "player/evaluation.h"
+#include "player/positional_move.h"
 
 namespace {
 

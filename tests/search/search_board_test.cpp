@@ -113,6 +113,27 @@ TEST(SearchBoardTest, AgreesWithTheGameRecordOnTenByTen) {
   playRandomGames(10, 8, 12, 7u);
 }
 
+// The largest board a game file brings to the searching level: every point
+// has keys of its own (the key table once stopped at 19 x 19).
+TEST(SearchBoardTest, AgreesWithTheGameRecordOnTheLargestBoard) {
+  playRandomGames(maxBoardSide, 6, 12, 25u);
+}
+
+TEST(SearchBoardTest, HashesStonesBeyondNineteenByNineteen) {
+  game g(maxBoardSide, maxBoardSide, 0);
+  SearchBoard sb(g);
+  for (int x = 18; x <= maxBoardSide; ++x)
+    for (int y = 18; y <= maxBoardSide; y += 2) {
+      const stone move(g.toMove(), x, y);
+      ASSERT_EQ(g.apply(move), MoveOutcome::none) << x << "," << y;
+      sb.play(sb.point(x, y));
+      ASSERT_EQ(sb.hash(), zobristHash(g.current())) << x << "," << y;
+    }
+  const SearchBoard fromRecord(g);
+  EXPECT_EQ(fromRecord.key(), sb.key());
+  EXPECT_NE(sb.hash(), 0u);
+}
+
 TEST(SearchBoardTest, KeepsLibertiesOfMergedStrings) {
   // Black at 3,2 joins three strings; the merged string's liberties are counted once each.
   const board b = fromAscii(

@@ -11,11 +11,11 @@
 
 struct LadderAllowance;
 
-// The positional stage of the move choice: picks a target group, ranks the
-// points around it against `bias` (-20 aggressive, +20 defensive) and returns
-// the first one the opponent cannot punish at once, or stone(empty). The
-// style of `settings` decides between attack and defence when the groups
-// leave the choice open.
+// The positional stage of the move choice of levels 0 to 3: picks a target
+// group, ranks the points around it against `bias` (-20 aggressive, +20
+// defensive) and returns the first one the opponent cannot punish at once,
+// or stone(empty). The style of `settings` decides between attack and
+// defence when the groups leave the choice open.
 // `reasons`, when not null, gets the groups, the target and every candidate
 // checked with its verdict. The ladder readings take their work from
 // `allowance` when given (ladder.h).

@@ -1,4 +1,4 @@
-#include "player/evaluation.h"
+#include "player/positional_move.h"
 
 #include <cstdlib>
 
