@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // splitmix64 (Steele, Lea and Flood, 2014), the one mixer of the program's
-// fixed keys: the search's Zobrist keys and the ladder's position keys. A
+// fixed keys: the search's Zobrist keys, the ladder's position keys, and
+// the seeded clock of kavanto-gtp and kavanto-match. A
 // fixed sequence, so that keys made on one machine mean the same on another.
 
 // The step by which the generator's state advances.

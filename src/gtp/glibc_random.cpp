@@ -1,5 +1,7 @@
 #include "gtp/glibc_random.h"
 
+#include "board/splitmix64.h"
+
 GlibcRandom::GlibcRandom(unsigned seedValue) : clock_(clockStart(seedValue)) { seed(seedValue); }
 
 void GlibcRandom::seed(unsigned value) {
@@ -34,9 +36,6 @@ std::time_t GlibcRandom::now() { return clock_++; }
 std::time_t GlibcRandom::clockStart(unsigned seedValue) {
   // A spread of plausible calendar times, so that neighbouring seeds do not
   // give neighbouring srand(time()) seeds.
-  std::uint64_t z = seedValue + 0x9e3779b97f4a7c15ULL;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  z ^= z >> 31;
+  const std::uint64_t z = splitmix64(seedValue);
   return static_cast<std::time_t>(1'000'000'000 + z % 1'000'000'000);
 }
