@@ -2,7 +2,7 @@
 // order of the chases: the 9 x 9 and 19 x 19 positions of the bug report,
 // the worst positions kavanto-ladder-search found on 10 x 10, 13 x 13,
 // 19 x 19 and 25 x 25 while the reading was built, and the slowest it finds
-// on the reading as it is (README, "Ladder reading"). For each the readings of
+// on the reading as it is (docs/ladder.md). For each the readings of
 // either colour in both modes, with the positions they examined, and the
 // move of the side to move per level and style.
 //
@@ -68,7 +68,7 @@ const Position positions[] = {
       ......XX...........
     )",
      colour::black},
-    // The worst positions the search found (README), with the side whose move
+    // The worst positions the search found (docs/ladder.md), with the side whose move
     // took longest.
     {"worst10", R"(
       .O..OOO...

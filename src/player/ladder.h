@@ -14,7 +14,7 @@
 inline constexpr int noLadder = 999;
 
 // The positions one reading may examine before it gives up. Ordinary play
-// stays far below it (README, "Ladder reading"); a reading that reaches it
+// stays far below it (docs/ladder.md); a reading that reaches it
 // counts as one that found no ladder.
 inline constexpr long ladderNodeBound = 60000;
 
@@ -28,8 +28,8 @@ inline constexpr long moveNodeBound = 150000;
 // The allowance of one move choice on a board of width x height: on boards
 // smaller than 19 x 19 it shrinks with the area, so that a move there takes
 // no longer than a few hundredths of a second even where every reading runs
-// to its bound. Ordinary play stays far below it on every size (README,
-// "Ladder reading").
+// to its bound. Ordinary play stays far below it on every size
+// (docs/ladder.md).
 constexpr long moveNodeBoundFor(int width, int height) {
   const long points = static_cast<long>(width) * height;
   return points >= 19 * 19 ? moveNodeBound : moveNodeBound * points / (19 * 19);
@@ -70,7 +70,7 @@ struct LadderReading {
   long nodes = 0;          // positions examined so far
   bool abandoned = false;  // nodeBound was reached; every call since has found nothing
   // Positions read without splitting into independent parts before the split
-  // is tried (README, "Ladder reading"); 0 splits from the first position.
+  // is tried (docs/ladder.md); 0 splits from the first position.
   // Results are the same, only the time differs.
   long plainFirst = 8000;
   // Positions then read with the split before the plain reading goes on;

@@ -741,7 +741,7 @@ TEST(LadderBoundTest, SeparateLaddersStayFarBelowTheBound) {
   }
 }
 
-// A position found by kavanto-ladder-search (README, "Ladder reading"): many
+// A position found by kavanto-ladder-search (docs/ladder.md): many
 // chases that cross in one crowded area, White attacking with full search.
 // Unbounded the reading needs some 160,000 positions; with the default bound
 // it stops, reports no ladder, and the board is as it was.
