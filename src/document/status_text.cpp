@@ -47,8 +47,16 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
   return text;
 }
 
-std::string hintNotice(int x, int y, int boardSize) {
-  return "Zugvorschlag: " + (x < 1 ? std::string("passen") : pointName(x, y, boardSize));
+std::string hintNotice(int x, int y, int boardSize, ReadingOutcome outcome) {
+  const std::string point = x < 1 ? std::string("passen") : pointName(x, y, boardSize);
+  switch (outcome) {
+    case ReadingOutcome::win: return "Zugvorschlag: " + point + " (gewinnt sicher)";
+    case ReadingOutcome::draw: return "Zugvorschlag: " + point + " (sicher unentschieden)";
+    // Every move loses against the best defence: the one that holds out longest.
+    case ReadingOutcome::loss: return "Zugvorschlag: " + point + " (verloren; hält am längsten)";
+    case ReadingOutcome::estimate: break;
+  }
+  return "Zugvorschlag: " + point;
 }
 
 std::string loneSuicideNotice(int x, int y, int boardSize) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "player/move_reasons.h"
+
 class CKavantoDoc;
 
 // A point as the window names it: the column letter from the left, without
@@ -20,6 +22,7 @@ std::string gameStatusText(const CKavantoDoc& doc);
 std::string statusBarText(const CKavantoDoc& doc, const std::string& notice);
 
 // The window's notices: the hint for the human to move, a pass or a point
-// (x < 1 for a pass), and why a click there was refused.
-std::string hintNotice(int x, int y, int boardSize);
+// (x < 1 for a pass), with what the reading proved of it, and why a click
+// there was refused.
+std::string hintNotice(int x, int y, int boardSize, ReadingOutcome outcome = ReadingOutcome::estimate);
 std::string loneSuicideNotice(int x, int y, int boardSize);

@@ -48,10 +48,10 @@ stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
 }
 
 stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
-               const CoefficientSet& coefficients) {
+               const CoefficientSet& coefficients, SearchResult* details) {
   const Quiet quiet;
   PlayerSettings settings{meisterLevel, aggressive};
   settings.nodeBudget = hintNodeBudget;
   settings.coefficients = coefficients;
-  return meisterMove(start, colour, settings, [](const stone&) { return true; });
+  return meisterMove(start, colour, settings, [](const stone&) { return true; }, details);
 }

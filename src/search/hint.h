@@ -5,6 +5,7 @@
 #include "board/game.h"
 #include "board/stone.h"
 #include "player/coefficients.h"
+#include "search/search.h"
 #include "search/search_board.h"
 
 // How far the hint reads: positions, not time, so that the same game always
@@ -21,5 +22,7 @@ stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
 // The same from a search board made of the game, on any thread: the point
 // as the search finds it, which the caller checks against the game (a point
 // the game refuses is a pass).
+// `details` (may be null) gets what the reading found: whether the point
+// wins, draws or only holds out longest in a lost position.
 stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
-               const CoefficientSet& coefficients);
+               const CoefficientSet& coefficients, SearchResult* details = nullptr);

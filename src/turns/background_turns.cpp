@@ -77,7 +77,10 @@ bool BackgroundTurns::askHint(const CKavantoDoc& doc, HintShown show) {
   showHint_ = std::move(show);
   // The hint keeps its own random numbers and writes no trace on any thread.
   start(*request, std::packaged_task<Answer()>([request = *request] {
-    return Answer{thinkAbout(request), MoveReasons{}};
+    const HintAnswer hint = thinkAbout(request);
+    MoveReasons reasons;
+    reasons.outcome = hint.outcome;
+    return Answer{hint.move, reasons};
   }));
   return true;
 }
@@ -102,7 +105,7 @@ void BackgroundTurns::collect(CKavantoDoc& doc) {
   pending_->worker.join();  // at most telling `ready` by now
   pending_.reset();
   if (const HintRequest* hint = std::get_if<HintRequest>(&request)) {
-    if (stillAsked(doc, *hint) && showHint_) showHint_(*hint, answer.move);
+    if (stillAsked(doc, *hint) && showHint_) showHint_(*hint, HintAnswer{answer.move, answer.reasons.outcome});
     return;
   }
   collectMove(doc, std::get<MoveRequest>(request), std::move(answer));

@@ -50,7 +50,7 @@ class BackgroundTurns {
   // changed meanwhile. A computer move waits until the hint is there. False,
   // and nothing asked, when no human is to move or the thread is busy: a
   // second request while a hint is worked out is ignored.
-  using HintShown = std::function<void(const HintRequest&, stone)>;
+  using HintShown = std::function<void(const HintRequest&, const HintAnswer&)>;
   bool askHint(const CKavantoDoc& doc, HintShown show);
   // Waits until the move or hint being worked out is there (for tests and closing).
   void wait();

@@ -2,6 +2,7 @@
 
 #include "document/kavanto_doc.h"
 #include "search/hint.h"
+#include "turns/turn_driver.h"
 
 std::optional<HintRequest> hintRequest(const CKavantoDoc& doc) {
   const std::uint8_t human = doc.HumanColor();
@@ -16,6 +17,8 @@ bool stillAsked(const CKavantoDoc& doc, const HintRequest& request) {
          doc.trainingSets.master == request.coefficients;
 }
 
-stone thinkAbout(const HintRequest& request) {
-  return hintMove(*request.start, request.colour, request.aggressive, request.coefficients);
+HintAnswer thinkAbout(const HintRequest& request) {
+  SearchResult details;
+  const stone move = hintMove(*request.start, request.colour, request.aggressive, request.coefficients, &details);
+  return HintAnswer{move, readingOutcome(details.proof)};
 }

@@ -6,6 +6,7 @@
 
 #include "board/stone.h"
 #include "player/coefficients.h"
+#include "player/move_reasons.h"
 #include "search/search_board.h"
 
 class CKavantoDoc;
@@ -27,5 +28,10 @@ std::optional<HintRequest> hintRequest(const CKavantoDoc& doc);
 // True while the game, the human to move and what the hint reads from the
 // settings are still those of the request.
 bool stillAsked(const CKavantoDoc& doc, const HintRequest& request);
-// The hint's point, unchecked against the game (search/hint.h).
-stone thinkAbout(const HintRequest& request);
+// The hint's point, unchecked against the game (search/hint.h), and what
+// the reading proved of it.
+struct HintAnswer {
+  stone move{colour::empty};
+  ReadingOutcome outcome = ReadingOutcome::estimate;
+};
+HintAnswer thinkAbout(const HintRequest& request);

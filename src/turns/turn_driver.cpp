@@ -60,15 +60,20 @@ MoveReasons searchReasons(const stone& move, const SearchResult& details) {
   why.depth = details.depth;
   why.positions = details.nodes;
   why.score = details.score;
-  switch (details.proof) {
-    case Proof::win: why.outcome = ReadingOutcome::win; break;
-    case Proof::loss: why.outcome = ReadingOutcome::loss; break;
-    case Proof::draw: why.outcome = ReadingOutcome::draw; break;
-    case Proof::unknown: why.outcome = ReadingOutcome::estimate; break;
-  }
+  why.outcome = readingOutcome(details.proof);
   return why;
 }
 }  // namespace
+
+ReadingOutcome readingOutcome(Proof proof) {
+  switch (proof) {
+    case Proof::win: return ReadingOutcome::win;
+    case Proof::loss: return ReadingOutcome::loss;
+    case Proof::draw: return ReadingOutcome::draw;
+    case Proof::unknown: break;
+  }
+  return ReadingOutcome::estimate;
+}
 
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   if (!doc.running || !doc.currentGame) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "board/stone.h"
 #include "player/move_reasons.h"
 #include "player/player_settings.h"
+#include "search/search.h"
 #include "search/search_board.h"
 
 class CKavantoDoc;
@@ -48,6 +49,8 @@ struct MoveRequest {
 // A move choice that may also explain itself (chooseMoveExplained).
 using ExplainedChooser =
     std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
+// What the search's proof says in the reasons' words.
+ReadingOutcome readingOutcome(Proof proof);
 // The request when a game is running and the computer is to move.
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
 // computerRequest as the computer's turn begins: while the searching level

@@ -142,18 +142,19 @@ void CKavantoView::setNotice(const QString& text) {
 
 void CKavantoView::OnSuggestMove() {
   turns_->askHint(doc_,
-                  [this](const HintRequest& asked, stone move) { showHint(asked.colour, move); });
+                  [this](const HintRequest& asked, const HintAnswer& answer) { showHint(asked.colour, answer); });
 }
 
-void CKavantoView::showHint(std::uint8_t human, stone move) {
+void CKavantoView::showHint(std::uint8_t human, const HintAnswer& answer) {
+  const stone move = answer.move;
   if (!hint_.isNull()) InvalidatePoint(hint_.x(), hint_.y());
   if (move.x < 1 || !doc_.currentGame->isLegal(stone(human, move.x, move.y))) {
     hint_ = QPoint();
-    setNotice(QString::fromStdString(hintNotice(0, 0, lines_)));
+    setNotice(QString::fromStdString(hintNotice(0, 0, lines_, answer.outcome)));
   } else {
     hint_ = QPoint(move.x, move.y);
     InvalidatePoint(move.x, move.y);
-    setNotice(QString::fromStdString(hintNotice(move.x, move.y, lines_)));
+    setNotice(QString::fromStdString(hintNotice(move.x, move.y, lines_, answer.outcome)));
   }
   UpdateWindow();
 }

@@ -13,6 +13,7 @@
 #include "board/stone.h"
 #include "document/document.h"
 #include "player/coefficients.h"
+#include "turns/hint_request.h"
 
 class BackgroundTurns;
 class CKavantoDoc;
@@ -164,6 +165,6 @@ class CKavantoView : public QWidget, public CView {
   void setNotice(const QString& text);
   void drawCoordinates(QPainter& p);
   void drawHint(QPainter& p);
-  void showHint(std::uint8_t human, stone move);
+  void showHint(std::uint8_t human, const HintAnswer& answer);
   void registerCommands();
 };

@@ -116,6 +116,17 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
   doc.NewGame();
   EXPECT_EQ(statusBarText(doc, hintNotice(3, 8, 10)), "Schwarz am Zug, Zug 1 – Zugvorschlag: C3");
   EXPECT_EQ(statusBarText(doc, hintNotice(0, 0, 10)), "Schwarz am Zug, Zug 1 – Zugvorschlag: passen");
+  const struct {
+    int x;
+    ReadingOutcome outcome;
+    const char* text;
+  } hints[] = {
+      {3, ReadingOutcome::win, "Zugvorschlag: C3 (gewinnt sicher)"},
+      {3, ReadingOutcome::draw, "Zugvorschlag: C3 (sicher unentschieden)"},
+      {3, ReadingOutcome::loss, "Zugvorschlag: C3 (verloren; hält am längsten)"},
+      {0, ReadingOutcome::loss, "Zugvorschlag: passen (verloren; hält am längsten)"},
+  };
+  for (const auto& h : hints) EXPECT_EQ(hintNotice(h.x, 8, 10, h.outcome), h.text);
   EXPECT_EQ(statusBarText(doc, loneSuicideNotice(1, 10, 10)),
             "Schwarz am Zug, Zug 1 – A1 ist Selbstmord eines einzelnen Steins und nicht erlaubt");
   doc.training = true;

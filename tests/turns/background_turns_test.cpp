@@ -121,7 +121,7 @@ TEST_F(Background, PlaysTheSameGamesAsTheTickOnOneThread) {
 TEST_F(Background, TheHintBelongsToTheGameItWasAskedAbout) {
   BackgroundTurns turns(nullptr);
   std::vector<stone> shown;
-  const auto show = [&shown](const HintRequest&, stone move) { shown.push_back(move); };
+  const auto show = [&shown](const HintRequest&, const HintAnswer& answer) { shown.push_back(answer.move); };
   newGame(GameType::humanHuman);
   const stone expected = hintMove(*doc.currentGame, colour::black, false, doc.trainingSets.master);
   ASSERT_TRUE(turns.askHint(doc, show));
