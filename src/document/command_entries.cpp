@@ -352,7 +352,10 @@ std::string keyText(std::string_view portableKey) {
 
 std::string menuItemText(const CommandEntry& entry) {
   std::string text(entry.text);
-  if (!entry.keys[0].empty()) text += "\t" + keyText(entry.keys[0]);
+  if (!entry.keys[0].empty()) {
+    text += '\t';
+    text += keyText(entry.keys[0]);
+  }
   return text;
 }
 
