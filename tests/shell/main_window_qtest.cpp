@@ -876,7 +876,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(settings.readAll(), ini);
     const QStringList written = QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     QCOMPARE(written, QStringList({"brett.pdf", "kavanto.ini", "zehn.sgf"}));
-    QVERIFY(!QFileInfo::exists(folder.filePath("Local AppWizard-Generated Applications")));
+    QVERIFY(!QFileInfo::exists(folder.filePath("kavanto")));
   }
 };
 
