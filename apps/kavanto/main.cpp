@@ -5,6 +5,13 @@
 #include "base/version.h"
 #include "shell/kavanto_app.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// GCC 12's leak checker misreads the dynamic thread-local blocks of the
+// toolkit's plugins under glibc 2.36, and its tracer then crashes at exit
+// (depending on nothing but the heap's layout); the blocks are left out of
+// its roots. ASAN_OPTIONS still has the last word.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
 
 int main(int argc, char* argv[]) {
   // Answered before the toolkit starts, so that they work without a display.

@@ -32,6 +32,7 @@ constexpr CommandEntry entries[] = {
      .text = "Speichern &unter...",
      .prompt = "Speichert die aktuelle Partie unter neuem Namen.",
      .toolTip = "Speichern unter",
+     .keys = {"Ctrl+Shift+S"},
      .owner = O::application},
     // Stands for the recent files, which replace it once there are any.
     {.id = cmd::fileMru1,
@@ -46,6 +47,7 @@ constexpr CommandEntry entries[] = {
      .text = "&Beenden",
      .prompt = "Verlässt die Anwendung.",
      .toolTip = "Beenden",
+     .keys = {"Ctrl+Q"},
      .owner = O::application},
 
     {.id = cmd::newGame,
@@ -59,6 +61,8 @@ constexpr CommandEntry entries[] = {
      .menu = play,
      .text = "Aufgabe",
      .prompt = "Partie aufgeben",
+     // Two modifiers, away from the keys played often; the question still asks.
+     .keys = {"Ctrl+Shift+A"},
      .owner = O::document},
     // Its picture says "Pass"; the button says what it does, as the menu does.
     {.id = cmd::pass,
@@ -74,6 +78,8 @@ constexpr CommandEntry entries[] = {
      .menu = play,
      .text = "Zugvorschlag",
      .prompt = "Computer Vorschlag machen lassen",
+     // The hint key of desktop games.
+     .keys = {"Ctrl+H"},
      .owner = O::view},
     {.id = cmd::undoMove,
      .menu = play,
@@ -172,20 +178,20 @@ constexpr CommandEntry entries[] = {
     {.id = cmd::startPosition1,
      .menu = level,
      .menuGapBefore = true,
-     .text = "Startposition 1",
+     .text = "Startposition 1 – Kreuzschnitt auf 10 × 10",
      .prompt = "Startposition mit Kreuzschnitt",
      .toolbarPlace = 4,
      .toolbarGapBefore = true,
      .owner = O::document},
     {.id = cmd::startPosition2,
      .menu = level,
-     .text = "Startposition 2",
+     .text = "Startposition 2 – 9 × 9, Weiß beginnt",
      .prompt = "Startposition mit drei schwarzen und einem weißen Stein, Weiß beginnt",
      .toolbarPlace = 5,
      .owner = O::document},
     {.id = cmd::startPosition3,
      .menu = level,
-     .text = "Startposition 3",
+     .text = "Startposition 3 – 9 × 9, Schwarz beginnt",
      .prompt = "Startposition mit drei schwarzen und einem weißen Stein, Schwarz beginnt",
      .toolbarPlace = 6,
      .owner = O::document},
@@ -243,6 +249,7 @@ constexpr CommandEntry entries[] = {
      .text = "&Spielregeln",
      .prompt = "Zeigt die Spielregeln an.",
      .toolTip = "Spielregeln",
+     .keys = {"F1"},
      .owner = O::application},
     {.id = cmd::appAbout,
      .menu = help,
@@ -352,7 +359,10 @@ std::string keyText(std::string_view portableKey) {
 
 std::string menuItemText(const CommandEntry& entry) {
   std::string text(entry.text);
-  if (!entry.keys[0].empty()) text += "\t" + keyText(entry.keys[0]);
+  if (!entry.keys[0].empty()) {
+    text += '\t';
+    text += keyText(entry.keys[0]);
+  }
   return text;
 }
 

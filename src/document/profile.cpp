@@ -118,7 +118,11 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     if (after + 1 == static_cast<int>(lines_.size()) - 1) endsWithLineEnd_ = true;
     return;
   }
-  lines_.push_back("[" + std::string(section) + "]" + (crlf_ ? "\r" : ""));
+  std::string header = "[";
+  header += section;
+  header += ']';
+  if (crlf_) header += '\r';
+  lines_.push_back(std::move(header));
   lines_.push_back(std::move(line));
   endsWithLineEnd_ = true;
 }

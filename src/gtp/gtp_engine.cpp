@@ -54,7 +54,7 @@ std::string formatResponse(std::string_view id, const GtpReply& reply) {
   while (!text.empty() && text.back() == '\n') text.pop_back();
   // An empty line would end the response early for the controller.
   for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at))
-    text.insert(at + 1, " ");
+    text.insert(at + 1, 1, ' ');
   std::string response(reply.ok ? "=" : "?");
   response += id;
   response += ' ';

@@ -37,6 +37,9 @@ std::string eloText(double score) {
 
 std::string setLine(const CoefficientSet& set) {
   std::string text;
-  for (const double value : set) text += " " + fixed(value, 3);
+  for (const double value : set) {
+    text += ' ';
+    text += fixed(value, 3);
+  }
   return text;
 }

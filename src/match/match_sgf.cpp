@@ -80,13 +80,18 @@ std::string matchGameSgf(const GameResult& result, const std::string& blackName,
                          const std::string& whiteName, const std::string& application) {
   const StartPosition start = startPositionFor(result.startPos);
   const Referee opening = Referee::fromStart(result.startPos);
-  std::string sgf =
-      "(;FF[4]GM[1]CA[UTF-8]SZ[" + std::to_string(start.size) + "]AP[" + escaped(application) +
-      "]RU[First capture: the first move that captures wins; two passes in a row draw]PB[" +
-      escaped(blackName) + "]PW[" + escaped(whiteName) + "]RE[" + resultText(result) + "]";
+  std::string sgf = "(;FF[4]GM[1]CA[UTF-8]SZ[";
+  sgf += std::to_string(start.size);
+  sgf += "]AP[" + escaped(application);
+  sgf += "]RU[First capture: the first move that captures wins; two passes in a row draw]PB[";
+  sgf += escaped(blackName) + "]PW[" + escaped(whiteName) + "]RE[" + resultText(result) + "]";
   std::string blacks, whites;
-  for (const stone& s : start.setup)
-    (s.colour == colour::black ? blacks : whites) += "[" + point(s) + "]";
+  for (const stone& s : start.setup) {
+    std::string& list = s.colour == colour::black ? blacks : whites;
+    list += '[';
+    list += point(s);
+    list += ']';
+  }
   sgf +=
       "AB" + blacks + "AW" + whites + "PL[" + (opening.toMove() == colour::black ? "B" : "W") + "]";
   if (!result.detail.empty()) sgf += "C[" + escaped(result.detail) + "]";

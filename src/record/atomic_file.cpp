@@ -53,7 +53,10 @@ int followLinks(const std::filesystem::path& path, std::filesystem::path& target
 // as long as it lives; one whose lock is free was left by a writer that was
 // killed before it could rename or remove it.
 std::string temporaryPrefix(const std::filesystem::path& target) {
-  return "." + target.filename().string() + ".";
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += '.';
+  return prefix;
 }
 
 bool isOurTemporary(std::string_view name, std::string_view prefix) {

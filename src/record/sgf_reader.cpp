@@ -394,7 +394,7 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
     for (const stone& s : start.setup) g->play(s);
   if (r.toMove != colour::empty && r.toMove != g->toMove()) {
     error = SgfError(SgfProblem::playerMismatch);
-    error.text = r.toMove == colour::black ? "B" : "W";
+    error.text.assign(1, r.toMove == colour::black ? 'B' : 'W');
     return false;
   }
   bool over = false;

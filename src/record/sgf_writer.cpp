@@ -49,8 +49,12 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
     out += c;
   }
   out += ']';
-  out += "SZ[" + std::to_string(b.width());
-  if (b.height() != b.width()) out += ":" + std::to_string(b.height());
+  out += "SZ[";
+  out += std::to_string(b.width());
+  if (b.height() != b.width()) {
+    out += ':';
+    out += std::to_string(b.height());
+  }
   out += "]\n";
   out += "RU[First capture: the first move that captures wins, two passes in a row draw, "
          "no earlier position may recur]\n";

@@ -20,7 +20,10 @@
 
 namespace {
 
-const char* const registryKey = "Local AppWizard-Generated Applications";
+// The settings store's folder bears the program's name; the folder it had
+// before is read once into it.
+const char* const programName = "kavanto";
+const char* const oldStoreFolder = "Local AppWizard-Generated Applications";
 
 // KAVANTO_PICTURE_PATH, when set, replaces the folders where pictures are
 // looked up: a colon-separated list, "." for the working directory.
@@ -35,7 +38,7 @@ void usePictureFoldersFromEnvironment() {
 }  // namespace
 
 QSettings* CKavantoApp::createFrameworkSettings() {
-  return new QSettings(QString::fromLatin1(registryKey), QStringLiteral("kavanto"));
+  return new QSettings(QString::fromLatin1(programName), QString::fromLatin1(programName));
 }
 
 CKavantoApp::CKavantoApp() = default;
@@ -48,9 +51,10 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   if (toolkitTexts_.load(QStringLiteral("qtbase_de"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&toolkitTexts_);
-  QCoreApplication::setOrganizationName(QString::fromLatin1(registryKey));
-  QCoreApplication::setApplicationName(QStringLiteral("kavanto"));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(programName));
+  QCoreApplication::setApplicationName(QString::fromLatin1(programName));
   settings_.reset(createFrameworkSettings());
+  adoptOldStore(*settings_, QString::fromLatin1(oldStoreFolder));
   recent_ = readRecentFiles(*settings_);
 
   const CommandLine line = parseCommandLine(arguments);

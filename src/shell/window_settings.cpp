@@ -19,6 +19,14 @@ QString recentKey(int i) {
 }
 }  // namespace
 
+void adoptOldStore(QSettings& store, const QString& oldOrganisation) {
+  if (QFileInfo::exists(store.fileName())) return;
+  const QSettings old(store.format(), store.scope(), oldOrganisation, store.applicationName());
+  if (!QFileInfo::exists(old.fileName())) return;
+  for (const QString& key : old.allKeys()) store.setValue(key, old.value(key));
+  store.sync();
+}
+
 QStringList readRecentFiles(QSettings& settings) {
   QStringList files;
   for (int i = 1; i <= cmd::recentFileCount; ++i) {

@@ -11,6 +11,12 @@ class CMainFrame;
 // folder the file dialogs last used, the coordinates, and the window's
 // size, position, bars and panels.
 
+// Fills `store` with every key of the store of the same program under
+// `oldOrganisation`, when `store` has no file yet and the old one has: the
+// first run after the move. The old file is neither changed nor read again
+// once the new one is there.
+void adoptOldStore(QSettings& store, const QString& oldOrganisation);
+
 // The recent files, newest first, without repeats, at most four.
 QStringList readRecentFiles(QSettings& settings);
 void writeRecentFiles(QSettings& settings, const QStringList& files);

@@ -12,8 +12,15 @@ namespace {
 
 TEST(CommandEntries, EachCommandOnceAndEveryMenuItemNamed) {
   std::set<int> ids, places;
+  std::set<std::string_view> keys;
   for (const CommandEntry& s : commandEntries()) {
     EXPECT_TRUE(ids.insert(s.id).second) << s.id;
+    // A key runs one command only.
+    for (const std::string_view key : s.keys) {
+      if (!key.empty()) {
+        EXPECT_TRUE(keys.insert(key).second) << key;
+      }
+    }
     EXPECT_EQ(commandEntry(s.id), &s) << s.id;
     if (!s.menu.empty()) {
       EXPECT_FALSE(s.text.empty()) << s.id;
@@ -47,6 +54,11 @@ TEST(CommandEntries, TextsAsTheWindowShowsThem) {
       {cmd::viewToolbar, "&Symbolleiste", "Blendet die Symbolleiste ein oder aus.",
        "Symbolleiste ein-/ausschalten"},
       {cmd::fileMru1, "Letzte Datei", "Öffnet dieses Dokument.", "Letzte Datei"},
+      {cmd::fileSaveAs, "Speichern &unter...\tStrg+Umschalt+S",
+       "Speichert die aktuelle Partie unter neuem Namen.", "Speichern unter"},
+      {cmd::startPosition2, "Startposition 2 – 9 × 9, Weiß beginnt",
+       "Startposition mit drei schwarzen und einem weißen Stein, Weiß beginnt",
+       "Startposition 2 – 9 × 9, Weiß beginnt"},
   };
   for (const auto& c : cases) {
     const CommandEntry* entry = commandEntry(c.id);
@@ -66,6 +78,8 @@ TEST(CommandEntries, KeysNamedAsTheMenuNamesThem) {
     std::string_view portable, shown;
   } cases[] = {
       {"Ctrl+N", "Strg+N"},
+      {"Ctrl+Shift+S", "Strg+Umschalt+S"},
+      {"F1", "F1"},
       {"Shift+Del", "Umschalt+Entf"},
       {"Ctrl+Ins", "Strg+Einfg"},
       {"Alt+Backspace", "Alt+Rücktaste"},

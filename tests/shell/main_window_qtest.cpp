@@ -106,24 +106,27 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(titles, QStringList({"&Datei", "&Spiel", "&Level", "&Ansicht", "&?"}));
 
     QCOMPARE(itemTexts(frame()->popup("&Datei")),
-             QStringList({"Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...", "-",
-                          "Letzte Datei", "-", "&Beenden"}));
+             QStringList({"Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S",
+                          "Speichern &unter...\tStrg+Umschalt+S", "-", "Letzte Datei", "-",
+                          "&Beenden\tStrg+Q"}));
     QCOMPARE(itemTexts(frame()->popup("&Spiel")),
-             QStringList({"Neues Spiel\tStrg+N", "Aufgabe", "-", "Passen\tStrg+P",
-                          "Zugvorschlag", "Zug zurücknehmen\tStrg+Z", "-",
+             QStringList({"Neues Spiel\tStrg+N", "Aufgabe\tStrg+Umschalt+A", "-", "Passen\tStrg+P",
+                          "Zugvorschlag\tStrg+H", "Zug zurücknehmen\tStrg+Z", "-",
                           "Computer gegen Computer", "Computer gegen Mensch",
-                          "Mensch gegen Computer", "Mensch gegen Mensch", "-",
-                          "Manuelles Training", "Automatisch Trainieren", "Training zurücksetzen"}));
-    QCOMPARE(itemTexts(frame()->popup("&Level")),
-             QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-", "Aggressiv",
-                          "Defensiv", "-", "Startposition 1", "Startposition 2",
-                          "Startposition 3"}));
+                          "Mensch gegen Computer", "Mensch gegen Mensch", "-", "Manuelles Training",
+                          "Automatisch Trainieren", "Training zurücksetzen"}));
+    QCOMPARE(
+        itemTexts(frame()->popup("&Level")),
+        QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-",
+                     "Aggressiv", "Defensiv", "-", "Startposition 1 – Kreuzschnitt auf 10 × 10",
+                     "Startposition 2 – 9 × 9, Weiß beginnt",
+                     "Startposition 3 – 9 × 9, Schwarz beginnt"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
                           "-", "Zug einblenden", "Koordinaten", "-", "&Begründung",
                           "&Partieverlauf"}));
     QCOMPARE(itemTexts(frame()->popup("&?")),
-             QStringList({"&Spielregeln", "-", "Inf&o über Kavanto..."}));
+             QStringList({"&Spielregeln\tF1", "-", "Inf&o über Kavanto..."}));
   }
 
   // Every key of a command's row reaches the window, and each command is
@@ -144,8 +147,11 @@ class MainWindowTest : public QObject, WindowFixture {
     // The toolbar's buttons in the order of their places, with their tips.
     QStringList tips;
     for (QAction* a : frame()->toolBar()->actions()) tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"Neues Spiel", "Öffnen", "Speichern", "-", "Startposition 1", "Startposition 2",
-                                "Startposition 3", "-", "Passen", "-", "Info"}));
+    QCOMPARE(tips,
+             QStringList({"Neues Spiel", "Öffnen", "Speichern", "-",
+                          "Startposition 1 – Kreuzschnitt auf 10 × 10",
+                          "Startposition 2 – 9 × 9, Weiß beginnt",
+                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info"}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
@@ -284,6 +290,61 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(answers.boxes.size(), 1);
   }
 
+  // The keys of the file, game and help commands, pressed in a game with a
+  // move played; each does what its menu item does.
+  void keysRunTheirCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("command");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << int(cmd::appExit);
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << int(cmd::fileSaveAs);
+    QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << int(cmd::helpRules);
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << int(Qt::ControlModifier) << int(cmd::suggestMove);
+    QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << int(cmd::resign);
+  }
+
+  void keysRunTheirCommands() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, command);
+    BoxAnswerer answers;
+    answers.answers = {"Aufgeben", "Verwerfen"};
+    answers.fileName = home_.filePath("taste.sgf");
+    QFile::remove(answers.fileName);
+    menuCommand(cmd::humanVsHuman);
+    menuCommand(cmd::newGame);
+    click(4, 6);
+    activate();
+    QTest::keyClick(frame(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QStringList captions;
+    switch (command) {
+      case cmd::appExit: QTRY_VERIFY_WITH_TIMEOUT(!app_->document(), slow); break;
+      case cmd::fileSaveAs:
+        QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter"}));
+        QVERIFY(QFileInfo::exists(answers.fileName));
+        QCOMPARE(frame()->windowTitle(), QString("taste.sgf - Kavanto"));
+        break;
+      case cmd::helpRules:
+        for (const BoxAnswerer::Box& box : answers.boxes) captions << box.caption;
+        QCOMPARE(captions, QStringList({"Spielregeln"}));
+        break;
+      case cmd::suggestMove:
+        QTRY_VERIFY_WITH_TIMEOUT(!view()->hintPoint().isNull(), slow);
+        QCOMPARE(answers.boxes.size(), 0);
+        break;
+      case cmd::resign:
+        // The question still asks before the game ends.
+        for (const BoxAnswerer::Box& box : answers.boxes) captions << box.caption;
+        QCOMPARE(captions, QStringList({"Aufgabe", "Spielende"}));
+        QCOMPARE(doc().resigned, std::uint8_t(colour::white));
+        QVERIFY(!doc().running);
+        break;
+    }
+    if (command != cmd::appExit) QVERIFY(frame()->isVisible());
+  }
+
   void keysWithoutHandlerDoNothing_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -357,8 +418,11 @@ class MainWindowTest : public QObject, WindowFixture {
     QStringList tips;
     for (QAction* a : bar)
       tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"Neues Spiel", "Öffnen", "Speichern", "-", "Startposition 1",
-                                "Startposition 2", "Startposition 3", "-", "Passen", "-", "Info"}));
+    QCOMPARE(tips,
+             QStringList({"Neues Spiel", "Öffnen", "Speichern", "-",
+                          "Startposition 1 – Kreuzschnitt auf 10 × 10",
+                          "Startposition 2 – 9 × 9, Weiß beginnt",
+                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info"}));
     auto* pass = qobject_cast<QToolButton*>(
         frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::pass)));
     QVERIFY(pass);
@@ -812,7 +876,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(settings.readAll(), ini);
     const QStringList written = QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     QCOMPARE(written, QStringList({"brett.pdf", "kavanto.ini", "zehn.sgf"}));
-    QVERIFY(!QFileInfo::exists(folder.filePath("Local AppWizard-Generated Applications")));
+    QVERIFY(!QFileInfo::exists(folder.filePath("kavanto")));
   }
 };
 

@@ -48,7 +48,9 @@ int main(int argc, char** argv)
         writeFile(dir + "wmtrans.bmp", encodeBmp(white.previewMask, 1));
         writeFile(dir + "toolbar.png", encodePng(makeToolbar(), 4, toolbarTransparent));
         for (int size : {16, 32}) {
-            const std::string suffix = "-" + std::to_string(size) + ".png";
+            std::string suffix = "-";
+            suffix += std::to_string(size);
+            suffix += ".png";
             writeFile(dir + "kavanto" + suffix, encodePng(makeProgramIcon(size), 4, iconTransparent));
             writeFile(dir + "kavanto-document" + suffix, encodePng(makeDocumentIcon(size), 4, iconTransparent));
         }
