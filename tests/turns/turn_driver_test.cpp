@@ -167,40 +167,43 @@ TEST_F(TurnDriver, IdleWithoutARunningGame) {
   EXPECT_EQ(doc.shownSets.black, blackStartCoefficients);
 }
 
-TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
+// The pass shows in the game alone: no box stops a game between computers.
+TEST_F(TurnDriver, ComputerPassOpensNoBox) {
   passOnlyGame();
   doc.gameType = GameType::computerComputer;
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
-  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_TRUE(doc.running);
+  EXPECT_TRUE(boxes.shown.empty());
   OnTimer(doc);
   EXPECT_FALSE(doc.running);
   EXPECT_EQ(boxes.shown,
             (std::vector<ShownBox>{
-                {"Computer passt.", "Schwarz", MessageOwner::view},
-                {"Computer passt.", "Weiß", MessageOwner::view},
-                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.", "Spielende",
-                 MessageOwner::mainWindow}}));
+                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.",
+                 "Spielende", MessageOwner::mainWindow}}));
 }
 
-TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
+// Ticks keep arriving while the result of the computer's last move is
+// shown: the computer is still moving then, and the game is over.
+TEST_F(TurnDriver, TickDuringTheComputersResultBoxMakesNoMove) {
   passOnlyGame();
   doc.gameType = GameType::computerComputer;
+  OnTimer(doc);
   int inside = -1;
   int movingInside = -1;
-  bool nested = false;
+  int runningInside = -1;
   boxes.whileOpen = [&] {
-    if (nested) return;
-    nested = true;
     movingInside = g_computerMoving;
+    runningInside = doc.running;
     OnTimer(doc);
     inside = nmoves();
   };
   OnTimer(doc);
   EXPECT_EQ(movingInside, 1);
-  EXPECT_EQ(inside, 4);  // the pass is applied only after the box closes
-  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(runningInside, 0);
+  EXPECT_EQ(inside, 6);
+  EXPECT_EQ(nmoves(), 6);
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(g_computerMoving, 0);
 }
@@ -218,7 +221,7 @@ TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
   EXPECT_EQ(doc.currentGame->toMove(), colour::white);
-  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(doc.running);
 }
 
