@@ -163,7 +163,8 @@ std::uint8_t CKavantoDoc::HumanColor() const {
 }
 
 void CKavantoDoc::ApplyMove(stone move) {
-  if (!currentGame) return;
+  // A game that is over takes no more moves; an undo reopens it.
+  if (!currentGame || !running) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
   ++changes_;
@@ -263,7 +264,7 @@ void CKavantoDoc::registerCommands() {
   });
   t.add(
       cmd::pass, [this] { Pass(); },
-      [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });
+      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
   t.add(
       cmd::resign, [this] { Resign(); },
       [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });

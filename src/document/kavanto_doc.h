@@ -100,7 +100,8 @@ class CKavantoDoc : public CDocument {
   std::uint8_t HumanColor() const;
   // Plays the move (a pass is all zero) and ends the game on a capture or a
   // second consecutive pass, announcing the result unless training. A move
-  // the game refuses changes nothing and captures nothing.
+  // the game refuses changes nothing and captures nothing; a game that is
+  // over (not running) takes no move at all.
   void ApplyMove(stone move);
   // A pass for the human to move; nothing when no human is to move.
   void Pass();

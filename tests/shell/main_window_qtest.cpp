@@ -176,7 +176,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QTest::newRow("running") << "running" << true << 0 << int(cmd::humanVsHuman) << false;
     QTest::newRow("after a move") << "moved" << true << 1 << int(cmd::humanVsHuman) << false;
     QTest::newRow("won") << "won" << false << 1 << int(cmd::humanVsHuman) << false;
-    QTest::newRow("drawn") << "drawn" << true << 1 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("drawn") << "drawn" << false << 1 << int(cmd::humanVsHuman) << false;
     QTest::newRow("training") << "training" << false << -1 << int(cmd::computerVsComputer)
                               << true;
   }
