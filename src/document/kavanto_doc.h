@@ -92,6 +92,8 @@ class CKavantoDoc : public CDocument {
   stones captured;  // removed by the last move; non-empty only when it ended the game
   // The side that resigned the game that is over; empty when it ended otherwise.
   std::uint8_t resigned = colour::empty;
+  // The game was ended by switching training off: it has no result.
+  bool abandoned = false;
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();

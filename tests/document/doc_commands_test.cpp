@@ -124,6 +124,50 @@ TEST_F(GameCommands, AFinishedGameTakesNoMore) {
   }
 }
 
+// The training's game is the computer's: no undo while training runs.
+// Switching training off ends that game without a result; the next game is
+// again between computers.
+TEST_F(GameCommands, StoppingTrainingStopsItsGame) {
+  doc.gameType = GameType::humanHuman;
+  doc.NewGame();
+  play(colour::black, 1, 1);
+  ASSERT_TRUE(state(cmd::undoMove).enabled);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_TRUE(doc.running);
+  EXPECT_FALSE(state(cmd::undoMove).enabled);
+  EXPECT_FALSE(run(cmd::undoMove));
+  EXPECT_EQ(doc.currentGame->nmoves(), 5);
+
+  const std::uint64_t changes = doc.changes();
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_FALSE(doc.training);
+  EXPECT_FALSE(doc.running);
+  EXPECT_TRUE(doc.abandoned);
+  EXPECT_EQ(doc.winner, colour::empty);
+  EXPECT_GT(doc.changes(), changes);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
+  EXPECT_TRUE(boxes.shown.empty());
+  // Like any game that is over: undo reopens it, a new game starts afresh.
+  EXPECT_TRUE(state(cmd::undoMove).enabled);
+  ASSERT_TRUE(run(cmd::undoMove));
+  EXPECT_TRUE(doc.running);
+  EXPECT_FALSE(doc.abandoned);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(doc.abandoned);
+  doc.NewGame();
+  EXPECT_FALSE(doc.abandoned);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
+
+  // With no game in progress there is nothing to stop.
+  doc.ApplyMove(stone(colour::empty));
+  doc.ApplyMove(stone(colour::empty));
+  ASSERT_FALSE(doc.running);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_FALSE(doc.abandoned);
+}
+
 // No new game, and no redraw but the one that takes the training panel away.
 TEST_F(GameCommands, GameTypes) {
   const struct {

@@ -1,5 +1,5 @@
 // A game that is over stays as it ended, from every way in: the menu, the
-// keys, the toolbar and the board.
+// keys, the toolbar and the board; switching training off ends its game.
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
@@ -93,6 +93,27 @@ class FinishedGameTest : public QObject, WindowFixture {
     // Taking back reopens the game, as before.
     key(Qt::Key_Z);
     QVERIFY(doc().running);
+  }
+
+  // The training's game is the computer's: no undo while it runs. Switched
+  // off, training stops its game without a result; the next game is again
+  // between computers.
+  void stoppingTrainingStopsItsGame() {
+    BoxAnswerer answers;
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(nmoves() > 5, slow);
+    QVERIFY(!enabledInMenu(cmd::undoMove));
+    menuCommand(cmd::autoTraining);
+    QVERIFY(!doc().running);
+    const int moves = nmoves();
+    QTest::qWait(500);  // ticks of the turn timer
+    QCOMPARE(nmoves(), moves);
+    QTRY_COMPARE(status(), QString("Ohne Ergebnis: Training beendet (Zug %1)").arg(moves - 4));
+    QVERIFY(app_->route().state(cmd::computerVsComputer).checked);
+    QVERIFY(!app_->route().state(cmd::autoTraining).checked);
+    QCOMPARE(answers.boxes.size(), 0);
+    key(Qt::Key_N);
+    QTRY_VERIFY_WITH_TIMEOUT(nmoves() > 5 || !doc().running, slow);
   }
 };
 

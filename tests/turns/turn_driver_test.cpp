@@ -10,6 +10,7 @@
 #include "document/doc_recorders.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "document/status_text.h"
 #include "player/trace.h"
 #include "turns/training_random.h"
 #include "turns_scripted.h"
@@ -261,6 +262,30 @@ TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(doc.currentGame->current().width(), 10);
   EXPECT_EQ(nmoves(), 4);
+}
+
+// Switched off, training takes its game with it: no tick plays it on, it
+// counts for neither side, and switched on again training starts afresh.
+TEST_F(TurnDriver, StoppingTrainingStopsItsGame) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  OnTimer(doc);  // the first training game
+  OnTimer(doc);
+  OnTimer(doc);
+  ASSERT_TRUE(doc.running);
+  ASSERT_EQ(nmoves(), 6);
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  EXPECT_FALSE(doc.running);
+  for (int tick = 0; tick < 3; ++tick) OnTimer(doc);
+  EXPECT_EQ(nmoves(), 6);
+  EXPECT_EQ(doc.trainingTally.games, 0);
+  EXPECT_EQ(gameStatusText(doc), "Ohne Ergebnis: Training beendet (Zug 2)");
+  EXPECT_TRUE(boxes.shown.empty());
+
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  OnTimer(doc);
+  EXPECT_TRUE(doc.running);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_EQ(doc.trainingTally.games, 0);
 }
 
 TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {
