@@ -84,8 +84,10 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     SgfWriteOptions options;
     if (currentGame) {
-      options.outcome = SgfOutcome{!running, !running ? winner : std::uint8_t(0),
-                                   !running && resigned != colour::empty};
+      // A game stopped with the training has no result to write.
+      const bool over = !running && !abandoned;
+      options.outcome =
+          SgfOutcome{over, over ? winner : std::uint8_t(0), over && resigned != colour::empty};
       ar.out() << writeSgf(*currentGame, options);
     } else {
       ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
@@ -114,6 +116,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   captured = read.captured;
   winner = read.winner;
   resigned = read.resigned ? opponent(read.winner) : std::uint8_t(colour::empty);
+  abandoned = false;
   if (noMoves) {
     currentGame.reset();
     running = false;
@@ -140,6 +143,7 @@ void CKavantoDoc::NewGame() {
   running = true;
   captured.clear();
   resigned = colour::empty;
+  abandoned = false;
   lastMove = stone(colour::empty);
   previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
@@ -163,7 +167,8 @@ std::uint8_t CKavantoDoc::HumanColor() const {
 }
 
 void CKavantoDoc::ApplyMove(stone move) {
-  if (!currentGame) return;
+  // A game that is over takes no more moves; an undo reopens it.
+  if (!currentGame || !running) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
   ++changes_;
@@ -208,6 +213,7 @@ void CKavantoDoc::Undo() {
   running = true;
   captured.clear();
   resigned = colour::empty;
+  abandoned = false;
   SetModifiedFlag();
   UpdateAllViews(nullptr, hintChanged);
 }
@@ -263,14 +269,16 @@ void CKavantoDoc::registerCommands() {
   });
   t.add(
       cmd::pass, [this] { Pass(); },
-      [this](CommandState& s) { s.enabled = HumanColor() != colour::empty && captured.isEmpty(); });
+      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
   t.add(
       cmd::resign, [this] { Resign(); },
       [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
-  t.add(cmd::undoMove, [this] { Undo(); },
-        [this](CommandState& s) {
-          s.enabled = currentGame && currentGame->nmoves() > setupStones;
-        });
+  // Training's game is the computer's to play: no taking back while it runs.
+  t.add(
+      cmd::undoMove, [this] { Undo(); },
+      [this](CommandState& s) {
+        s.enabled = !training && currentGame && currentGame->nmoves() > setupStones;
+      });
 
   // Choosing a side for a human ends training, and the training panel
   // goes; computer against computer leaves it as it is.
@@ -288,11 +296,19 @@ void CKavantoDoc::registerCommands() {
           },
           [this, type = value](CommandState& s) { s.checked = gameType == type; });
 
+  // Switched off, training stops its game, without a result: no tick plays
+  // it on, and the next game is again between computers.
   t.add(cmd::autoTraining,
         [this] {
           training = !training;
           gameType = GameType::computerComputer;
           winner = colour::empty;
+          if (!training && running) {
+            running = false;
+            abandoned = true;
+            trainingTally.inTraining = false;
+            ++changes_;
+          }
           UpdateAllViews(nullptr, hintAll);
         },
         [this](CommandState& s) { s.checked = training; });

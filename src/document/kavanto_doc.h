@@ -92,6 +92,8 @@ class CKavantoDoc : public CDocument {
   stones captured;  // removed by the last move; non-empty only when it ended the game
   // The side that resigned the game that is over; empty when it ended otherwise.
   std::uint8_t resigned = colour::empty;
+  // The game was ended by switching training off: it has no result.
+  bool abandoned = false;
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
@@ -100,7 +102,8 @@ class CKavantoDoc : public CDocument {
   std::uint8_t HumanColor() const;
   // Plays the move (a pass is all zero) and ends the game on a capture or a
   // second consecutive pass, announcing the result unless training. A move
-  // the game refuses changes nothing and captures nothing.
+  // the game refuses changes nothing and captures nothing; a game that is
+  // over (not running) takes no move at all.
   void ApplyMove(stone move);
   // A pass for the human to move; nothing when no human is to move.
   void Pass();

@@ -28,6 +28,7 @@ std::string gameStatusText(const CKavantoDoc& doc) {
   const std::string at = " (Zug " + std::to_string(played) + ")";
   if (doc.resigned != colour::empty)
     return colourName(doc.resigned) + " gibt auf. " + colourName(doc.winner) + " hat gewonnen" + at;
+  if (doc.abandoned) return "Ohne Ergebnis: Training beendet" + at;
   if (doc.winner == colour::empty) return "Unentschieden: zweimal gepasst" + at;
   const std::string won = colourName(doc.winner) + " hat gewonnen" + at;
   // A self-capture is won by the side that did not move last.

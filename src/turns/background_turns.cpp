@@ -118,7 +118,7 @@ void BackgroundTurns::collectMove(CKavantoDoc& doc, const MoveRequest& request, 
     afterComputerTurn(doc);
     return;
   }
-  // The pass box keeps g_computerMoving set while it is open, as before.
+  // The result box keeps g_computerMoving set while it is open, as before.
   setCursor(CursorShape::arrow);
   // Before the move is played: the views it updates show its reasons. A move
   // the game refuses becomes a pass, which these reasons do not explain.

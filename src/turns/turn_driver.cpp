@@ -122,12 +122,9 @@ void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chose
   const auto allowed = [&doc](const stone& move) { return doc.currentGame->isLegal(move); };
   const auto answer = [chosen](board&, std::uint8_t, const PlayerSettings&) { return chosen; };
   stone move = computerMove(request.position, request.colour, request.settings, answer, allowed);
-  if (move.x < 1) {
-    move = stone(colour::empty);  // the document's pass
-    if (!doc.training)
-      showMessageBox("Computer passt.", request.colour == colour::white ? "Weiß" : "Schwarz",
-                     MessageOwner::view);
-  }
+  // The document's pass. The status bar and the move list show it: a box
+  // would stop a game between computers at every pass.
+  if (move.x < 1) move = stone(colour::empty);
   doc.ApplyMove(move);
 }
 

@@ -19,7 +19,7 @@ class CKavantoDoc;
 // per thread, so that games on separate threads do not share it.
 
 // 1 from just before the computer chooses a move until that move has been
-// applied (a "Computer passt." box open included); a tick arriving then
+// applied (the result box it may open included); a tick arriving then
 // makes no move.
 extern thread_local int g_computerMoving;
 
@@ -59,8 +59,8 @@ std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc);
 // True while the game, its side to move and the computer's settings are
 // still those of the request: only then does its answer belong to the game.
 bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request);
-// Plays the chooser's answer: a move the game refuses becomes a pass; a pass
-// is announced with "Computer passt." unless training.
+// Plays the chooser's answer: a move the game refuses becomes a pass. A pass
+// opens no box.
 void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chosen);
 // The thinking between the halves, on any thread: the searching level on
 // the request's copy of the game, any other level through `choose` on a copy

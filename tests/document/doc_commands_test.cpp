@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "document/command_ids.h"
@@ -26,6 +27,7 @@ class GameCommands : public testing::Test {
 
   SettingsFolder settings;
   BoxRecorder boxes;
+  QuestionAnswerer questions;
   CKavantoDoc doc;
   HintRecorder view;
 };
@@ -67,17 +69,103 @@ TEST_F(GameCommands, PassAndUndoFollowTheGame) {
   EXPECT_TRUE(run(cmd::undoMove));
   EXPECT_TRUE(doc.running);
 
-  // Drawn: passing stays possible for a human.
+  // Drawn: pass greyed, undo available.
   ASSERT_TRUE(run(cmd::pass));
   ASSERT_TRUE(run(cmd::pass));
   ASSERT_FALSE(doc.running);
-  EXPECT_TRUE(state(cmd::pass).enabled);
+  EXPECT_FALSE(state(cmd::pass).enabled);
   EXPECT_TRUE(state(cmd::undoMove).enabled);
+  ASSERT_TRUE(run(cmd::undoMove));
 
   // The computer to move: no pass for the human.
   doc.gameType = GameType::computerComputer;
   EXPECT_FALSE(state(cmd::pass).enabled);
   EXPECT_FALSE(run(cmd::pass));
+}
+
+// However it ended, a game that is over takes no pass, move or resignation
+// from any source, and shows no second result; only an undo reopens it.
+TEST_F(GameCommands, AFinishedGameTakesNoMore) {
+  const struct {
+    const char* how;
+    std::function<void()> end;
+  } endings[] = {{"a capture", [this] { winByBlack(); }},
+                 {"two passes",
+                  [this] {
+                    run(cmd::pass);
+                    run(cmd::pass);
+                  }},
+                 {"a resignation", [this] {
+                    play(colour::black, 1, 1);
+                    run(cmd::resign);
+                  }}};
+  doc.gameType = GameType::humanHuman;
+  for (const auto& c : endings) {
+    SCOPED_TRACE(c.how);
+    doc.NewGame();
+    c.end();
+    ASSERT_FALSE(doc.running);
+    const int moves = doc.currentGame->nmoves();
+    const std::uint64_t changes = doc.changes();
+    const std::size_t shown = boxes.shown.size();
+    for (int id : {cmd::pass, cmd::resign}) {
+      EXPECT_FALSE(state(id).enabled) << id;
+      EXPECT_FALSE(run(id)) << id;
+    }
+    doc.Pass();
+    doc.Resign();
+    doc.ApplyMove(stone(doc.currentGame->toMove(), 10, 10));
+    doc.ApplyMove(stone(colour::empty));
+    EXPECT_EQ(doc.currentGame->nmoves(), moves);
+    EXPECT_EQ(doc.changes(), changes);
+    EXPECT_FALSE(doc.running);
+    EXPECT_EQ(boxes.shown.size(), shown);
+    EXPECT_TRUE(state(cmd::undoMove).enabled);
+  }
+}
+
+// The training's game is the computer's: no undo while training runs.
+// Switching training off ends that game without a result; the next game is
+// again between computers.
+TEST_F(GameCommands, StoppingTrainingStopsItsGame) {
+  doc.gameType = GameType::humanHuman;
+  doc.NewGame();
+  play(colour::black, 1, 1);
+  ASSERT_TRUE(state(cmd::undoMove).enabled);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_TRUE(doc.running);
+  EXPECT_FALSE(state(cmd::undoMove).enabled);
+  EXPECT_FALSE(run(cmd::undoMove));
+  EXPECT_EQ(doc.currentGame->nmoves(), 5);
+
+  const std::uint64_t changes = doc.changes();
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_FALSE(doc.training);
+  EXPECT_FALSE(doc.running);
+  EXPECT_TRUE(doc.abandoned);
+  EXPECT_EQ(doc.winner, colour::empty);
+  EXPECT_GT(doc.changes(), changes);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
+  EXPECT_TRUE(boxes.shown.empty());
+  // Like any game that is over: undo reopens it, a new game starts afresh.
+  EXPECT_TRUE(state(cmd::undoMove).enabled);
+  ASSERT_TRUE(run(cmd::undoMove));
+  EXPECT_TRUE(doc.running);
+  EXPECT_FALSE(doc.abandoned);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(doc.abandoned);
+  doc.NewGame();
+  EXPECT_FALSE(doc.abandoned);
+  EXPECT_EQ(doc.gameType, GameType::computerComputer);
+
+  // With no game in progress there is nothing to stop.
+  doc.ApplyMove(stone(colour::empty));
+  doc.ApplyMove(stone(colour::empty));
+  ASSERT_FALSE(doc.running);
+  ASSERT_TRUE(run(cmd::autoTraining));
+  ASSERT_TRUE(run(cmd::autoTraining));
+  EXPECT_FALSE(doc.abandoned);
 }
 
 // No new game, and no redraw but the one that takes the training panel away.

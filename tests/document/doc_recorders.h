@@ -44,6 +44,15 @@ class CursorRecorder : public CursorService {
   std::vector<CursorShape> shapes;
 };
 
+// Answers every question with `answer` (0: the first button, "Aufgeben").
+class QuestionAnswerer : public QuestionService {
+ public:
+  QuestionAnswerer() { setQuestionService(this); }
+  ~QuestionAnswerer() override { setQuestionService(nullptr); }
+  int ask(const Question&) override { return answer; }
+  int answer = 0;
+};
+
 class HintRecorder : public CView {
  public:
   void OnUpdate(CView* sender, long hint) override {

@@ -263,16 +263,16 @@ TEST_F(Document, TwoPassesInARowDraw) {
   EXPECT_TRUE(doc.captured.isEmpty());
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{drawText, "Spielende", MessageOwner::mainWindow}}));
 
-  // Play may pass on after a draw; each further pass announces it again.
+  // The draw ends play: a further pass is not taken, nor announced again.
   doc.Pass();
-  EXPECT_EQ(nmoves(), 9);
-  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(nmoves(), 8);
+  EXPECT_EQ(boxes.shown.size(), 1u);
 
   // A new game forgets the passes of the last one.
   newGame(1);
   pass();
   EXPECT_TRUE(doc.running);
-  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(Document, PassAfterUndoToTheSetupDoesNotFollowAPass) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "doc_recorders.h"
+#include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 #include "record/sgf.h"
 #include "record/sgf_games.h"
@@ -92,6 +93,22 @@ TEST_F(SgfDocument, SavedGamesOpenAsTheyWere) {
     }
   }
   EXPECT_TRUE(sawWin && sawDraw && sawRunning);
+}
+
+// A game stopped with the training has no result: its file names none, and
+// it opens as a game still to be played.
+TEST_F(SgfDocument, AGameStoppedWithTheTrainingIsSavedWithoutAResult) {
+  newGame(doc, 1);
+  doc.ApplyMove(stone(colour::black, 1, 1));
+  doc.training = true;
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  ASSERT_TRUE(doc.abandoned);
+  const std::string file = save(doc);
+  EXPECT_EQ(file.find("RE["), std::string::npos) << file;
+  open(other, file);
+  EXPECT_TRUE(other.running);
+  EXPECT_FALSE(other.abandoned);
+  EXPECT_EQ(other.currentGame->nmoves(), 5);
 }
 
 TEST_F(SgfDocument, UndoAfterOpeningTakesBackAsOnTheBoard) {

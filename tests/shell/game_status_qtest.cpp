@@ -328,6 +328,27 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(shown, lines);
   }
 
+  // A computer pass opens no box: the status bar and the list say it, and a
+  // game between computers plays on by itself to its end.
+  void aComputerPassShowsInTheStatusBarAndTheList() {
+    BoxAnswerer answers;
+    view()->turns().setChooser(
+        [](board&, std::uint8_t, const PlayerSettings&) { return stone(colour::empty); });
+    newHumanGame(cmd::humanVsComputer);
+    click(4, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 6, slow);
+    QTRY_COMPARE(status(), QString("Weiß passt. Schwarz am Zug, Zug 3"));
+    auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
+    QCOMPARE(list->item(list->count() - 1)->text(), QString("2. Weiß passt"));
+    QCOMPARE(answers.boxes.size(), 0);
+    menuCommand(cmd::computerVsComputer);
+    QTRY_VERIFY_WITH_TIMEOUT(!doc().running, slow);
+    QTRY_COMPARE(status(), QString("Unentschieden: zweimal gepasst (Zug 3)"));
+    QCOMPARE(list->item(list->count() - 1)->text(), QString("3. Schwarz passt"));
+    QTRY_COMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].caption, QString("Spielende"));
+  }
+
   // Size, position, bars and panels as the player left them.
   void theWindowComesBackAsItWasLeft() {
     frame()->resize(720, 600);

@@ -175,16 +175,15 @@ class MainWindowTest : public QObject, WindowFixture {
   void menuStates_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("pass");
-    QTest::addColumn<int>("undo");  // 1 enabled, 0 greyed, -1 either (the computer is playing)
+    QTest::addColumn<int>("undo");  // 1 enabled, 0 greyed
     QTest::addColumn<int>("gameTypeItem");
     QTest::addColumn<bool>("training");
     QTest::newRow("no game") << "none" << false << 0 << int(cmd::humanVsComputer) << false;
     QTest::newRow("running") << "running" << true << 0 << int(cmd::humanVsHuman) << false;
     QTest::newRow("after a move") << "moved" << true << 1 << int(cmd::humanVsHuman) << false;
     QTest::newRow("won") << "won" << false << 1 << int(cmd::humanVsHuman) << false;
-    QTest::newRow("drawn") << "drawn" << true << 1 << int(cmd::humanVsHuman) << false;
-    QTest::newRow("training") << "training" << false << -1 << int(cmd::computerVsComputer)
-                              << true;
+    QTest::newRow("drawn") << "drawn" << false << 1 << int(cmd::humanVsHuman) << false;
+    QTest::newRow("training") << "training" << false << 0 << int(cmd::computerVsComputer) << true;
   }
 
   void menuStates() {
@@ -205,10 +204,13 @@ class MainWindowTest : public QObject, WindowFixture {
       key(Qt::Key_P);
       QVERIFY(!doc().running);
     }
-    if (state == "training") menuCommand(cmd::autoTraining);
+    if (state == "training") {
+      menuCommand(cmd::autoTraining);
+      QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame && doc().currentGame->nmoves() > 4, slow);
+    }
 
     QCOMPARE(shownInMenu(cmd::pass).enabled, pass);
-    if (undo >= 0) QCOMPARE(shownInMenu(cmd::undoMove).enabled, undo == 1);
+    QCOMPARE(shownInMenu(cmd::undoMove).enabled, undo == 1);
     QVERIFY(shownInMenu(cmd::newGame).enabled);
     for (int id : {int(cmd::computerVsComputer), int(cmd::computerVsHuman),
                    int(cmd::humanVsComputer), int(cmd::humanVsHuman)})

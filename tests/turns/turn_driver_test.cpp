@@ -10,6 +10,7 @@
 #include "document/doc_recorders.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "document/status_text.h"
 #include "player/trace.h"
 #include "turns/training_random.h"
 #include "turns_scripted.h"
@@ -167,40 +168,43 @@ TEST_F(TurnDriver, IdleWithoutARunningGame) {
   EXPECT_EQ(doc.shownSets.black, blackStartCoefficients);
 }
 
-TEST_F(TurnDriver, ComputerPassIsAnnouncedByItsColour) {
+// The pass shows in the game alone: no box stops a game between computers.
+TEST_F(TurnDriver, ComputerPassOpensNoBox) {
   passOnlyGame();
   doc.gameType = GameType::computerComputer;
   OnTimer(doc);
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
-  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_TRUE(doc.running);
+  EXPECT_TRUE(boxes.shown.empty());
   OnTimer(doc);
   EXPECT_FALSE(doc.running);
   EXPECT_EQ(boxes.shown,
             (std::vector<ShownBox>{
-                {"Computer passt.", "Schwarz", MessageOwner::view},
-                {"Computer passt.", "Weiß", MessageOwner::view},
-                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.", "Spielende",
-                 MessageOwner::mainWindow}}));
+                {"Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.",
+                 "Spielende", MessageOwner::mainWindow}}));
 }
 
-TEST_F(TurnDriver, TickDuringThePassBoxMakesNoMove) {
+// Ticks keep arriving while the result of the computer's last move is
+// shown: the computer is still moving then, and the game is over.
+TEST_F(TurnDriver, TickDuringTheComputersResultBoxMakesNoMove) {
   passOnlyGame();
   doc.gameType = GameType::computerComputer;
+  OnTimer(doc);
   int inside = -1;
   int movingInside = -1;
-  bool nested = false;
+  int runningInside = -1;
   boxes.whileOpen = [&] {
-    if (nested) return;
-    nested = true;
     movingInside = g_computerMoving;
+    runningInside = doc.running;
     OnTimer(doc);
     inside = nmoves();
   };
   OnTimer(doc);
   EXPECT_EQ(movingInside, 1);
-  EXPECT_EQ(inside, 4);  // the pass is applied only after the box closes
-  EXPECT_EQ(nmoves(), 5);
+  EXPECT_EQ(runningInside, 0);
+  EXPECT_EQ(inside, 6);
+  EXPECT_EQ(nmoves(), 6);
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(g_computerMoving, 0);
 }
@@ -218,7 +222,7 @@ TEST_F(TurnDriver, RefusedComputerMoveBecomesAPass) {
   ASSERT_EQ(nmoves(), 5);
   EXPECT_EQ(doc.currentGame->moves().back(), stone(colour::empty));
   EXPECT_EQ(doc.currentGame->toMove(), colour::white);
-  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Computer passt.", "Schwarz", MessageOwner::view}}));
+  EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(doc.running);
 }
 
@@ -258,6 +262,30 @@ TEST_F(TurnDriver, TrainingPassesSilentlyAndStartsTheNextGame) {
   EXPECT_TRUE(doc.running);
   EXPECT_EQ(doc.currentGame->current().width(), 10);
   EXPECT_EQ(nmoves(), 4);
+}
+
+// Switched off, training takes its game with it: no tick plays it on, it
+// counts for neither side, and switched on again training starts afresh.
+TEST_F(TurnDriver, StoppingTrainingStopsItsGame) {
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  OnTimer(doc);  // the first training game
+  OnTimer(doc);
+  OnTimer(doc);
+  ASSERT_TRUE(doc.running);
+  ASSERT_EQ(nmoves(), 6);
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  EXPECT_FALSE(doc.running);
+  for (int tick = 0; tick < 3; ++tick) OnTimer(doc);
+  EXPECT_EQ(nmoves(), 6);
+  EXPECT_EQ(doc.trainingTally.games, 0);
+  EXPECT_EQ(gameStatusText(doc), "Ohne Ergebnis: Training beendet (Zug 2)");
+  EXPECT_TRUE(boxes.shown.empty());
+
+  ASSERT_TRUE(doc.commands().execute(cmd::autoTraining));
+  OnTimer(doc);
+  EXPECT_TRUE(doc.running);
+  EXPECT_EQ(nmoves(), 4);
+  EXPECT_EQ(doc.trainingTally.games, 0);
 }
 
 TEST_F(TurnDriver, TrainingBeforeAnyGameStartsTheFirst) {

@@ -69,10 +69,8 @@ TEST(TurnSoak, ComputerGamesAlwaysEnd) {
             EXPECT_NE(doc.winner, colour::empty);
             EXPECT_GE(moves.back().x, 1);
           }
-          // Every computer pass was announced, then the result once.
-          const auto passes = std::count_if(moves.begin() + 4, moves.end(),
-                                            [](const stone& s) { return s.x < 1; });
-          ASSERT_EQ(boxes.shown.size(), static_cast<std::size_t>(passes) + 1);
+          // The result alone is announced, however often the computer passed.
+          ASSERT_EQ(boxes.shown.size(), 1u);
           EXPECT_EQ(boxes.shown.back().caption, "Spielende");
         }
   setTraceEnabled(true);
