@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 const QString question = QStringLiteral("Die Partie „Unbenannt“ wurde geändert.\nMöchten Sie die Änderungen speichern?");
-const QString nextTypeNotice = QStringLiteral("Neuer Spieltyp ab der nächsten Partie");
+const QString nextTypeNotice = QStringLiteral("Spieltyp ab nächster Partie");
 }
 
 class SavingTest : public QObject, WindowFixture {
