@@ -1,5 +1,6 @@
 #include "document/kavanto_doc.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -62,7 +63,7 @@ std::string CKavantoDoc::SaveSettings() {
   if (settingsUse_ == SettingsUse::readOnly || !settingsProblem_.empty()) return {};
   KavantoSettings s;
   s.boardSize = boardSize;
-  s.gameType = static_cast<int>(gameType);
+  s.gameType = static_cast<int>(chosenGameType());
   s.hellesHolz = storedFlag(hellesHolz, storedHellesHolz_);
   s.difLevel = difLevel;
   s.playAgressive = playAgressive;
@@ -125,6 +126,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     running = !read.over;
     if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
   }
+  beginGame();
+  if (currentGame) fileMoves_ = currentGame->moves();
   SetModifiedFlag(false);
   ++changes_;
   ++games_;
@@ -148,6 +151,7 @@ void CKavantoDoc::NewGame() {
   previousMove = stone(colour::empty);
   // The new game is not the file's: saving it must not overwrite that file.
   SetPathName({});
+  beginGame();
   // Nothing played yet: nothing to lose.
   SetModifiedFlag(false);
   ++changes_;
@@ -169,14 +173,17 @@ std::uint8_t CKavantoDoc::HumanColor() const {
 void CKavantoDoc::ApplyMove(stone move) {
   // A game that is over takes no more moves; an undo reopens it.
   if (!currentGame || !running) return;
+  const bool byPerson = HumanColor() != colour::empty;
   previousBoard = currentGame->current();
   previousMove = lastMove;
   ++changes_;
   MoveOutcome outcome = currentGame->apply(move, &captured);
-  if (isRefused(outcome))
+  if (isRefused(outcome)) {
     captured.clear();
-  else
+  } else {
     SetModifiedFlag();
+    personPlayed_ = personPlayed_ || byPerson;
+  }
   // The first four moves are the setup, which never counts as a pass: neither
   // the first move of a game nor the first after undoing to the setup can be
   // a second pass.
@@ -207,6 +214,8 @@ void CKavantoDoc::Undo() {
       currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
   currentGame->undo(n);
   ++changes_;
+  // Taken back to the setup, nothing a person played is left.
+  personPlayed_ = personPlayed_ && currentGame->nmoves() > setupStones;
   lastMove =
       currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
   previousMove = stone(colour::empty);
@@ -233,6 +242,7 @@ void CKavantoDoc::Resign() {
   resigned = loser;
   captured.clear();
   SetModifiedFlag();
+  personPlayed_ = true;
   ++changes_;
   UpdateAllViews(nullptr, hintChanged);
   if (training) return;
@@ -241,16 +251,60 @@ void CKavantoDoc::Resign() {
                  "Spielende", MessageOwner::mainWindow);
 }
 
+void CKavantoDoc::beginGame() {
+  if (nextGameType_) gameType = *nextGameType_;
+  nextGameType_.reset();
+  personPlayed_ = false;
+  fileMoves_.clear();
+}
+
+bool CKavantoDoc::personsGame() const {
+  return personPlayed_ && currentGame && currentGame->nmoves() > setupStones;
+}
+
+bool CKavantoDoc::dropsFileMoves() const {
+  if (GetPathName().empty() || !currentGame) return false;
+  const std::vector<stone>& moves = currentGame->moves();
+  return moves.size() < fileMoves_.size() ||
+         !std::equal(fileMoves_.begin(), fileMoves_.end(), moves.begin());
+}
+
+void CKavantoDoc::chooseGameType(GameType type) {
+  const bool waited = gameTypeWaits();
+  if (!personsGame()) gameType = type;
+  if (type == gameType)
+    nextGameType_.reset();
+  else
+    nextGameType_ = type;
+  // The status bar says that the type waits.
+  if (gameTypeWaits() != waited) UpdateAllViews(nullptr, hintAll);
+}
+
+void CKavantoDoc::Saved(std::string path) {
+  SetPathName(std::move(path));
+  SetModifiedFlag(false);
+  fileMoves_ = currentGame ? currentGame->moves() : std::vector<stone>{};
+}
+
 bool CKavantoDoc::SaveModified() {
-  if (!IsModified() || !currentGame || training || gameType == GameType::computerComputer)
+  // The computer's moves come again at will, and a game taken back to its
+  // setup holds nothing: only a person's play or a file's moves are lost.
+  const bool drops = dropsFileMoves();
+  if (!IsModified() || !currentGame || currentGame->nmoves() <= setupStones ||
+      !(personsGame() || drops))
     return true;
   enum { save, discard, cancel };
   const std::string& path = GetPathName();
   const std::string name = path.empty() ? "Unbenannt" : path.substr(path.find_last_of('/') + 1);
   Question q;
-  q.text = "Die Partie „" + name + "“ wurde geändert.\nMöchten Sie die Änderungen speichern?";
+  q.text = drops
+               ? "Die Partie „" + name +
+                     "“ wurde geändert.\nBeim Speichern gehen Züge verloren, die nur in der "
+                     "Datei stehen.\nMöchten Sie die Änderungen trotzdem speichern?"
+               : "Die Partie „" + name + "“ wurde geändert.\nMöchten Sie die Änderungen speichern?";
   q.caption = "Kavanto";
   q.answers = {"Speichern", "Verwerfen", "Abbrechen"};
+  q.byDefault = drops ? cancel : save;
   q.escape = cancel;
   // Nobody to ask (no dialogs): the program goes on as it would without
   // the question; the text on standard error says what was dropped.
@@ -289,18 +343,23 @@ void CKavantoDoc::registerCommands() {
   for (const auto& [id, value] : types)
     t.add(id,
           [this, type = value] {
-            gameType = type;
+            chooseGameType(type);
             if (type == GameType::computerComputer || !training) return;
             training = false;
             UpdateAllViews(nullptr, hintAll);
           },
-          [this, type = value](CommandState& s) { s.checked = gameType == type; });
+          [this, type = value](CommandState& s) { s.checked = chosenGameType() == type; });
 
   // Switched off, training stops its game, without a result: no tick plays
   // it on, and the next game is again between computers.
   t.add(cmd::autoTraining,
         [this] {
+          // Training would play a person's game on and then replace it: it
+          // asks about that game and starts with a new one.
+          const bool replaces = !training && personsGame();
+          if (replaces && !SaveModified()) return;
           training = !training;
+          nextGameType_.reset();
           gameType = GameType::computerComputer;
           winner = colour::empty;
           if (!training && running) {
@@ -309,6 +368,7 @@ void CKavantoDoc::registerCommands() {
             trainingTally.inTraining = false;
             ++changes_;
           }
+          if (replaces) NewGame();
           UpdateAllViews(nullptr, hintAll);
         },
         [this](CommandState& s) { s.checked = training; });

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/board.h"
 #include "document/command_table.h"
@@ -95,6 +97,13 @@ class CKavantoDoc : public CDocument {
   // The game was ended by switching training off: it has no result.
   bool abandoned = false;
 
+  // The game type the menu shows and the settings file keeps. One chosen
+  // while the game holds a move a person played waits for the next game (a
+  // new one, or a file opened): the computer never takes over a person's
+  // game. gameType is the type of the game in the window.
+  GameType chosenGameType() const { return nextGameType_.value_or(gameType); }
+  bool gameTypeWaits() const { return nextGameType_.has_value(); }
+
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
   // The colour a human may play now, or empty (no game, or the computer is
@@ -119,11 +128,14 @@ class CKavantoDoc : public CDocument {
   // Counts the games the document has held: a new game, a file opened.
   std::uint64_t games() const { return games_; }
 
-  // Before the game is replaced (a new game, a file opened) or the window
-  // closes: a game changed since it was last saved or opened asks
+  // Before the game is replaced (a new game, a file opened, training) or
+  // the window closes: a game changed since it was last saved or opened asks
   // "Speichern / Verwerfen / Abbrechen". True when the caller may go on.
-  // Games between computers and training games do not ask.
+  // Only a game with moves asks, and only when a person played in it or it
+  // no longer holds all moves of its file; then "Abbrechen" is the default.
   bool SaveModified();
+  // The game has been written to path: it is unmodified and that file's game.
+  void Saved(std::string path);
   // How the window saves the game, asking for a name when it has none;
   // true when it was saved. Unset: "Speichern" saves nothing and stops.
   std::function<bool()> saveGame;
@@ -134,11 +146,21 @@ class CKavantoDoc : public CDocument {
 
  private:
   void registerCommands();
+  void chooseGameType(GameType type);
+  // The game holds a move, and a person played a move, a pass or resigned in it.
+  bool personsGame() const;
+  // Saving would lose moves of the file the game came from.
+  bool dropsFileMoves() const;
+  // A new game or a file opened: a waiting game type takes over.
+  void beginGame();
 
   CommandTable commands_;
   SettingsUse settingsUse_;
   std::uint64_t changes_ = 0;
   std::uint64_t games_ = 0;
+  std::optional<GameType> nextGameType_;
+  bool personPlayed_ = false;
+  std::vector<stone> fileMoves_;  // the game as its file holds it
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

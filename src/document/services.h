@@ -36,6 +36,7 @@ struct Question {
   std::string text;
   std::string caption;
   std::vector<std::string> answers;
+  int byDefault = 0;   // the answer the Return key gives
   int escape = 0;      // the answer when the box is closed without a button
   int unattended = 0;  // the answer when there is nobody to ask
   MessageOwner owner = MessageOwner::mainWindow;

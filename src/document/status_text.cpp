@@ -44,6 +44,7 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
     text = "Training: " + std::to_string(t.games) + " Partien, Siege Schwarz " + std::to_string(t.blackWins) +
            ", Weiß " + std::to_string(t.whiteWins) + " – " + text;
   }
+  if (doc.gameTypeWaits()) text += " – Spieltyp ab nächster Partie";
   if (!notice.empty()) text += " – " + notice;
   return text;
 }

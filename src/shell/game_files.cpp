@@ -119,8 +119,7 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
     return false;
   }
   const QFileInfo info(path);
-  doc_->SetPathName(info.absoluteFilePath().toStdString());
-  doc_->SetModifiedFlag(false);
+  doc_->Saved(info.absoluteFilePath().toStdString());
   addRecentFile(info.absoluteFilePath());
   updateTitle();
   return true;

@@ -80,7 +80,8 @@ int QtMessageBoxService::ask(const Question& question) {
   // Each answer's first letter is its key (Alt+V: "Verwerfen").
   for (const std::string& answer : question.answers)
     buttons.push_back(box.addButton(u'&' + QString::fromStdString(answer), QMessageBox::ActionRole));
-  if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+  if (question.byDefault >= 0 && question.byDefault < buttons.size())
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons[question.byDefault]));
   if (question.escape >= 0 && question.escape < buttons.size())
     box.setEscapeButton(buttons[question.escape]);
   const LiftedCursors lifted;

@@ -128,7 +128,9 @@ TEST_F(GameCommands, AFinishedGameTakesNoMore) {
 // Switching training off ends that game without a result; the next game is
 // again between computers.
 TEST_F(GameCommands, StoppingTrainingStopsItsGame) {
-  doc.gameType = GameType::humanHuman;
+  // A game the computers play: training takes it over as it is (a person's
+  // game is asked about and replaced, see the save question's tests).
+  doc.gameType = GameType::computerComputer;
   doc.NewGame();
   play(colour::black, 1, 1);
   ASSERT_TRUE(state(cmd::undoMove).enabled);
@@ -195,6 +197,64 @@ TEST_F(GameCommands, GameTypes) {
   }
   EXPECT_EQ(doc.currentGame->current(), before);
   EXPECT_TRUE(doc.running);
+}
+
+// Who played decides, not the game type: a type chosen while a person's
+// move is in the game waits for the next game, and says so to the views.
+TEST_F(GameCommands, AGameTypeChosenDuringAPersonsGameWaitsForTheNextGame) {
+  const struct {
+    const char* name;
+    GameType type;
+    std::function<void()> moves;
+    bool waits;
+  } cases[] = {
+      {"no move", GameType::humanComputer, [] {}, false},
+      {"the person's move", GameType::humanComputer, [this] { play(colour::black, 4, 6); }, true},
+      {"the person's pass", GameType::humanHuman, [this] { run(cmd::pass); }, true},
+      {"the computer's move", GameType::computerHuman, [this] { play(colour::black, 4, 6); },
+       false},
+      {"the person's reply", GameType::computerHuman,
+       [this] {
+         play(colour::black, 4, 6);
+         play(colour::white, 1, 1);
+       },
+       true},
+      {"every move taken back", GameType::humanHuman,
+       [this] {
+         play(colour::black, 4, 6);
+         run(cmd::undoMove);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.gameType = c.type;
+    doc.NewGame();
+    c.moves();
+    view.hints.clear();
+    ASSERT_TRUE(run(cmd::computerVsComputer));
+    EXPECT_EQ(doc.gameType, c.waits ? c.type : GameType::computerComputer);
+    EXPECT_EQ(doc.gameTypeWaits(), c.waits);
+    EXPECT_EQ(doc.chosenGameType(), GameType::computerComputer);
+    EXPECT_TRUE(state(cmd::computerVsComputer).checked);
+    EXPECT_EQ(view.hints.size(), c.waits ? 1u : 0u);
+    doc.NewGame();
+    EXPECT_EQ(doc.gameType, GameType::computerComputer);
+    EXPECT_FALSE(doc.gameTypeWaits());
+  }
+
+  // Chosen back, the game's own type plays on and nothing waits; the
+  // settings file keeps the type chosen last.
+  doc.gameType = GameType::humanHuman;
+  doc.NewGame();
+  play(colour::black, 4, 6);
+  ASSERT_TRUE(run(cmd::computerVsHuman));
+  ASSERT_TRUE(run(cmd::humanVsHuman));
+  EXPECT_FALSE(doc.gameTypeWaits());
+  EXPECT_EQ(doc.gameType, GameType::humanHuman);
+  ASSERT_TRUE(run(cmd::computerVsHuman));
+  EXPECT_EQ(doc.SaveSettings(), "");
+  EXPECT_EQ(loadSettings(settings.file).settings.gameType, int(GameType::computerHuman));
 }
 
 TEST_F(GameCommands, AutomaticTrainingToggles) {

@@ -341,7 +341,8 @@ class GameStatusTest : public QObject, WindowFixture {
     auto* list = frame()->moveListPanel()->findChild<QListWidget*>();
     QCOMPARE(list->item(list->count() - 1)->text(), QString("2. Weiß passt"));
     QCOMPARE(answers.boxes.size(), 0);
-    menuCommand(cmd::computerVsComputer);
+    // The human's pass after the computer's ends the game; only then a box.
+    menuCommand(cmd::pass);
     QTRY_VERIFY_WITH_TIMEOUT(!doc().running, slow);
     QTRY_COMPARE(status(), QString("Unentschieden: zweimal gepasst (Zug 3)"));
     QCOMPARE(list->item(list->count() - 1)->text(), QString("3. Schwarz passt"));

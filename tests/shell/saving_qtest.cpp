@@ -12,6 +12,7 @@ Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 const QString question = QStringLiteral("Die Partie „Unbenannt“ wurde geändert.\nMöchten Sie die Änderungen speichern?");
+const QString nextTypeNotice = QStringLiteral("Spieltyp ab nächster Partie");
 }
 
 class SavingTest : public QObject, WindowFixture {
@@ -24,6 +25,19 @@ class SavingTest : public QObject, WindowFixture {
     click(4, 6);
     click(1, 1);
     QCOMPARE(doc().currentGame->nmoves(), 6);
+  }
+
+  // The human's move on the first point free for it.
+  void playAnywhere() {
+    const std::uint8_t mover = doc().HumanColor();
+    for (int x = 1; x <= doc().boardSize; ++x)
+      for (int y = 1; y <= doc().boardSize; ++y)
+        if (doc().currentGame->current().at(x, y) == colour::empty &&
+            doc().currentGame->outcome(stone(mover, x, y)) == MoveOutcome::none) {
+          click(x, y);
+          return;
+        }
+    QFAIL("no point to play");
   }
 
   bool windowGone() {
@@ -121,7 +135,7 @@ class SavingTest : public QObject, WindowFixture {
   }
 
   // Nothing to lose, no question: a fresh game, a saved one, a game
-  // between computers, a training game.
+  // between computers, a training game, a game without moves.
   void noQuestion_data() {
     QTest::addColumn<std::function<void()>>("prepare");
     QTest::newRow("a new game") << std::function<void()>([this] {
@@ -133,22 +147,153 @@ class SavingTest : public QObject, WindowFixture {
       QVERIFY(app_->SaveDocumentFile(home_.filePath("s.sgf")));
     });
     QTest::newRow("computer against computer") << std::function<void()>([this] {
-      playTwoMoves();
       menuCommand(cmd::computerVsComputer);
+      key(Qt::Key_N);
+      QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame->nmoves() >= 6, slow);
     });
     QTest::newRow("training") << std::function<void()>([this] {
       playTwoMoves();
       menuCommand(cmd::autoTraining);
     });
+    QTest::newRow("every move taken back") << std::function<void()>([this] {
+      playTwoMoves();
+      key(Qt::Key_Z);
+      key(Qt::Key_Z);
+      QCOMPARE(doc().currentGame->nmoves(), 4);
+      QVERIFY(doc().IsModified());
+    });
+    QTest::newRow("resigned at move 0") << std::function<void()>([this] {
+      menuCommand(cmd::humanVsComputer);
+      key(Qt::Key_N);
+      menuCommand(cmd::resign);
+      QVERIFY(!doc().running);
+      QVERIFY(doc().IsModified());
+    });
   }
   void noQuestion() {
     QFETCH(std::function<void()>, prepare);
     BoxAnswerer answers;
+    answers.answers = {"Aufgeben", "Verwerfen"};
     prepare();
     const int before = answers.boxes.size();
     frame()->close();
     QVERIFY(windowGone());
     QCOMPARE(answers.boxes.size(), before);
+  }
+
+  // A game a person has played in stays theirs when another game type is
+  // chosen: the type waits for the next game, the status bar says so until
+  // then, and the game is asked about before it goes.
+  void aGameTypeChosenDuringAPersonsGameWaits_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("Mensch gegen Computer, running") << int(cmd::humanVsComputer) << false;
+    QTest::newRow("Computer gegen Mensch, finished") << int(cmd::computerVsHuman) << true;
+  }
+  void aGameTypeChosenDuringAPersonsGameWaits() {
+    QFETCH(int, type);
+    QFETCH(bool, finished);
+    BoxAnswerer answers;
+    answers.answers = {"Aufgeben", "Verwerfen"};
+    menuCommand(type);
+    key(Qt::Key_N);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().HumanColor() != colour::empty, slow);
+    const int before = doc().currentGame->nmoves();
+    playAnywhere();
+    QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), before + 2, slow);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().HumanColor() != colour::empty, slow);
+    if (finished) {
+      menuCommand(cmd::resign);
+      QVERIFY(!doc().running);
+    }
+    const int moves = doc().currentGame->nmoves();
+    const int boxes = answers.boxes.size();
+    const QString status = frame()->gameStatus()->text();
+
+    menuCommand(cmd::computerVsComputer);
+    QVERIFY(doc().commands().state(cmd::computerVsComputer).checked);
+    QCOMPARE(frame()->gameStatus()->text(), status + " – " + nextTypeNotice);
+    QTest::qWait(500);  // five ticks: the computer would have moved by now
+    QCOMPARE(doc().currentGame->nmoves(), moves);
+    QVERIFY(doc().HumanColor() != colour::empty || finished);
+    // The game's own type chosen again: nothing waits.
+    menuCommand(type);
+    QCOMPARE(frame()->gameStatus()->text(), status);
+    menuCommand(cmd::computerVsComputer);
+
+    key(Qt::Key_N);
+    QCOMPARE(answers.boxes.size(), boxes + 1);
+    QCOMPARE(answers.boxes.last().text, question);
+    QCOMPARE(answers.boxes.last().button, QString("Verwerfen"));
+    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame->nmoves() >= 6, slow);  // the computers' game
+    QVERIFY(!frame()->gameStatus()->text().contains(nextTypeNotice));
+  }
+
+  // Training plays on from the game in the window and then replaces it: a
+  // person's game is asked about first, and training starts with a new game.
+  void trainingAsksAboutAPersonsGame() {
+    playTwoMoves();
+    BoxAnswerer answers;
+    answers.answers = {"Abbrechen"};
+    menuCommand(cmd::autoTraining);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text, question);
+    QVERIFY(!doc().training);
+    QCOMPARE(doc().currentGame->nmoves(), 6);
+    QCOMPARE(doc().HumanColor(), colour::black);
+
+    const std::uint64_t games = doc().games();
+    answers.answers = {"Verwerfen"};
+    menuCommand(cmd::autoTraining);
+    QCOMPARE(answers.boxes.size(), 2);
+    QVERIFY(doc().training);
+    QCOMPARE(doc().games(), games + 1);
+  }
+
+  // Saving over the file a game was opened from drops the file's moves that
+  // the game no longer holds; there Return keeps everything ("Abbrechen").
+  void theDefaultAnswerKeepsTheFilesMoves_data() {
+    QTest::addColumn<bool>("takeBack");
+    QTest::addColumn<QPoint>("then");  // the point played after; (0, 0): none
+    QTest::addColumn<QString>("defaultAnswer");
+    QTest::newRow("one move more") << false << QPoint(10, 10) << "Speichern";
+    QTest::newRow("one move fewer") << true << QPoint() << "Abbrechen";
+    QTest::newRow("another last move") << true << QPoint(10, 1) << "Abbrechen";
+  }
+  void theDefaultAnswerKeepsTheFilesMoves() {
+    QFETCH(bool, takeBack);
+    QFETCH(QPoint, then);
+    QFETCH(QString, defaultAnswer);
+    const QString file = home_.filePath("partie.sgf");
+    playTwoMoves();
+    QVERIFY(app_->SaveDocumentFile(file));
+    key(Qt::Key_N);
+    BoxAnswerer answers;
+    answers.fileName = file;
+    key(Qt::Key_O);
+    QCOMPARE(doc().currentGame->nmoves(), 6);
+    if (takeBack) key(Qt::Key_Z);
+    if (!then.isNull()) click(then.x(), then.y());
+    const int moves = doc().currentGame->nmoves();
+
+    answers.pressReturn = true;
+    key(Qt::Key_N);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].defaultButton, defaultAnswer);
+    QCOMPARE(
+        answers.boxes[0].text,
+        defaultAnswer == "Speichern"
+            ? QString(
+                  "Die Partie „partie.sgf“ wurde geändert.\nMöchten Sie die Änderungen speichern?")
+            : QString(
+                  "Die Partie „partie.sgf“ wurde geändert.\nBeim Speichern gehen Züge verloren, "
+                  "die nur in der Datei stehen.\nMöchten Sie die Änderungen trotzdem speichern?"));
+    // Return saved and went on, or kept the game as it was.
+    QCOMPARE(doc().currentGame->nmoves(), defaultAnswer == "Speichern" ? 4 : moves);
+    QCOMPARE(doc().IsModified(), defaultAnswer != "Speichern");
+    answers.pressReturn = false;
+    QVERIFY(app_->OpenDocumentFile(file));
+    QCOMPARE(doc().currentGame->nmoves(), defaultAnswer == "Speichern" ? 7 : 6);
   }
 
   // The window opens, the box explains in front of it, and the player

@@ -82,7 +82,11 @@ class UserFlowsTest : public QObject, WindowFixture {
     click(2, 1);
     click(9, 9);
     QCOMPARE(doc().currentGame->nmoves(), 7);
+    // The computer takes white from the next game: the same game opened.
+    const QString file = home_.filePath("ecke.sgf");
+    QVERIFY(app_->SaveDocumentFile(file));
     menuCommand(cmd::humanVsComputer);
+    QVERIFY(app_->OpenDocumentFile(file));
     QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
     QCOMPARE(answers.boxes[0].caption, QString("Spielende"));
     QCOMPARE(answers.boxes[0].text, QString("Weiß hat im 4. Zug gewonnen."));

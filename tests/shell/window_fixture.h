@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,7 +29,8 @@ constexpr int slow = 60000;
 
 // Answers every modal box that opens while it lives: records it, then
 // presses its OK button, or for a question the first button named in
-// answers ("Verwerfen" unless the test says otherwise). A file dialog gets
+// answers ("Verwerfen" unless the test says otherwise), or with pressReturn
+// the Return key, which presses the box's default button. A file dialog gets
 // fileName typed in and confirmed.
 class BoxAnswerer : public QObject {
  public:
@@ -39,9 +41,11 @@ class BoxAnswerer : public QObject {
     QString button;          // the text of the button pressed
     bool pictured = false;   // the about box shows its icon
     bool waitCursor = false; // the busy cursor was shown over the box
+    QString defaultButton{};  // the one Return presses; empty for none
   };
   QList<Box> boxes;
   QStringList answers{QStringLiteral("Verwerfen")};
+  bool pressReturn = false;
   QString fileName;
   QStringList fileDialogs;  // their titles
   QStringList fileDialogButtons;
@@ -58,8 +62,14 @@ class BoxAnswerer : public QObject {
         Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
                  QString(press->text()).remove(u'&')};
         seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        if (const QPushButton* d = box->defaultButton())
+          seen.defaultButton = QString(d->text()).remove(u'&');
+        if (pressReturn) seen.button = seen.defaultButton;
         boxes.push_back(seen);
-        press->click();
+        if (pressReturn)
+          QTest::keyClick(box, Qt::Key_Return);
+        else
+          press->click();
       } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
         auto* ok = about->findChild<QAbstractButton*>("ok");
         const auto* icon = about->findChild<QLabel*>("icon");

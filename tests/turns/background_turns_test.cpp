@@ -177,16 +177,21 @@ TEST_F(Background, OneMoveAtATime) {
 // Whatever changes the game while the computer thinks drops its answer;
 // the next tick asks again for the game as it is now.
 TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {
+  // A person's game: the human has played black, white is the computer's.
+  // A game type chosen then waits for the next game, so the human side is
+  // chosen in a game between computers.
   const struct {
     const char* what;
     std::function<void(CKavantoDoc&)> change;
     int movesAfter;  // moves beyond the setup once the answer is dropped
+    GameType type = GameType::humanComputer;
   } cases[] = {
       {"Neues Spiel", [](CKavantoDoc& d) { d.commands().execute(cmd::newGame); }, 0},
       {"Zug zurücknehmen", [](CKavantoDoc& d) { d.commands().execute(cmd::undoMove); }, 0},
       {"another level", [](CKavantoDoc& d) { d.commands().execute(cmd::levelHard); }, 1},
       {"another style", [](CKavantoDoc& d) { d.commands().execute(cmd::aggressive); }, 1},
-      {"a human side", [](CKavantoDoc& d) { d.commands().execute(cmd::humanVsHuman); }, 1},
+      {"a human side", [](CKavantoDoc& d) { d.commands().execute(cmd::humanVsHuman); }, 0,
+       GameType::computerComputer},
       {"a file opened",
        [](CKavantoDoc& d) {
          std::istringstream in("(;GM[1]FF[4]SZ[9])");
@@ -202,8 +207,8 @@ TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {
     turns.setChooser(std::ref(chooser));
     doc.difLevel = 0;
     doc.playAgressive = 0;
-    newGame(GameType::humanComputer);
-    doc.ApplyMove(stone(colour::black, 3, 3));  // the human's move; white is the computer's
+    newGame(c.type);
+    if (c.type == GameType::humanComputer) doc.ApplyMove(stone(colour::black, 3, 3));
     turns.tick(doc);
     chooser.waitUntilAsked(1);
     c.change(doc);
