@@ -29,11 +29,15 @@ std::string gameStatusText(const CKavantoDoc& doc) {
   if (doc.resigned != colour::empty)
     return colourName(doc.resigned) + " gibt auf. " + colourName(doc.winner) + " hat gewonnen" + at;
   if (doc.winner == colour::empty) return "Unentschieden: zweimal gepasst" + at;
-  const std::string won = colourName(doc.winner) + " hat gewonnen" + at;
   // A self-capture is won by the side that did not move last.
   if (!doc.captured.isEmpty() && doc.lastMove.colour == opponent(doc.winner))
-    return colourName(opponent(doc.winner)) + " hat sich selbst geschlagen. " + won;
-  return won;
+    return colourName(opponent(doc.winner)) + " hat sich selbst geschlagen. " +
+           colourName(doc.winner) + " hat gewonnen" + at;
+  const int taken = doc.captured.count();
+  // A game file may name a winner without the capture that decided it.
+  if (taken == 0) return colourName(doc.winner) + " hat gewonnen" + at;
+  return colourName(doc.winner) + " hat gewonnen: " + std::to_string(taken) +
+         (taken == 1 ? " Stein geschlagen" : " Steine geschlagen") + at;
 }
 
 std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {

@@ -37,7 +37,12 @@ TEST(GameStatusText, FollowsTheGame) {
       {"a new game", {}, "Schwarz am Zug, Zug 1"},
       {"one move", {b(1, 1)}, "Weiß am Zug, Zug 2"},
       {"a pass", {b(1, 1), pass}, "Weiß passt. Schwarz am Zug, Zug 3"},
-      {"a capture", {b(1, 2), w(1, 1), b(2, 1)}, "Schwarz hat gewonnen (Zug 3)"},
+      {"a capture of one stone",
+       {b(1, 2), w(1, 1), b(2, 1)},
+       "Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"},
+      {"a capture of two stones",
+       {b(1, 2), w(1, 1), b(2, 2), w(2, 1), b(3, 1)},
+       "Schwarz hat gewonnen: 2 Steine geschlagen (Zug 5)"},
       {"two passes", {pass, pass}, "Unentschieden: zweimal gepasst (Zug 2)"},
       // Black fills the last liberty of its own three corner stones.
       {"a self-capture",

@@ -50,7 +50,7 @@ class GameStatusTest : public QObject, WindowFixture {
     key(Qt::Key_Z);
     click(1, 1);
     click(5, 7);  // takes white's (5,6)
-    QCOMPARE(status(), QString("Schwarz hat gewonnen (Zug 3)"));
+    QCOMPARE(status(), QString("Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"));
   }
 
   // At the default size a long prompt in the message pane (a button under
