@@ -44,8 +44,9 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
   std::string text = gameStatusText(doc);
   if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
-    text = "Training: " + std::to_string(t.games) + " Partien, Siege Schwarz " + std::to_string(t.blackWins) +
-           ", Weiß " + std::to_string(t.whiteWins) + " – " + text;
+    text = "Training, " + std::to_string(t.games) + " Partien: Schwarz " +
+           std::to_string(t.blackWins) + ", Weiß " + std::to_string(t.whiteWins) +
+           ", unentschieden " + std::to_string(t.draws) + " – " + text;
   }
   if (!notice.empty()) text += " – " + notice;
   return text;

@@ -127,7 +127,9 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
   doc.trainingTally.games = 12;
   doc.trainingTally.blackWins = 7;
   doc.trainingTally.whiteWins = 4;
-  EXPECT_EQ(statusBarText(doc, ""), "Training: 12 Partien, Siege Schwarz 7, Weiß 4 – Schwarz am Zug, Zug 1");
+  doc.trainingTally.draws = 1;
+  EXPECT_EQ(statusBarText(doc, ""),
+            "Training, 12 Partien: Schwarz 7, Weiß 4, unentschieden 1 – Schwarz am Zug, Zug 1");
 }
 
 }  // namespace

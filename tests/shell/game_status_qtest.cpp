@@ -372,11 +372,11 @@ class GameStatusTest : public QObject, WindowFixture {
     const int apart = 24;
     QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
     QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
-    QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
+    QVERIFY2(status().startsWith("Training, "), qPrintable(status()));
     QVERIFY(doc().trainingTally.changed >= 0);
     const int before = doc().trainingTally.games;
     QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
-    QVERIFY(status().contains(QString("Training: %1 Partien").arg(doc().trainingTally.games)));
+    QVERIFY(status().contains(QString("Training, %1 Partien:").arg(doc().trainingTally.games)));
     menuCommand(cmd::autoTraining);
   }
 
