@@ -1,5 +1,9 @@
 #include "document/status_text.h"
 
+#include <iterator>
+
+#include "document/command_entries.h"
+#include "document/command_ids.h"
 #include "document/kavanto_doc.h"
 
 namespace {
@@ -50,6 +54,16 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
   }
   if (!notice.empty()) text += " – " + notice;
   return text;
+}
+
+std::string computerLevelText(const CKavantoDoc& doc) {
+  const bool computerPlays = doc.gameType == GameType::humanComputer ||
+                             doc.gameType == GameType::computerHuman ||
+                             doc.gameType == GameType::computerComputer;
+  if (!doc.currentGame || !computerPlays || doc.difLevel < 0 ||
+      doc.difLevel >= int(std::size(cmd::levelCommands)))
+    return {};
+  return std::string(commandEntry(cmd::levelCommands[doc.difLevel])->text);
 }
 
 std::string hintNotice(int x, int y, int boardSize) {

@@ -19,6 +19,10 @@ std::string gameStatusText(const CKavantoDoc& doc);
 // the game's state, then the window's notice about it, if any.
 std::string statusBarText(const CKavantoDoc& doc, const std::string& notice);
 
+// The level the computer plays at, by its menu text ("Schwer"), while a
+// game with the computer on a side is on the board; empty otherwise.
+std::string computerLevelText(const CKavantoDoc& doc);
+
 // The window's notices: the hint for the human to move, a pass or a point
 // (x < 1 for a pass), and why a click there was refused.
 std::string hintNotice(int x, int y, int boardSize);

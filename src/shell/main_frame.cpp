@@ -296,8 +296,10 @@ void CMainFrame::rebuildRecentFiles(QMenu* fileMenu) {
   }
 }
 
-void CMainFrame::setDocumentName(const QString& name) {
-  setWindowTitle(QStringLiteral("%1 - %2").arg(name, resourceString(cmd::appTitle)));
+void CMainFrame::setDocumentName(const QString& name, const QString& level) {
+  const QString title = resourceString(cmd::appTitle);
+  setWindowTitle(level.isEmpty() ? QStringLiteral("%1 - %2").arg(name, title)
+                                 : QStringLiteral("%1 - %2 (%3)").arg(name, title, level));
 }
 
 QMenu* CMainFrame::popup(const QString& title) const {

@@ -47,8 +47,9 @@ class CMainFrame : public QMainWindow {
   const QStringList& recentFiles() const { return recent_; }
   // Asked before the window closes; false keeps it open.
   void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
-  // The document's name in the title: "<name> - kavanto".
-  void setDocumentName(const QString& name);
+  // The document's name in the title: "<name> - Kavanto", with the
+  // computer's level after it when there is one: "<name> - Kavanto (Schwer)".
+  void setDocumentName(const QString& name, const QString& level = {});
 
   QMenu* popup(const QString& title) const;  // a top-level menu by its text
   QAction* menuAction(int id) const;         // the first menu item with this id

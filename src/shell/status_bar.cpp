@@ -11,8 +11,8 @@
 void CKavantoApp::updateTitle() {
   if (!frame_ || !doc_) return;
   const QString path = QString::fromStdString(doc_->GetPathName());
-  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt")
-                                         : QFileInfo(path).fileName());
+  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName(),
+                          QString::fromStdString(computerLevelText(*doc_)));
 }
 
 void CKavantoApp::updateGameStatus() {

@@ -541,4 +541,5 @@ void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != timer_.timerId()) return;
   turns_->tick(doc_);
+  emit ticked();
 }

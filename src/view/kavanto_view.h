@@ -94,6 +94,9 @@ class CKavantoView : public QWidget, public CView {
   int widthForPanels() const;
  signals:
   void noticeChanged();
+  // After every tick of the turn timer: what the window shows of the
+  // computer's turn (its thinking, its level) follows from here.
+  void ticked();
 
  public:
   // The computer's turns, thought out off the window's thread.

@@ -133,3 +133,34 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level is named while a game with the computer on one side is on the
+// board: by its menu text, after the end too.
+TEST(ComputerLevelText, NamedWhileTheComputerPlays) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  const struct {
+    GameType type;
+    int level;
+    const char* text;
+  } cases[] = {{GameType::humanComputer, 3, "Schwer"},
+               {GameType::computerHuman, 0, "Sehr einfach"},
+               {GameType::computerComputer, 4, "Meister"},
+               {GameType::humanHuman, 3, ""},
+               {GameType::humanComputer, 7, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    CKavantoDoc doc;
+    doc.gameType = c.type;
+    doc.difLevel = c.level;
+    EXPECT_EQ(computerLevelText(doc), "");  // no game yet
+    doc.NewGame();
+    EXPECT_EQ(computerLevelText(doc), c.text);
+    doc.running = false;
+    EXPECT_EQ(computerLevelText(doc), c.text);
+  }
+}
+
+}  // namespace

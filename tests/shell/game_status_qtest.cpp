@@ -53,6 +53,20 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(status(), QString("Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"));
   }
 
+  // The title names the computer's level while it plays, a change of level
+  // within the game included.
+  void theTitleNamesTheComputersLevel() {
+    BoxAnswerer answers;
+    menuCommand(cmd::levelHard);
+    newHumanGame(cmd::humanVsComputer);
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto (Schwer)"));
+    menuCommand(cmd::levelMedium);
+    QTRY_COMPARE_WITH_TIMEOUT(frame()->windowTitle(), QString("Unbenannt - Kavanto (Mittel)"),
+                              slow);
+    newHumanGame();
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+  }
+
   // At the default size a long prompt in the message pane (a button under
   // the pointer) leaves the game's state whole: the prompt gives way.
   void aLongPromptLeavesTheStatusWhole() {
