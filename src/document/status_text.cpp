@@ -10,6 +10,26 @@ namespace {
 constexpr int setupStones = 4;
 
 std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
+
+// Seconds with a decimal comma and no trailing zeros, to the millisecond.
+std::string secondsText(int ms) {
+  std::string text = std::to_string(ms / 1000);
+  std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? text : text + "," + fraction;
+}
+
+// A tenth-second count: "0,0" to start with.
+std::string tenthsText(int ms) {
+  return std::to_string(ms / 1000) + "," + std::to_string(ms / 100 % 10);
+}
+
+std::string thinkingText(std::uint8_t colour, int move, ThinkingTime thinking) {
+  const std::string at = " (Zug " + std::to_string(move) + ")";
+  if (thinking.budgetMs <= 0) return colourName(colour) + " denkt nach …" + at;
+  return colourName(colour) + " denkt nach … " + tenthsText(thinking.elapsedMs) + " von " +
+         secondsText(thinking.budgetMs) + " s" + at;
+}
 }  // namespace
 
 std::string pointName(int x, int y, int boardSize) {
@@ -18,7 +38,7 @@ std::string pointName(int x, int y, int boardSize) {
   return std::string(1, letters[x - 1]) + std::to_string(boardSize - y + 1);
 }
 
-std::string gameStatusText(const CKavantoDoc& doc) {
+std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> thinking) {
   if (!doc.currentGame) return "Neues Spiel: Strg+N";
   const game& g = *doc.currentGame;
   const int played = g.nmoves() - setupStones;
@@ -26,7 +46,8 @@ std::string gameStatusText(const CKavantoDoc& doc) {
   if (doc.running) {
     const std::uint8_t toMove = g.toMove();
     const std::string turn =
-        colourName(toMove) + " am Zug, Zug " + std::to_string(played + 1);
+        thinking ? thinkingText(toMove, played + 1, *thinking)
+                 : colourName(toMove) + " am Zug, Zug " + std::to_string(played + 1);
     return lastWasPass ? colourName(opponent(toMove)) + " passt. " + turn : turn;
   }
   const std::string at = " (Zug " + std::to_string(played) + ")";
@@ -44,8 +65,9 @@ std::string gameStatusText(const CKavantoDoc& doc) {
          (taken == 1 ? " Stein geschlagen" : " Steine geschlagen") + at;
 }
 
-std::string statusBarText(const CKavantoDoc& doc, const std::string& notice) {
-  std::string text = gameStatusText(doc);
+std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
+                          std::optional<ThinkingTime> thinking) {
+  std::string text = gameStatusText(doc, thinking);
   if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
     text = "Training, " + std::to_string(t.games) + " Partien: Schwarz " +

@@ -18,7 +18,8 @@ void CKavantoApp::updateTitle() {
 void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
   const std::string notice = view_ ? view_->notice().toStdString() : std::string();
-  frame_->gameStatus()->setText(QString::fromStdString(statusBarText(*doc_, notice)));
+  const std::optional<ThinkingTime> thinking = view_ ? view_->turns().thinkingTime() : std::nullopt;
+  frame_->gameStatus()->setText(QString::fromStdString(statusBarText(*doc_, notice, thinking)));
 }
 
 void CKavantoApp::updatePanels() {

@@ -163,6 +163,10 @@ class CKavantoView : public QWidget, public CView {
   std::unique_ptr<BackgroundTurns> turns_;
   bool showCoordinates_ = false;
   QPoint hint_;
+  // Where the mouse last was over the board, for the pointer's shape and the
+  // preview when the turn passes.
+  static constexpr QPoint offBoard{-1, -1};
+  QPoint pointer_ = offBoard;
   QString notice_;
   void setNotice(const QString& text);
   void drawCoordinates(QPainter& p);

@@ -164,3 +164,32 @@ TEST(ComputerLevelText, NamedWhileTheComputerPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the computer thinks, its turn says so; the searching level counts
+// its time up to its budget.
+TEST(GameStatusText, WhileTheComputerThinks) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CKavantoDoc doc;
+  doc.gameType = GameType::humanComputer;
+  doc.NewGame();
+  doc.ApplyMove(stone(colour::black, 1, 1));
+  const struct {
+    ThinkingTime thinking;
+    const char* text;
+  } cases[] = {{{0, 0}, "Weiß denkt nach … (Zug 2)"},
+               {{1234, 0}, "Weiß denkt nach … (Zug 2)"},
+               {{0, 250}, "Weiß denkt nach … 0,0 von 0,25 s (Zug 2)"},
+               {{199, 100}, "Weiß denkt nach … 0,1 von 0,1 s (Zug 2)"},
+               {{300, 1000}, "Weiß denkt nach … 0,3 von 1 s (Zug 2)"},
+               {{12345, 5000}, "Weiß denkt nach … 12,3 von 5 s (Zug 2)"}};
+  for (const auto& c : cases) EXPECT_EQ(gameStatusText(doc, c.thinking), c.text);
+  EXPECT_EQ(gameStatusText(doc), "Weiß am Zug, Zug 2");
+  doc.ApplyMove(stone(colour::empty));
+  EXPECT_EQ(gameStatusText(doc, ThinkingTime{}), "Weiß passt. Schwarz denkt nach … (Zug 3)");
+  EXPECT_EQ(statusBarText(doc, "", ThinkingTime{}), "Weiß passt. Schwarz denkt nach … (Zug 3)");
+}
+
+}  // namespace

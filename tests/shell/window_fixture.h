@@ -57,7 +57,9 @@ class BoxAnswerer : public QObject {
         if (box->buttons().size() > 1) press = chosenButton(box);
         Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
                  QString(press->text()).remove(u'&')};
-        seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        const QWidget* owner = box->parentWidget();
+        seen.waitCursor = (cursor && cursor->shape() == Qt::WaitCursor) ||
+                          (owner && owner->cursor().shape() == Qt::BusyCursor);
         boxes.push_back(seen);
         press->click();
       } else if (auto* about = qobject_cast<CAboutDlg*>(w)) {
