@@ -19,7 +19,10 @@ void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
   const std::string notice = view_ ? view_->notice().toStdString() : std::string();
   const std::optional<ThinkingTime> thinking = view_ ? view_->turns().thinkingTime() : std::nullopt;
-  frame_->gameStatus()->setText(QString::fromStdString(statusBarText(*doc_, notice, thinking)));
+  const QString text = QString::fromStdString(statusBarText(*doc_, notice, thinking));
+  frame_->gameStatus()->setText(text);
+  // Whole where a narrow window cuts it off.
+  frame_->gameStatus()->setToolTip(text);
 }
 
 void CKavantoApp::updatePanels() {

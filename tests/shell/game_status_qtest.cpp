@@ -67,14 +67,38 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
   }
 
-  // At the default size a long prompt in the message pane (a button under
-  // the pointer) leaves the game's state whole: the prompt gives way.
-  void aLongPromptLeavesTheStatusWhole() {
+  // At the default size the game's state is never cut off, a long prompt
+  // in the message pane beside it (a button under the pointer) included,
+  // and its tip holds it whole as well.
+  void theStatusIsWholeAtTheDefaultSize_data() {
+    QTest::addColumn<std::function<void()>>("play");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a resignation") << std::function<void()>([this] {
+      newHumanGame(cmd::humanVsComputer);
+      menuCommand(cmd::resign);
+    }) << QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)");
+    QTest::newRow("a refused suicide in a long game")
+        << std::function<void()>([this] {
+             newHumanGame();
+             for (int x = 7; x <= 10; ++x)
+               for (int y = 7; y <= 10; ++y) click(x, y);
+             click(2, 1);
+             click(4, 10);
+             click(1, 2);
+             click(1, 1);
+           })
+        << QString(
+               "Weiß am Zug, Zug 20 – A10 ist Selbstmord eines einzelnen Steins und nicht erlaubt");
+  }
+
+  void theStatusIsWholeAtTheDefaultSize() {
+    QFETCH(std::function<void()>, play);
+    QFETCH(QString, text);
     BoxAnswerer answers;
     answers.answers = {"Aufgeben"};
-    newHumanGame(cmd::humanVsComputer);
-    menuCommand(cmd::resign);
-    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+    QCOMPARE(frame()->size(), QSize(640, 560));
+    play();
+    QCOMPARE(status(), text);
     QWidget* info = frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::appAbout));
     QVERIFY(info);
     QEvent enter(QEvent::Enter);
@@ -83,10 +107,11 @@ class GameStatusTest : public QObject, WindowFixture {
     // The status bar lays itself out again once its request is delivered.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QLabel* shown = frame()->gameStatus();
-    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(status()),
+    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(text),
              qPrintable(QString("%1 of %2 pixels")
                             .arg(shown->contentsRect().width())
-                            .arg(shown->fontMetrics().horizontalAdvance(status()))));
+                            .arg(shown->fontMetrics().horizontalAdvance(text))));
+    QCOMPARE(shown->toolTip(), text);
   }
 
   // A lone stone without liberties: the click is refused, and the status
