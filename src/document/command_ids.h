@@ -81,6 +81,8 @@ enum : int {
   viewReasons = 59420,   // the "Begründung" panel
   viewMoveList = 59421,  // the "Partieverlauf" panel
 };
+// The Level menu's commands by the document's difLevel.
+constexpr int levelCommands[] = {levelVeryEasy, levelEasy, levelMedium, levelHard, levelMaster};
 constexpr int recentFileCount = 4;
 constexpr int recentFileSlots = 16;  // the ids fileMru1 .. fileMru1 + 15
 }  // namespace cmd

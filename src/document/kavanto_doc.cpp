@@ -378,14 +378,10 @@ void CKavantoDoc::registerCommands() {
     UpdateAllViews(nullptr, hintAll);
   });
 
-  const std::pair<int, int> levels[] = {{cmd::levelVeryEasy, 0},
-                                        {cmd::levelEasy, 1},
-                                        {cmd::levelMedium, 2},
-                                        {cmd::levelHard, 3},
-                                        {cmd::levelMaster, 4}};
-  for (const auto& [id, value] : levels)
-    t.add(id, [this, level = value] { difLevel = level; },
-          [this, level = value](CommandState& s) { s.checked = difLevel == level; });
+  for (int value = 0; value < int(std::size(cmd::levelCommands)); ++value)
+    t.add(
+        cmd::levelCommands[value], [this, level = value] { difLevel = level; },
+        [this, level = value](CommandState& s) { s.checked = difLevel == level; });
 
   const std::pair<int, int> thinkTimes[] = {{cmd::thinkTime100, 100},
                                             {cmd::thinkTime250, 250},

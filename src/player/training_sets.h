@@ -13,12 +13,13 @@ struct TrainingSets {
 };
 
 // What the window's training has done since the program started: the
-// training games finished, the wins of each set, and the coefficient the
-// last step changed.
+// training games finished, the wins of each set and the draws, and the
+// coefficient the last step changed.
 struct TrainingTally {
   int games = 0;
   int blackWins = 0;
   int whiteWins = 0;
+  int draws = 0;
   int changed = -1;         // index into the sets, -1 before the first step
   bool inTraining = false;  // the game in progress was started by a training step
 };

@@ -108,6 +108,10 @@ bool CKavantoApp::createWindow() {
   cursors_.setView(view_);
   view_->setShowCoordinates(coordinatesShown(*settings_));
   connect(view_, &CKavantoView::noticeChanged, this, [this] { updateGameStatus(); });
+  connect(view_, &CKavantoView::ticked, this, [this] {
+    updateTitle();
+    updateGameStatus();
+  });
   route_.append(&view_->commands());
   route_.append(&doc_->commands());
   route_.append(&frame_->commands());

@@ -3,7 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -18,27 +17,6 @@
 
 namespace {
 
-// A lock key is on when a keyboard's LED for it is lit. No toolkit call
-// tells the lock state; the kernel's LED class does, on any console or X
-// session with a real keyboard, and reads as "off" where there is none.
-bool ledLockState(int indicatorId) {
-  const char* suffix = indicatorId == cmd::indicatorCaps  ? "capslock"
-                       : indicatorId == cmd::indicatorNum ? "numlock"
-                                                          : "scrolllock";
-  const QDir leds(QStringLiteral("/sys/class/leds"));
-  const QStringList names =
-      leds.entryList({QStringLiteral("*::%1").arg(QLatin1String(suffix))}, QDir::Dirs | QDir::System);
-  for (const QString& name : names) {
-    QFile f(leds.filePath(name + QStringLiteral("/brightness")));
-    if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toInt() > 0) return true;
-  }
-  return false;
-}
-
-CMainFrame::LockState lockState = ledLockState;
-
-constexpr int indicatorIds[] = {cmd::indicatorCaps, cmd::indicatorNum, cmd::indicatorScroll};
-
 int commandId(const QAction* action) { return action ? action->data().toInt() : 0; }
 
 // A recent-file entry as a menu shows it: its number as mnemonic, and a
@@ -51,8 +29,6 @@ QString recentText(int index, const QString& path) {
 }
 
 }  // namespace
-
-void CMainFrame::setLockState(LockState state) { lockState = state ? state : ledLockState; }
 
 CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
     : QMainWindow(parent), route_(route) {
@@ -75,20 +51,14 @@ CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
 CMainFrame::~CMainFrame() { disconnect(idle_); }
 
 bool CMainFrame::OnCreate() {
-  if (!buildCommands() || !buildStatusBar()) return false;
+  if (!buildCommands()) return false;
+  buildStatusBar();
   buildPanels();
-  // Toolbar and indicators follow the state whenever the event loop runs
-  // dry, as menus do each time they open.
-  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
-    idle_ = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-      updateToolbar();
-      // The loop runs dry after every mouse move; the keyboard's LEDs need
-      // not be read that often.
-      if (indicatorClock_.hasExpired(100)) updateIndicators();
-    });
-  }
+  // The toolbar follows the state whenever the event loop runs dry, as
+  // menus do each time they open.
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+    idle_ = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { updateToolbar(); });
   updateToolbar();
-  updateIndicators();
   return true;
 }
 
@@ -175,7 +145,7 @@ void CMainFrame::addButton(const CommandEntry& entry, const QPixmap& image) {
   }
 }
 
-bool CMainFrame::buildStatusBar() {
+void CMainFrame::buildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusbar %1").arg(int(cmd::viewStatusBar)));
   message_ = new QLabel(resourceString(cmd::idleMessage), bar);
@@ -187,18 +157,6 @@ bool CMainFrame::buildStatusBar() {
   gameStatus_ = new QLabel(bar);
   gameStatus_->setObjectName(QStringLiteral("game status"));
   bar->addPermanentWidget(gameStatus_);
-  for (int id : indicatorIds) {
-    const QString text = resourceString(id);
-    auto* label = new QLabel(text, bar);
-    label->setObjectName(text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
-    label->setProperty("indicatorText", text);
-    bar->addPermanentWidget(label);
-    indicators_.insert(id, label);
-  }
-  return indicators_.size() == 3;
 }
 
 void CMainFrame::buildPanels() {
@@ -256,16 +214,6 @@ void CMainFrame::updateToolbar() {
   }
 }
 
-void CMainFrame::updateIndicators() {
-  indicatorClock_.start();
-  for (auto it = indicators_.cbegin(); it != indicators_.cend(); ++it) {
-    // Off shows an empty pane of the same width.
-    const QString text = lockState(it.key()) ? it.value()->property("indicatorText").toString()
-                                             : QString();
-    if (it.value()->text() != text) it.value()->setText(text);
-  }
-}
-
 bool CMainFrame::executeCommand(int id) {
   const bool ran = route_.execute(unsigned(id));
   updateToolbar();
@@ -296,8 +244,10 @@ void CMainFrame::rebuildRecentFiles(QMenu* fileMenu) {
   }
 }
 
-void CMainFrame::setDocumentName(const QString& name) {
-  setWindowTitle(QStringLiteral("%1 - %2").arg(name, resourceString(cmd::appTitle)));
+void CMainFrame::setDocumentName(const QString& name, const QString& level) {
+  const QString title = resourceString(cmd::appTitle);
+  setWindowTitle(level.isEmpty() ? QStringLiteral("%1 - %2").arg(name, title)
+                                 : QStringLiteral("%1 - %2 (%3)").arg(name, title, level));
 }
 
 QMenu* CMainFrame::popup(const QString& title) const {

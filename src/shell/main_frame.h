@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QDockWidget>
@@ -18,7 +17,7 @@
 #include "shell/resources.h"
 
 // The main window: the menus, the toolbar, the status bar with the message
-// pane and the three lock indicators, and the board view in the middle.
+// pane and the game's state, and the board view in the middle.
 // Every command it shows goes through one route (view, document, frame,
 // application), so menu, button and key always agree.
 class CMainFrame : public QMainWindow {
@@ -27,7 +26,7 @@ class CMainFrame : public QMainWindow {
   explicit CMainFrame(const CommandRoute& route, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
-  // Builds menu, toolbar and status bar; false when a bar cannot be made.
+  // Builds menu, toolbar and status bar; false when the toolbar cannot be made.
   bool OnCreate();
 
   // The frame's own commands (showing and hiding the bars).
@@ -39,16 +38,15 @@ class CMainFrame : public QMainWindow {
   // Applies the update rules to one menu's items, or to the toolbar.
   void updateMenu(QMenu* menu);
   void updateToolbar();
-  // Status bar: the lock indicators follow the keyboard at idle.
-  void updateIndicators();
 
   // Recent files, newest first, shown in place of "Letzte Datei".
   void setRecentFiles(const QStringList& files);
   const QStringList& recentFiles() const { return recent_; }
   // Asked before the window closes; false keeps it open.
   void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
-  // The document's name in the title: "<name> - kavanto".
-  void setDocumentName(const QString& name);
+  // The document's name in the title: "<name> - Kavanto", with the
+  // computer's level after it when there is one: "<name> - Kavanto (Schwer)".
+  void setDocumentName(const QString& name, const QString& level = {});
 
   QMenu* popup(const QString& title) const;  // a top-level menu by its text
   QAction* menuAction(int id) const;         // the first menu item with this id
@@ -62,12 +60,6 @@ class CMainFrame : public QMainWindow {
   QDockWidget* moveListPanel() const { return moveListPanel_; }
   void setReasons(const QString& text);
   void setMoveList(const QStringList& lines);
-  QLabel* indicator(int id) const { return indicators_.value(id); }
-
-  // The lock key states the indicators show; replaceable so that tests can
-  // set them. Indicator ids 59137 (caps), 59138 (num), 59139 (scroll).
-  using LockState = bool (*)(int indicatorId);
-  static void setLockState(LockState state);
 
  signals:
   void closing();
@@ -85,7 +77,7 @@ class CMainFrame : public QMainWindow {
   void addMenuItem(const CommandEntry& entry);
   void addShortcut(int id, std::string_view portableKey);
   void addButton(const CommandEntry& entry, const QPixmap& image);
-  bool buildStatusBar();
+  void buildStatusBar();
   void showPrompt(int id);
   void showIdle();
   void rebuildRecentFiles(QMenu* fileMenu);
@@ -101,11 +93,9 @@ class CMainFrame : public QMainWindow {
   QDockWidget* moveListPanel_ = nullptr;
   QListWidget* moveList_ = nullptr;
   void buildPanels();
-  QHash<int, QLabel*> indicators_;
   QHash<int, QAction*> toolbarActions_;
   QList<QAction*> recentActions_;
   QAction* recentPlaceholder_ = nullptr;
   QStringList recent_;
   QMetaObject::Connection idle_;
-  QElapsedTimer indicatorClock_;
 };

@@ -1,7 +1,6 @@
 #include "shell/qt_services.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -20,26 +19,6 @@ void fatalErrorBox(const char* message) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !installedBoxes) return;
   installedBoxes->show(message, "Error!", MessageOwner::mainWindow);
 }
-
-// A box waits for the user: the computer's wait cursor would say otherwise.
-// Lifted while the box is open, put back after.
-class LiftedCursors {
- public:
-  LiftedCursors() {
-    while (const QCursor* c = QGuiApplication::overrideCursor()) {
-      lifted_.prepend(*c);
-      QGuiApplication::restoreOverrideCursor();
-    }
-  }
-  ~LiftedCursors() {
-    for (const QCursor& c : lifted_) QGuiApplication::setOverrideCursor(c);
-  }
-  LiftedCursors(const LiftedCursors&) = delete;
-  LiftedCursors& operator=(const LiftedCursors&) = delete;
-
- private:
-  QList<QCursor> lifted_;
-};
 
 }  // namespace
 
@@ -62,7 +41,6 @@ void QtMessageBoxService::show(const std::string& text, const std::string& capti
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, ownerWidget(owner));
   box.setWindowModality(Qt::ApplicationModal);
-  const LiftedCursors lifted;
   box.exec();
 }
 
@@ -84,18 +62,16 @@ int QtMessageBoxService::ask(const Question& question) {
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons[question.byDefault]));
   if (question.escape >= 0 && question.escape < buttons.size())
     box.setEscapeButton(buttons[question.escape]);
-  const LiftedCursors lifted;
   box.exec();
   const qsizetype chosen = buttons.indexOf(box.clickedButton());
   return chosen >= 0 ? int(chosen) : question.escape;
 }
 
 void QtCursorService::setCursor(CursorShape shape) {
-  // At most one override, so that the arrow after a wait really restores.
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   switch (shape) {
     case CursorShape::wait:
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      // Only the board waits: the rest of the window answers meanwhile.
+      if (view_) view_->setCursor(Qt::BusyCursor);
       break;
     case CursorShape::notAllowed:
       if (view_) view_->setCursor(Qt::ForbiddenCursor);

@@ -30,9 +30,9 @@ class QtMessageBoxService : public MessageBoxService, public QuestionService {
   int shown_ = 0;
 };
 
-// The system's cursors. Arrow and not-allowed belong to the board view (the
-// menus and bars keep their own); the wait cursor shows wherever the mouse
-// is while the computer thinks.
+// The system's cursors, all of them the board view's (the menus and bars
+// keep their own, as they answer while the computer thinks): the wait
+// cursor is the busy pointer over the board.
 class QtCursorService : public CursorService {
  public:
   void setView(QWidget* w) { view_ = w; }

@@ -11,14 +11,18 @@
 void CKavantoApp::updateTitle() {
   if (!frame_ || !doc_) return;
   const QString path = QString::fromStdString(doc_->GetPathName());
-  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt")
-                                         : QFileInfo(path).fileName());
+  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName(),
+                          QString::fromStdString(computerLevelText(*doc_)));
 }
 
 void CKavantoApp::updateGameStatus() {
   if (!frame_ || !doc_ || !frame_->gameStatus()) return;
   const std::string notice = view_ ? view_->notice().toStdString() : std::string();
-  frame_->gameStatus()->setText(QString::fromStdString(statusBarText(*doc_, notice)));
+  const std::optional<ThinkingTime> thinking = view_ ? view_->turns().thinkingTime() : std::nullopt;
+  const QString text = QString::fromStdString(statusBarText(*doc_, notice, thinking));
+  frame_->gameStatus()->setText(text);
+  // Whole where a narrow window cuts it off.
+  frame_->gameStatus()->setToolTip(text);
 }
 
 void CKavantoApp::updatePanels() {

@@ -70,6 +70,14 @@ void BackgroundTurns::tick(CKavantoDoc& doc) {
   afterComputerTurn(doc);
 }
 
+std::optional<ThinkingTime> BackgroundTurns::thinkingTime() const {
+  if (!thinking()) return std::nullopt;
+  const PlayerSettings& settings = std::get<MoveRequest>(pending_->request).settings;
+  const auto elapsed = std::chrono::steady_clock::now() - pending_->asked;
+  return ThinkingTime{int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()),
+                      settings.level == meisterLevel ? settings.thinkMs : 0};
+}
+
 bool BackgroundTurns::askHint(const CKavantoDoc& doc, HintShown show) {
   if (pending_) return false;
   std::optional<HintRequest> request = hintRequest(doc);
@@ -93,7 +101,8 @@ void BackgroundTurns::start(std::variant<MoveRequest, HintRequest> request,
     task();
     if (ready) ready();
   });
-  pending_.emplace(Pending{std::move(request), std::move(answer), std::move(worker)});
+  pending_.emplace(Pending{std::move(request), std::move(answer), std::move(worker),
+                           std::chrono::steady_clock::now()});
 }
 
 void BackgroundTurns::collect(CKavantoDoc& doc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "document/status_text.h"
 #include "player/choose_move.h"
 #include "player/computer_move.h"
 #include "turns/hint_request.h"
@@ -58,6 +60,9 @@ class BackgroundTurns {
   bool thinking() const {
     return pending_ && std::holds_alternative<MoveRequest>(pending_->request);
   }
+  // While a computer move is worked out (until it is collected): the time
+  // since it was asked for, and the budget it was given.
+  std::optional<ThinkingTime> thinkingTime() const;
   bool hinting() const {
     return pending_ && std::holds_alternative<HintRequest>(pending_->request);
   }
@@ -84,6 +89,7 @@ class BackgroundTurns {
     std::variant<MoveRequest, HintRequest> request;
     std::future<Answer> answer;
     std::thread worker;
+    std::chrono::steady_clock::time_point asked;
   };
   void start(std::variant<MoveRequest, HintRequest> request, std::packaged_task<Answer()> task);
   void collectMove(CKavantoDoc& doc, const MoveRequest& request, Answer answer);

@@ -140,6 +140,7 @@ void TrainingStep(CKavantoDoc& doc) {
     ++tally.games;
     if (doc.winner == colour::black) ++tally.blackWins;
     if (doc.winner == colour::white) ++tally.whiteWins;
+    if (doc.winner == colour::empty) ++tally.draws;
   }
   TrainingRandom random = RandomSeed(static_cast<std::uint32_t>(playerTime()));
   const std::uint32_t draw = RandomDraw(random);

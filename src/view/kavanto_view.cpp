@@ -109,7 +109,13 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   doc_.AddView(this);
   const auto ready = [this] {
     // From the thinking thread: the move is played on the window's.
-    QMetaObject::invokeMethod(this, [this] { turns_->collect(doc_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          turns_->collect(doc_);
+          OnMouseMove(pointer_);
+        },
+        Qt::QueuedConnection);
   };
   turns_ = std::make_unique<BackgroundTurns>(ready);
   registerCommands();
@@ -463,19 +469,24 @@ int CKavantoView::PointFromPixel(int px, int py, int& x, int& y) const {
 }
 
 void CKavantoView::OnMouseMove(QPoint position) {
+  pointer_ = position;
   int x = -1;
   int y = -1;
   bool legal = false;
   if (PointFromPixel(position.x(), position.y(), x, y) && doc_.currentGame && doc_.running)
     legal = doc_.currentGame->isLegal(stone(doc_.HumanColor(), x, y));
-  if (legal) {
-    m_previewColour = doc_.HumanColor();
-    setCursor(Qt::ArrowCursor);
-  } else {
+  // While the computer thinks no point is the human's to take, wherever
+  // the pointer is.
+  const Qt::CursorShape shape = turns_->thinking() ? Qt::BusyCursor
+                                : legal            ? Qt::ArrowCursor
+                                                   : Qt::ForbiddenCursor;
+  if (cursor().shape() != shape) setCursor(shape);
+  if (!legal) {
     m_previewColour = 0;
     x = -1;
     y = -1;
-    setCursor(Qt::ForbiddenCursor);
+  } else {
+    m_previewColour = doc_.HumanColor();
   }
   if (x == m_previewX && y == m_previewY) return;
   const bool shown = doc_.showTransparent;
@@ -505,6 +516,7 @@ void CKavantoView::OnLButtonDown(QPoint position) {
 }
 
 void CKavantoView::OnMouseLeave() {
+  pointer_ = offBoard;
   const int x = m_previewX;
   const int y = m_previewY;
   m_previewColour = 0;
@@ -542,4 +554,7 @@ void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != timer_.timerId()) return;
   turns_->tick(doc_);
+  // The turn may have passed without the mouse moving.
+  OnMouseMove(pointer_);
+  emit ticked();
 }

@@ -95,6 +95,9 @@ class CKavantoView : public QWidget, public CView {
   int widthForPanels() const;
  signals:
   void noticeChanged();
+  // After every tick of the turn timer: what the window shows of the
+  // computer's turn (its thinking, its level) follows from here.
+  void ticked();
 
  public:
   // The computer's turns, thought out off the window's thread.
@@ -161,6 +164,10 @@ class CKavantoView : public QWidget, public CView {
   std::unique_ptr<BackgroundTurns> turns_;
   bool showCoordinates_ = false;
   QPoint hint_;
+  // Where the mouse last was over the board, for the pointer's shape and the
+  // preview when the turn passes.
+  static constexpr QPoint offBoard{-1, -1};
+  QPoint pointer_ = offBoard;
   QString notice_;
   void setNotice(const QString& text);
   void drawCoordinates(QPainter& p);

@@ -37,7 +37,12 @@ TEST(GameStatusText, FollowsTheGame) {
       {"a new game", {}, "Schwarz am Zug, Zug 1"},
       {"one move", {b(1, 1)}, "Weiß am Zug, Zug 2"},
       {"a pass", {b(1, 1), pass}, "Weiß passt. Schwarz am Zug, Zug 3"},
-      {"a capture", {b(1, 2), w(1, 1), b(2, 1)}, "Schwarz hat gewonnen (Zug 3)"},
+      {"a capture of one stone",
+       {b(1, 2), w(1, 1), b(2, 1)},
+       "Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"},
+      {"a capture of two stones",
+       {b(1, 2), w(1, 1), b(2, 2), w(2, 1), b(3, 1)},
+       "Schwarz hat gewonnen: 2 Steine geschlagen (Zug 5)"},
       {"two passes", {pass, pass}, "Unentschieden: zweimal gepasst (Zug 2)"},
       // Black fills the last liberty of its own three corner stones.
       {"a self-capture",
@@ -133,7 +138,69 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
   doc.trainingTally.games = 12;
   doc.trainingTally.blackWins = 7;
   doc.trainingTally.whiteWins = 4;
-  EXPECT_EQ(statusBarText(doc, ""), "Training: 12 Partien, Siege Schwarz 7, Weiß 4 – Schwarz am Zug, Zug 1");
+  doc.trainingTally.draws = 1;
+  EXPECT_EQ(statusBarText(doc, ""),
+            "Training, 12 Partien: Schwarz 7, Weiß 4, unentschieden 1 – Schwarz am Zug, Zug 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The level is named while a game with the computer on one side is on the
+// board: by its menu text, after the end too.
+TEST(ComputerLevelText, NamedWhileTheComputerPlays) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  const struct {
+    GameType type;
+    int level;
+    const char* text;
+  } cases[] = {{GameType::humanComputer, 3, "Schwer"},
+               {GameType::computerHuman, 0, "Sehr einfach"},
+               {GameType::computerComputer, 4, "Meister"},
+               {GameType::humanHuman, 3, ""},
+               {GameType::humanComputer, 7, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    CKavantoDoc doc;
+    doc.gameType = c.type;
+    doc.difLevel = c.level;
+    EXPECT_EQ(computerLevelText(doc), "");  // no game yet
+    doc.NewGame();
+    EXPECT_EQ(computerLevelText(doc), c.text);
+    doc.running = false;
+    EXPECT_EQ(computerLevelText(doc), c.text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// While the computer thinks, its turn says so; the searching level counts
+// its time up to its budget.
+TEST(GameStatusText, WhileTheComputerThinks) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  CKavantoDoc doc;
+  doc.gameType = GameType::humanComputer;
+  doc.NewGame();
+  doc.ApplyMove(stone(colour::black, 1, 1));
+  const struct {
+    ThinkingTime thinking;
+    const char* text;
+  } cases[] = {{{0, 0}, "Weiß denkt nach … (Zug 2)"},
+               {{1234, 0}, "Weiß denkt nach … (Zug 2)"},
+               {{0, 250}, "Weiß denkt nach … 0,0 von 0,25 s (Zug 2)"},
+               {{199, 100}, "Weiß denkt nach … 0,1 von 0,1 s (Zug 2)"},
+               {{300, 1000}, "Weiß denkt nach … 0,3 von 1 s (Zug 2)"},
+               {{12345, 5000}, "Weiß denkt nach … 12,3 von 5 s (Zug 2)"}};
+  for (const auto& c : cases) EXPECT_EQ(gameStatusText(doc, c.thinking), c.text);
+  EXPECT_EQ(gameStatusText(doc), "Weiß am Zug, Zug 2");
+  doc.ApplyMove(stone(colour::empty));
+  EXPECT_EQ(gameStatusText(doc, ThinkingTime{}), "Weiß passt. Schwarz denkt nach … (Zug 3)");
+  EXPECT_EQ(statusBarText(doc, "", ThinkingTime{}), "Weiß passt. Schwarz denkt nach … (Zug 3)");
 }
 
 }  // namespace

@@ -50,17 +50,55 @@ class GameStatusTest : public QObject, WindowFixture {
     key(Qt::Key_Z);
     click(1, 1);
     click(5, 7);  // takes white's (5,6)
-    QCOMPARE(status(), QString("Schwarz hat gewonnen (Zug 3)"));
+    QCOMPARE(status(), QString("Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"));
   }
 
-  // At the default size a long prompt in the message pane (a button under
-  // the pointer) leaves the game's state whole: the prompt gives way.
-  void aLongPromptLeavesTheStatusWhole() {
+  // The title names the computer's level while it plays, a change of level
+  // within the game included.
+  void theTitleNamesTheComputersLevel() {
+    BoxAnswerer answers;
+    menuCommand(cmd::levelHard);
+    newHumanGame(cmd::humanVsComputer);
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto (Schwer)"));
+    menuCommand(cmd::levelMedium);
+    QTRY_COMPARE_WITH_TIMEOUT(frame()->windowTitle(), QString("Unbenannt - Kavanto (Mittel)"),
+                              slow);
+    newHumanGame();
+    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+  }
+
+  // At the default size the game's state is never cut off, a long prompt
+  // in the message pane beside it (a button under the pointer) included,
+  // and its tip holds it whole as well.
+  void theStatusIsWholeAtTheDefaultSize_data() {
+    QTest::addColumn<std::function<void()>>("play");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a resignation") << std::function<void()>([this] {
+      newHumanGame(cmd::humanVsComputer);
+      menuCommand(cmd::resign);
+    }) << QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)");
+    QTest::newRow("a refused suicide in a long game")
+        << std::function<void()>([this] {
+             newHumanGame();
+             for (int x = 7; x <= 10; ++x)
+               for (int y = 7; y <= 10; ++y) click(x, y);
+             click(2, 1);
+             click(4, 10);
+             click(1, 2);
+             click(1, 1);
+           })
+        << QString(
+               "Weiß am Zug, Zug 20 – A10 ist Selbstmord eines einzelnen Steins und nicht erlaubt");
+  }
+
+  void theStatusIsWholeAtTheDefaultSize() {
+    QFETCH(std::function<void()>, play);
+    QFETCH(QString, text);
     BoxAnswerer answers;
     answers.answers = {"Aufgeben"};
-    newHumanGame(cmd::humanVsComputer);
-    menuCommand(cmd::resign);
-    QCOMPARE(status(), QString("Schwarz gibt auf. Weiß hat gewonnen (Zug 0)"));
+    QCOMPARE(frame()->size(), QSize(640, 560));
+    play();
+    QCOMPARE(status(), text);
     QWidget* info = frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::appAbout));
     QVERIFY(info);
     QEvent enter(QEvent::Enter);
@@ -69,10 +107,11 @@ class GameStatusTest : public QObject, WindowFixture {
     // The status bar lays itself out again once its request is delivered.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QLabel* shown = frame()->gameStatus();
-    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(status()),
+    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(text),
              qPrintable(QString("%1 of %2 pixels")
                             .arg(shown->contentsRect().width())
-                            .arg(shown->fontMetrics().horizontalAdvance(status()))));
+                            .arg(shown->fontMetrics().horizontalAdvance(text))));
+    QCOMPARE(shown->toolTip(), text);
   }
 
   // A lone stone without liberties: the click is refused, and the status
@@ -394,11 +433,11 @@ class GameStatusTest : public QObject, WindowFixture {
     const int apart = 24;
     QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
     QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
-    QVERIFY2(status().startsWith("Training: "), qPrintable(status()));
+    QVERIFY2(status().startsWith("Training, "), qPrintable(status()));
     QVERIFY(doc().trainingTally.changed >= 0);
     const int before = doc().trainingTally.games;
     QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
-    QVERIFY(status().contains(QString("Training: %1 Partien").arg(doc().trainingTally.games)));
+    QVERIFY(status().contains(QString("Training, %1 Partien:").arg(doc().trainingTally.games)));
     menuCommand(cmd::autoTraining);
   }
 

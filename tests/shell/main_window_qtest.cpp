@@ -95,10 +95,7 @@ class MainWindowTest : public QObject, WindowFixture {
     start();
   }
 
-  void cleanup() {
-    app_.reset();
-    CMainFrame::setLockState(nullptr);
-  }
+  void cleanup() { app_.reset(); }
 
   void menuTreeAndTexts() {
     QStringList titles;
@@ -479,23 +476,13 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(frame()->toolBarArea(frame()->toolBar()), Qt::LeftToolBarArea);
   }
 
-  void lockIndicators() {
-    // Message pane first, then caps, num and scroll lock, left to right.
-    int left = frame()->messagePane()->geometry().right();
-    for (int id : {int(cmd::indicatorCaps), int(cmd::indicatorNum), int(cmd::indicatorScroll)}) {
-      QVERIFY(frame()->indicator(id));
-      QVERIFY(frame()->indicator(id)->geometry().left() > left);
-      left = frame()->indicator(id)->geometry().right();
-    }
-    CMainFrame::setLockState([](int id) { return id != cmd::indicatorNum; });
-    frame()->updateIndicators();
-    QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString("UF"));
-    QCOMPARE(frame()->indicator(cmd::indicatorNum)->text(), QString());
-    QCOMPARE(frame()->indicator(cmd::indicatorScroll)->text(), QString("RF"));
-    CMainFrame::setLockState([](int id) { return id == cmd::indicatorNum; });
-    // At idle, without a call of ours.
-    QVERIFY(idleUntil([&] { return frame()->indicator(cmd::indicatorNum)->text() == "NUM"; }));
-    QCOMPARE(frame()->indicator(cmd::indicatorCaps)->text(), QString());
+  // The status bar holds the message pane and then the game's state, and
+  // no empty boxes beside them.
+  void statusBarPanes() {
+    const QList<QLabel*> panes =
+        frame()->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(panes, QList<QLabel*>({frame()->messagePane(), frame()->gameStatus()}));
+    QVERIFY(frame()->messagePane()->geometry().right() < frame()->gameStatus()->geometry().left());
   }
 
   void aboutBox() {

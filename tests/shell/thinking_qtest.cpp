@@ -60,18 +60,21 @@ class ThinkingTest : public QObject, WindowFixture {
   }
   void cleanup() { app_.reset(); }
 
-  // The window answers while the computer thinks: the wait cursor shows, a
-  // menu opens, the board repaints; "Neues Spiel" then drops the move, and
-  // the new game's first move is asked for anew.
+  // The window answers while the computer thinks: the pointer over the
+  // board is busy (and only there), the status bar says who thinks, a menu
+  // opens, the board repaints; "Neues Spiel" then drops the move, and the
+  // new game's first move is asked for anew.
   void neuesSpielWhileThinkingDropsTheMove() {
     Gate gate;
     computerThinksAtTheStart(gate);
-    QVERIFY(QGuiApplication::overrideCursor());
-    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QMenu* game = frame()->popup("&Spiel");
     game->popup(QPoint(0, 0));
     QTRY_VERIFY(game->isVisible());
     game->hide();
+    QTest::mouseMove(view(), pixelOf(8, 3));
+    QTRY_COMPARE(view()->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QTRY_COMPARE(frame()->gameStatus()->text(), QString("Schwarz denkt nach … (Zug 1)"));
     QVERIFY(!view()->grab().isNull());  // a paint, served while the computer thinks
 
     key(Qt::Key_N);
@@ -84,8 +87,23 @@ class ThinkingTest : public QObject, WindowFixture {
     QTRY_COMPARE_WITH_TIMEOUT(doc().currentGame->nmoves(), 5, slow);
     QCOMPARE(at(2, 2), colour::black);
     QCOMPARE(at(1, 1), colour::empty);
-    QTRY_VERIFY(!QGuiApplication::overrideCursor() ||
-                QGuiApplication::overrideCursor()->shape() != Qt::WaitCursor);
+    // White's turn now, the human's: a free point takes a stone, the
+    // pointer still where it was.
+    QTRY_COMPARE(view()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(frame()->gameStatus()->text(), QString("Weiß am Zug, Zug 2"));
+  }
+
+  // The searching level counts its time up to its budget in the status bar.
+  void meisterShowsItsThinkingTime() {
+    menuCommand(cmd::levelMaster);
+    QVERIFY(frame()->executeCommand(cmd::thinkTime1000));  // in a submenu
+    menuCommand(cmd::computerVsHuman);
+    key(Qt::Key_N);
+    const QRegularExpression counting("^Schwarz denkt nach … (\\d),(\\d) von 1 s \\(Zug 1\\)$");
+    QTRY_VERIFY_WITH_TIMEOUT(counting.match(frame()->gameStatus()->text()).hasMatch(), slow);
+    QTRY_VERIFY_WITH_TIMEOUT(frame()->gameStatus()->text().startsWith("Schwarz denkt nach … 0,5"),
+                             slow);
+    QTRY_COMPARE_WITH_TIMEOUT(frame()->gameStatus()->text(), QString("Weiß am Zug, Zug 2"), slow);
   }
 
   // "Zug zurücknehmen" while the computer answers a human move takes the

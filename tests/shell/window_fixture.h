@@ -61,7 +61,9 @@ class BoxAnswerer : public QObject {
         if (box->buttons().size() > 1) press = chosenButton(box);
         Box seen{box->windowTitle(), box->text(), int(box->buttons().size()), box->parentWidget(),
                  QString(press->text()).remove(u'&')};
-        seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        const QWidget* owner = box->parentWidget();
+        seen.waitCursor = (cursor && cursor->shape() == Qt::WaitCursor) ||
+                          (owner && owner->cursor().shape() == Qt::BusyCursor);
         if (const QPushButton* d = box->defaultButton())
           seen.defaultButton = QString(d->text()).remove(u'&');
         if (pressReturn) seen.button = seen.defaultButton;

@@ -174,6 +174,39 @@ TEST_F(Background, OneMoveAtATime) {
   EXPECT_EQ(cursors.shapes.back(), CursorShape::arrow);
 }
 
+// The thinking time: none before the move is asked for or once it is
+// played, a count from zero while it is worked out, and the searching
+// level's budget (its training's shorter one while it trains).
+TEST_F(Background, TheThinkingTimeAndItsBudget) {
+  const struct {
+    int level;
+    bool training;
+    int budgetMs;
+  } cases[] = {{0, false, 0}, {3, false, 0}, {meisterLevel, false, 150}, {meisterLevel, true, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    BackgroundTurns turns(nullptr);
+    doc.difLevel = c.level;
+    doc.thinkMs = 150;
+    doc.training = c.training;
+    newGame(GameType::computerComputer);
+    EXPECT_FALSE(turns.thinkingTime());
+    const auto before = std::chrono::steady_clock::now();
+    turns.tick(doc);
+    turns.wait();
+    const auto waited = std::chrono::steady_clock::now() - before;
+    const std::optional<ThinkingTime> thinking = turns.thinkingTime();
+    ASSERT_TRUE(thinking);
+    EXPECT_EQ(thinking->budgetMs, c.budgetMs);
+    EXPECT_GE(thinking->elapsedMs, 0);
+    EXPECT_LE(thinking->elapsedMs,
+              std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() + 1);
+    turns.collect(doc);
+    EXPECT_FALSE(turns.thinkingTime());
+  }
+  doc.training = false;
+}
+
 // Whatever changes the game while the computer thinks drops its answer;
 // the next tick asks again for the game as it is now.
 TEST_F(Background, AnAnswerForAGameThatChangedIsDropped) {

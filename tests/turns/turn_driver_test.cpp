@@ -337,6 +337,28 @@ TEST_F(TurnDriver, TrainingCarriesTheWinnersSet) {
   }
 }
 
+// Each training game that ends is counted once, by its result; the game
+// running when training began is not one of them.
+TEST_F(TurnDriver, TrainingTalliesWinsAndDraws) {
+  newGame(1, GameType::computerComputer);
+  doc.training = true;
+  doc.running = false;
+  doc.winner = colour::black;
+  OnTimer(doc);
+  EXPECT_EQ(doc.trainingTally.games, 0);
+  for (const std::uint8_t winner :
+       {colour::white, colour::empty, colour::black, colour::empty, colour::empty, colour::white}) {
+    doc.running = false;
+    doc.winner = winner;
+    OnTimer(doc);
+  }
+  const TrainingTally& t = doc.trainingTally;
+  EXPECT_EQ(t.games, 6);
+  EXPECT_EQ(t.blackWins, 1);
+  EXPECT_EQ(t.whiteWins, 2);
+  EXPECT_EQ(t.draws, 3);
+}
+
 TEST_F(TurnDriver, MasterTrainingStepsTheSetsItsGamesPlayWith) {
   // White won: black starts again from white's set, which becomes the master set.
   TrainingSets sets;
