@@ -70,12 +70,6 @@ enum : int {
   helpRules = 57666,
   nextPane = 57680,
   prevPane = 57681,
-  indicatorExt = 59136,
-  indicatorCaps = 59137,
-  indicatorNum = 59138,
-  indicatorScroll = 59139,
-  indicatorOvr = 59140,
-  indicatorRec = 59141,
   viewToolbar = 59392,
   viewStatusBar = 59393,
   viewReasons = 59420,   // the "Begründung" panel

@@ -13,12 +13,6 @@ constexpr StringEntry windowStrings[] = {
      "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
     {cmd::appTitle, "Kavanto"},
     {cmd::idleMessage, "Bereit"},
-    {cmd::indicatorExt, "ER"},
-    {cmd::indicatorCaps, "UF"},
-    {cmd::indicatorNum, "NUM"},
-    {cmd::indicatorScroll, "RF"},
-    {cmd::indicatorOvr, "ÜB"},
-    {cmd::indicatorRec, "MA"},
 };
 }  // namespace
 

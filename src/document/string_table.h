@@ -3,6 +3,6 @@
 #include <string_view>
 
 // The window's strings that belong to no command: document string 128, the
-// window title, the idle message and the status indicators. Empty for any
-// other id; a command's texts are in its row (command_entries.h).
+// window title and the idle message. Empty for any other id; a command's
+// texts are in its row (command_entries.h).
 std::string_view stringResource(int id);

@@ -97,7 +97,7 @@ TEST(StringTable, WindowStrings) {
   } cases[] = {
       {57345, "Bereit"},
       {57344, "Kavanto"},
-      {59140, "ÜB"},
+      {59140, ""},  // the lock-key panes are gone with their strings
       {128, "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
       {57615, ""},
       {57608, ""},

@@ -36,7 +36,7 @@
 namespace {
 
 // Runs a real event loop, which goes idle between events as the toolbar's
-// and the indicators' updates need (QTRY_'s waits never do), until done()
+// and the status bar's updates need (QTRY_'s waits never do), until done()
 // holds or the time is up.
 template <class Done>
 bool idleUntil(Done done) {
