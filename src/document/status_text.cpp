@@ -71,7 +71,8 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
   std::string text = gameStatusText(doc, thinking);
   if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
-    text = "Training, " + std::to_string(t.games) + " Partien: Schwarz " +
+    text = "Training, " + std::to_string(t.games) +
+           (t.games == 1 ? " Partie: Schwarz " : " Partien: Schwarz ") +
            std::to_string(t.blackWins) + ", Weiß " + std::to_string(t.whiteWins) +
            ", unentschieden " + std::to_string(t.draws) + " – " + text;
   }

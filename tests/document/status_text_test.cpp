@@ -141,6 +141,11 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
   doc.trainingTally.draws = 1;
   EXPECT_EQ(statusBarText(doc, ""),
             "Training, 12 Partien: Schwarz 7, Weiß 4, unentschieden 1 – Schwarz am Zug, Zug 1");
+  doc.trainingTally = TrainingTally{};
+  doc.trainingTally.games = 1;
+  doc.trainingTally.whiteWins = 1;
+  EXPECT_EQ(statusBarText(doc, ""),
+            "Training, 1 Partie: Schwarz 0, Weiß 1, unentschieden 0 – Schwarz am Zug, Zug 1");
 }
 
 }  // namespace

@@ -437,7 +437,8 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(doc().trainingTally.changed >= 0);
     const int before = doc().trainingTally.games;
     QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
-    QVERIFY(status().contains(QString("Training, %1 Partien:").arg(doc().trainingTally.games)));
+    // "1 Partie", "2 Partien".
+    QVERIFY(status().contains(QString("Training, %1 Partie").arg(doc().trainingTally.games)));
     menuCommand(cmd::autoTraining);
   }
 
