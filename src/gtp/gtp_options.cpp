@@ -1,6 +1,6 @@
 #include "gtp/gtp_options.h"
 
-#include "gtp/whole_number.h"
+#include "gtp/option_words.h"
 
 const std::string_view gtpUsage =
     "Usage: kavanto-gtp [--level 0-4] [--style aggressive|defensive] [--start 1-3]\n"
@@ -21,16 +21,9 @@ static_assert(defaultThinkMs == 250 && maxThinkMs == 600000);
 std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::string_view>& args) {
   GtpOptions options;
   GtpEngine::options& engine = options.engine;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    auto number = [&]() -> std::optional<long long> {
-      const auto text = value();
-      return text ? wholeNumber<long long>(*text) : std::nullopt;
-    };
+  OptionWords words(args);
+  while (const std::optional<std::string_view> word = words.next()) {
+    const std::string_view arg = *word;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return options;
@@ -40,21 +33,21 @@ std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::str
     } else if (arg == "--no-trace") {
       options.trace = false;
     } else if (arg == "--level") {
-      const auto level = number();
+      const auto level = words.number();
       if (!level || *level < 0 || *level > 4)
         return std::string("--level needs a number from 0 to 4");
       engine.level = static_cast<int>(*level);
     } else if (arg == "--think-ms") {
-      const auto ms = number();
+      const auto ms = words.number();
       if (!ms || *ms < 1 || *ms > maxThinkMs)
         return std::string("--think-ms needs a number from 1 to 600000");
       engine.thinkMs = static_cast<int>(*ms);
     } else if (arg == "--nodes") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 1) return std::string("--nodes needs a number above 0");
       engine.nodeBudget = static_cast<std::uint64_t>(*n);
     } else if (arg == "--style") {
-      const auto text = value();
+      const auto text = words.value();
       if (text == "aggressive")
         engine.aggressive = true;
       else if (text == "defensive")
@@ -62,11 +55,11 @@ std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::str
       else
         return std::string("--style needs aggressive or defensive");
     } else if (arg == "--start") {
-      const auto start = number();
+      const auto start = words.number();
       if (!start || *start < 1 || *start > 3) return std::string("--start needs 1, 2 or 3");
       engine.startPos = static_cast<int>(*start);
     } else if (arg == "--seed") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 0 || *n > 0xffffffffLL)
         return std::string("--seed needs a number from 0 to 4294967295");
       options.seed = static_cast<unsigned>(*n);

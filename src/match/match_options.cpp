@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "gtp/whole_number.h"
+#include "gtp/option_words.h"
 
 const std::string_view matchUsage =
     "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
@@ -40,16 +40,9 @@ static_assert(defaultThinkMs == 250);
 std::variant<MatchOptions, std::string> parseMatchOptions(
     const std::vector<std::string_view>& args) {
   MatchOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    auto number = [&]() -> std::optional<long long> {
-      const auto text = value();
-      return text ? wholeNumber<long long>(*text) : std::nullopt;
-    };
+  OptionWords words(args);
+  while (const std::optional<std::string_view> word = words.next()) {
+    const std::string_view arg = *word;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return options;
@@ -59,7 +52,7 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
     } else if (arg == "--trace") {
       options.trace = true;
     } else if (arg == "--train" || arg == "--train-games" || arg == "--verify") {
-      const auto n = number();
+      const auto n = words.number();
       const long long least = arg == "--verify" ? 0 : 1;
       if (!n || *n < least || *n > 1000000)
         return std::string(arg) + " needs a number from " + std::to_string(least) + " to 1000000";
@@ -67,7 +60,7 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
        : arg == "--train-games" ? options.trainGames
                                 : options.verifyGames) = static_cast<int>(*n);
     } else if (arg == "--train-budget") {
-      const auto text = value();
+      const auto text = words.value();
       std::string error;
       const auto parsed =
           text ? parsePlayerChoice("builtin:4:defensive:" + std::string(*text), error)
@@ -75,11 +68,11 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       if (!parsed) return std::string("--train-budget needs milliseconds or nN (nodes)");
       options.trainBudget = *parsed;
     } else if (arg == "--train-out") {
-      const auto text = value();
+      const auto text = words.value();
       if (!text || text->empty()) return std::string("--train-out needs a file");
       options.trainOut = std::string(*text);
     } else if (arg == "--opening") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 0 || *n > 100) return std::string("--opening needs a number from 0 to 100");
       options.openingMoves = static_cast<int>(*n);
     } else if (arg == "--guard") {
@@ -87,21 +80,21 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else if (arg == "-n" || arg == "--games") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 1 || *n > 1000000)
         return std::string("--games needs a number from 1 to 1000000");
       options.games = static_cast<int>(*n);
     } else if (arg == "-j" || arg == "--jobs") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 1 || *n > 1024) return std::string("--jobs needs a number from 1 to 1024");
       options.jobs = static_cast<int>(*n);
     } else if (arg == "--seed") {
-      const auto n = number();
+      const auto n = words.number();
       if (!n || *n < 0 || *n > 0xffffffffLL)
         return std::string("--seed needs a number from 0 to 4294967295");
       options.seed = static_cast<unsigned>(*n);
     } else if (arg == "--timeout") {
-      const auto text = value();
+      const auto text = words.value();
       double seconds = 0;
       const bool good =
           text && std::from_chars(text->data(), text->data() + text->size(), seconds).ptr ==
@@ -110,7 +103,7 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
         return std::string("--timeout needs seconds above 0 (at most 86400)");
       options.timeoutSeconds = seconds;
     } else if (arg == "--sgf") {
-      const auto text = value();
+      const auto text = words.value();
       if (!text || text->empty()) return std::string("--sgf needs a folder");
       options.sgfFolder = std::string(*text);
     } else if (arg.size() > 1 && arg[0] == '-') {
