@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 #include "document/command_table.h"
 #include "view/kavanto_view.h"
@@ -117,4 +118,8 @@ class CKavantoApp : public QObject {
   bool exiting_ = false;
   bool dialogs_ = false;  // messages in boxes; without, standard error alone
   bool printing_ = false;
+  // The window's size before training grew it for the panels, and the size
+  // it grew to.
+  std::optional<QSize> sizeBeforeTraining_;
+  QSize grownForTraining_;
 };

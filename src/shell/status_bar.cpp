@@ -27,10 +27,20 @@ void CKavantoApp::updateGameStatus() {
 
 void CKavantoApp::updatePanels() {
   if (!frame_ || !doc_ || !view_) return;
-  // The training panels beside the board: the window grows until they fit.
-  if (doc_->training && !printing_ && !frame_->isMaximized() && !frame_->isFullScreen()) {
+  // The training panels beside the board: the window grows until they fit,
+  // and once training stops goes back to the size it had, unless the
+  // player has sized it since.
+  const bool resizable = !printing_ && !frame_->isMaximized() && !frame_->isFullScreen();
+  if (doc_->training && resizable) {
     const int missing = view_->widthForPanels() - view_->width();
-    if (missing > 0) frame_->resize(frame_->width() + missing, frame_->height());
+    if (missing > 0) {
+      if (!sizeBeforeTraining_) sizeBeforeTraining_ = frame_->size();
+      frame_->resize(frame_->width() + missing, frame_->height());
+      grownForTraining_ = frame_->size();
+    }
+  } else if (!doc_->training && sizeBeforeTraining_) {
+    if (resizable && frame_->size() == grownForTraining_) frame_->resize(*sizeBeforeTraining_);
+    sizeBeforeTraining_.reset();
   }
   const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
   frame_->setReasons(

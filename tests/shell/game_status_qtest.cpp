@@ -425,6 +425,7 @@ class GameStatusTest : public QObject, WindowFixture {
   // and the status bar counts the games and the wins.
   void trainingPanelsFitAndCount() {
     QVERIFY(view()->width() < 700);
+    const QSize untrained = frame()->size();
     menuCommand(cmd::autoTraining);
     QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
     QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
@@ -439,7 +440,22 @@ class GameStatusTest : public QObject, WindowFixture {
     QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
     // "1 Partie", "2 Partien".
     QVERIFY(status().contains(QString("Training, %1 Partie").arg(doc().trainingTally.games)));
+    QVERIFY(frame()->width() > untrained.width());
+    // Stopped, training gives the window back its size.
     menuCommand(cmd::autoTraining);
+    QTRY_COMPARE(frame()->size(), untrained);
+  }
+
+  // A window the player sized while training keeps that size.
+  void aWindowSizedDuringTrainingKeepsItsSize() {
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
+    const QSize chosen = frame()->size() + QSize(40, 30);
+    frame()->resize(chosen);
+    QTRY_COMPARE(frame()->size(), chosen);
+    menuCommand(cmd::autoTraining);
+    QTest::qWait(50);
+    QCOMPARE(frame()->size(), chosen);
   }
 
   void spielregeln() {

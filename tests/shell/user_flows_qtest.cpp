@@ -148,8 +148,13 @@ class UserFlowsTest : public QObject, WindowFixture {
 
     menuCommand(cmd::humanVsHuman);
     QVERIFY(!doc().training);
-    QVERIFY(rendered(panel) != withPanel);
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(panel), rendered(panel), slow);
+    // The window gives back the width it took for the panels; the same
+    // place beside the board then shows no panel.
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() < view()->widthForPanels(), slow);
+    const QRect place(view()->originX() + n * view()->spacing() - 20, view()->originY() + 30, 70, 40);
+    QVERIFY(view()->rect().contains(place));
+    QVERIFY(rendered(place) != withPanel);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(place), rendered(place), slow);
   }
 
   // Switching "Zug einblenden" off while a preview shows must not leave a
