@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "base/version.h"
+#include "language/start_language.h"
 #include "shell/kavanto_app.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,6 +16,8 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 int main(int argc, char* argv[]) {
+  if (const auto problem = installLanguage(&std::getenv, std::nullopt))
+    std::fprintf(stderr, "kavanto: %s\n", problem->c_str());
   // Answered before the toolkit starts, so that they work without a display.
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

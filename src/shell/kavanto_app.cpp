@@ -10,6 +10,8 @@
 #include "dib/dib_image.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "language/start_language.h"
+#include "language/translation.h"
 #include "shell/about_dlg.h"
 #include "shell/command_line.h"
 #include "shell/main_frame.h"
@@ -47,8 +49,10 @@ CKavantoApp::~CKavantoApp() { ExitInstance(); }
 
 bool CKavantoApp::InitInstance(const QStringList& arguments) {
   // The toolkit's own dialog texts (file dialogs and their questions) in
-  // German like the rest; English stays when the translation is not there.
-  if (toolkitTexts_.load(QStringLiteral("qtbase_de"),
+  // German like the rest, where the rest is German; the toolkit's own are
+  // English, which also stays when the translation is not there.
+  if (installedLanguage() == Language::german &&
+      toolkitTexts_.load(QStringLiteral("qtbase_de"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&toolkitTexts_);
   QCoreApplication::setOrganizationName(QString::fromLatin1(programName));
@@ -202,7 +206,7 @@ void CKavantoApp::registerCommands() {
 }
 
 void CKavantoApp::OnHelpRules() {
-  showMessageBox(rulesText, "Spielregeln", MessageOwner::mainWindow);
+  showMessageBox(translate(rulesText), translate("Spielregeln"), MessageOwner::mainWindow);
 }
 
 void CKavantoApp::OnAppAbout() {

@@ -1,6 +1,8 @@
 #include "shell/rules.h"
 
-const char* const rulesText =
+#include "language/translation.h"
+
+const char* const rulesText = translatable(
     "Kavanto spielt Go mit einer Regel mehr: Wer zuerst schlägt, gewinnt.\n\n"
     "• Schwarz und Weiß setzen abwechselnd einen Stein auf einen freien Schnittpunkt.\n"
     "• Der erste Zug, der gegnerische Steine schlägt, gewinnt die Partie.\n"
@@ -12,4 +14,4 @@ const char* const rulesText =
     "Startpositionen:\n"
     "1: der Kreuzschnitt in der Mitte eines 10 × 10-Bretts, Schwarz beginnt.\n"
     "2: 9 × 9 mit drei schwarzen und einem weißen Stein, Weiß beginnt.\n"
-    "3: 9 × 9 mit drei schwarzen und einem weißen Stein, Schwarz beginnt.";
+    "3: 9 × 9 mit drei schwarzen und einem weißen Stein, Schwarz beginnt.");
