@@ -5,30 +5,41 @@
 #include "document/command_entries.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
+#include "language/translation.h"
 
 namespace {
 constexpr int setupStones = 4;
 
-std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
+std::string colourName(std::uint8_t c) {
+  return c == colour::white ? translate("Weiß") : translate("Schwarz");
+}
 
-// Seconds with a decimal comma and no trailing zeros, to the millisecond.
+std::string number(int n) { return std::to_string(n); }
+
+// Seconds with the language's decimal sign and no trailing zeros, to the
+// millisecond.
 std::string secondsText(int ms) {
   std::string text = std::to_string(ms / 1000);
   std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return fraction.empty() ? text : text + "," + fraction;
+  if (fraction.empty()) return text;
+  text += translateIn("Dezimalzeichen", ",");
+  return text + fraction;
 }
 
 // A tenth-second count: "0,0" to start with.
 std::string tenthsText(int ms) {
-  return std::to_string(ms / 1000) + "," + std::to_string(ms / 100 % 10);
+  std::string text = std::to_string(ms / 1000);
+  text += translateIn("Dezimalzeichen", ",");
+  return text + std::to_string(ms / 100 % 10);
 }
 
 std::string thinkingText(std::uint8_t colour, int move, ThinkingTime thinking) {
-  const std::string at = " (Zug " + std::to_string(move) + ")";
-  if (thinking.budgetMs <= 0) return colourName(colour) + " denkt nach …" + at;
-  return colourName(colour) + " denkt nach … " + tenthsText(thinking.elapsedMs) + " von " +
-         secondsText(thinking.budgetMs) + " s" + at;
+  if (thinking.budgetMs <= 0)
+    return withArguments(translate("%1 denkt nach … (Zug %2)"), {colourName(colour), number(move)});
+  return withArguments(translate("%1 denkt nach … %2 von %3 s (Zug %4)"),
+                       {colourName(colour), tenthsText(thinking.elapsedMs),
+                        secondsText(thinking.budgetMs), number(move)});
 }
 }  // namespace
 
@@ -39,31 +50,38 @@ std::string pointName(int x, int y, int boardSize) {
 }
 
 std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> thinking) {
-  if (!doc.currentGame) return "Neues Spiel: Strg+N";
+  if (!doc.currentGame) return translate("Neues Spiel: Strg+N");
   const game& g = *doc.currentGame;
   const int played = g.nmoves() - setupStones;
   const bool lastWasPass = played > 0 && g.moves().back().x < 1;
   if (doc.running) {
     const std::uint8_t toMove = g.toMove();
-    const std::string turn =
-        thinking ? thinkingText(toMove, played + 1, *thinking)
-                 : colourName(toMove) + " am Zug, Zug " + std::to_string(played + 1);
-    return lastWasPass ? colourName(opponent(toMove)) + " passt. " + turn : turn;
+    const std::string turn = thinking ? thinkingText(toMove, played + 1, *thinking)
+                                      : withArguments(translate("%1 am Zug, Zug %2"),
+                                                      {colourName(toMove), number(played + 1)});
+    return lastWasPass
+               ? withArguments(translate("%1 passt. %2"), {colourName(opponent(toMove)), turn})
+               : turn;
   }
-  const std::string at = " (Zug " + std::to_string(played) + ")";
+  const std::string move = number(played);
   if (doc.resigned != colour::empty)
-    return colourName(doc.resigned) + " gibt auf. " + colourName(doc.winner) + " hat gewonnen" + at;
-  if (doc.abandoned) return "Ohne Ergebnis: Training beendet" + at;
-  if (doc.winner == colour::empty) return "Unentschieden: zweimal gepasst" + at;
+    return withArguments(translate("%1 gibt auf. %2 hat gewonnen (Zug %3)"),
+                         {colourName(doc.resigned), colourName(doc.winner), move});
+  if (doc.abandoned)
+    return withArguments(translate("Ohne Ergebnis: Training beendet (Zug %1)"), {move});
+  if (doc.winner == colour::empty)
+    return withArguments(translate("Unentschieden: zweimal gepasst (Zug %1)"), {move});
   // A self-capture is won by the side that did not move last.
   if (!doc.captured.isEmpty() && doc.lastMove.colour == opponent(doc.winner))
-    return colourName(opponent(doc.winner)) + " hat sich selbst geschlagen. " +
-           colourName(doc.winner) + " hat gewonnen" + at;
+    return withArguments(translate("%1 hat sich selbst geschlagen. %2 hat gewonnen (Zug %3)"),
+                         {colourName(opponent(doc.winner)), colourName(doc.winner), move});
   const int taken = doc.captured.count();
   // A game file may name a winner without the capture that decided it.
-  if (taken == 0) return colourName(doc.winner) + " hat gewonnen" + at;
-  return colourName(doc.winner) + " hat gewonnen: " + std::to_string(taken) +
-         (taken == 1 ? " Stein geschlagen" : " Steine geschlagen") + at;
+  if (taken == 0)
+    return withArguments(translate("%1 hat gewonnen (Zug %2)"), {colourName(doc.winner), move});
+  return withArguments(translatePlural("%1 hat gewonnen: %2 Stein geschlagen (Zug %3)",
+                                       "%1 hat gewonnen: %2 Steine geschlagen (Zug %3)", taken),
+                       {colourName(doc.winner), number(taken), move});
 }
 
 std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
@@ -71,12 +89,14 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
   std::string text = gameStatusText(doc, thinking);
   if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
-    text = "Training, " + std::to_string(t.games) +
-           (t.games == 1 ? " Partie: Schwarz " : " Partien: Schwarz ") +
-           std::to_string(t.blackWins) + ", Weiß " + std::to_string(t.whiteWins) +
-           ", unentschieden " + std::to_string(t.draws) + " – " + text;
+    text = withArguments(
+        translatePlural("Training, %1 Partie: Schwarz %2, Weiß %3, unentschieden %4 – %5",
+                        "Training, %1 Partien: Schwarz %2, Weiß %3, unentschieden %4 – %5",
+                        t.games),
+        {number(t.games), number(t.blackWins), number(t.whiteWins), number(t.draws), text});
   }
-  if (doc.gameTypeWaits()) text += " – Spieltyp ab nächster Partie";
+  if (doc.gameTypeWaits())
+    text = withArguments(translate("%1 – Spieltyp ab nächster Partie"), {text});
   if (!notice.empty()) text += " – " + notice;
   return text;
 }
@@ -92,17 +112,21 @@ std::string computerLevelText(const CKavantoDoc& doc) {
 }
 
 std::string hintNotice(int x, int y, int boardSize, ReadingOutcome outcome) {
-  const std::string point = x < 1 ? std::string("passen") : pointName(x, y, boardSize);
+  const std::string point = x < 1 ? translate("passen") : pointName(x, y, boardSize);
   switch (outcome) {
-    case ReadingOutcome::win: return "Zugvorschlag: " + point + " (gewinnt sicher)";
-    case ReadingOutcome::draw: return "Zugvorschlag: " + point + " (sicher unentschieden)";
+    case ReadingOutcome::win:
+      return withArguments(translate("Zugvorschlag: %1 (gewinnt sicher)"), {point});
+    case ReadingOutcome::draw:
+      return withArguments(translate("Zugvorschlag: %1 (sicher unentschieden)"), {point});
     // Every move loses against the best defence: the one that holds out longest.
-    case ReadingOutcome::loss: return "Zugvorschlag: " + point + " (verloren; hält am längsten)";
+    case ReadingOutcome::loss:
+      return withArguments(translate("Zugvorschlag: %1 (verloren; hält am längsten)"), {point});
     case ReadingOutcome::estimate: break;
   }
-  return "Zugvorschlag: " + point;
+  return withArguments(translate("Zugvorschlag: %1"), {point});
 }
 
 std::string loneSuicideNotice(int x, int y, int boardSize) {
-  return pointName(x, y, boardSize) + " ist Selbstmord eines einzelnen Steins und nicht erlaubt";
+  return withArguments(translate("%1 ist Selbstmord eines einzelnen Steins und nicht erlaubt"),
+                       {pointName(x, y, boardSize)});
 }

@@ -10,8 +10,20 @@
 #include "document/command_ids.h"
 #include "document/doc_recorders.h"
 #include "document/kavanto_doc.h"
+#include "language/start_language.h"
+#include "language/translation.h"
 
 namespace {
+
+// Shows the texts in `language` for as long as it lives; German again after.
+class TextsIn {
+ public:
+  explicit TextsIn(Language language) {
+    const auto problem = installLanguage([](const char*) -> const char* { return nullptr; }, language);
+    EXPECT_EQ(problem, std::nullopt) << *problem;
+  }
+  ~TextsIn() { installCatalogue(std::nullopt); }
+};
 
 TEST(PointName, LettersWithoutIFromTheLeftNumbersFromTheBottom) {
   const struct {
@@ -32,22 +44,27 @@ TEST(GameStatusText, FollowsTheGame) {
   const struct {
     const char* what;
     std::vector<stone> moves;
-    std::string text;
+    std::string text, english;
   } cases[] = {
-      {"a new game", {}, "Schwarz am Zug, Zug 1"},
-      {"one move", {b(1, 1)}, "Weiß am Zug, Zug 2"},
-      {"a pass", {b(1, 1), pass}, "Weiß passt. Schwarz am Zug, Zug 3"},
+      {"a new game", {}, "Schwarz am Zug, Zug 1", "Black to play, move 1"},
+      {"one move", {b(1, 1)}, "Weiß am Zug, Zug 2", "White to play, move 2"},
+      {"a pass", {b(1, 1), pass}, "Weiß passt. Schwarz am Zug, Zug 3",
+       "White passes. Black to play, move 3"},
       {"a capture of one stone",
        {b(1, 2), w(1, 1), b(2, 1)},
-       "Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)"},
+       "Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)",
+       "Black wins: 1 stone captured (move 3)"},
       {"a capture of two stones",
        {b(1, 2), w(1, 1), b(2, 2), w(2, 1), b(3, 1)},
-       "Schwarz hat gewonnen: 2 Steine geschlagen (Zug 5)"},
-      {"two passes", {pass, pass}, "Unentschieden: zweimal gepasst (Zug 2)"},
+       "Schwarz hat gewonnen: 2 Steine geschlagen (Zug 5)",
+       "Black wins: 2 stones captured (move 5)"},
+      {"two passes", {pass, pass}, "Unentschieden: zweimal gepasst (Zug 2)",
+       "Draw: two passes in a row (move 2)"},
       // Black fills the last liberty of its own three corner stones.
       {"a self-capture",
        {b(1, 1), w(2, 2), b(2, 1), w(3, 1), b(9, 9), w(1, 3), b(1, 2)},
-       "Schwarz hat sich selbst geschlagen. Weiß hat gewonnen (Zug 7)"},
+       "Schwarz hat sich selbst geschlagen. Weiß hat gewonnen (Zug 7)",
+       "Black captured its own stones. White wins (move 7)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,6 +76,8 @@ TEST(GameStatusText, FollowsTheGame) {
     for (const stone& m : c.moves) doc.ApplyMove(m);
     EXPECT_EQ(doc.currentGame->nmoves(), 4 + int(c.moves.size()));
     EXPECT_EQ(gameStatusText(doc), c.text);
+    const TextsIn english(Language::english);
+    EXPECT_EQ(gameStatusText(doc), c.english);
   }
 }
 
@@ -146,6 +165,16 @@ TEST(StatusBarText, TallyThenStateThenNotice) {
   doc.trainingTally.whiteWins = 1;
   EXPECT_EQ(statusBarText(doc, ""),
             "Training, 1 Partie: Schwarz 0, Weiß 1, unentschieden 0 – Schwarz am Zug, Zug 1");
+
+  const TextsIn english(Language::english);
+  EXPECT_EQ(statusBarText(doc, hintNotice(0, 0, 10, ReadingOutcome::loss)),
+            "Training, 1 game: Black 0, White 1, drawn 0 – Black to play, move 1 – "
+            "Hint: pass (lost; holds out longest)");
+  doc.trainingTally.games = 2;
+  doc.trainingTally.draws = 1;
+  EXPECT_EQ(statusBarText(doc, loneSuicideNotice(1, 10, 10)),
+            "Training, 2 games: Black 0, White 1, drawn 1 – Black to play, move 1 – "
+            "A1 would be the suicide of a single stone and is not allowed");
 }
 
 }  // namespace
@@ -195,13 +224,22 @@ TEST(GameStatusText, WhileTheComputerThinks) {
   const struct {
     ThinkingTime thinking;
     const char* text;
-  } cases[] = {{{0, 0}, "Weiß denkt nach … (Zug 2)"},
-               {{1234, 0}, "Weiß denkt nach … (Zug 2)"},
-               {{0, 250}, "Weiß denkt nach … 0,0 von 0,25 s (Zug 2)"},
-               {{199, 100}, "Weiß denkt nach … 0,1 von 0,1 s (Zug 2)"},
-               {{300, 1000}, "Weiß denkt nach … 0,3 von 1 s (Zug 2)"},
-               {{12345, 5000}, "Weiß denkt nach … 12,3 von 5 s (Zug 2)"}};
-  for (const auto& c : cases) EXPECT_EQ(gameStatusText(doc, c.thinking), c.text);
+    const char* english;
+  } cases[] = {{{0, 0}, "Weiß denkt nach … (Zug 2)", "White is thinking … (move 2)"},
+               {{1234, 0}, "Weiß denkt nach … (Zug 2)", "White is thinking … (move 2)"},
+               {{0, 250}, "Weiß denkt nach … 0,0 von 0,25 s (Zug 2)",
+                "White is thinking … 0.0 of 0.25 s (move 2)"},
+               {{199, 100}, "Weiß denkt nach … 0,1 von 0,1 s (Zug 2)",
+                "White is thinking … 0.1 of 0.1 s (move 2)"},
+               {{300, 1000}, "Weiß denkt nach … 0,3 von 1 s (Zug 2)",
+                "White is thinking … 0.3 of 1 s (move 2)"},
+               {{12345, 5000}, "Weiß denkt nach … 12,3 von 5 s (Zug 2)",
+                "White is thinking … 12.3 of 5 s (move 2)"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(gameStatusText(doc, c.thinking), c.text);
+    const TextsIn english(Language::english);
+    EXPECT_EQ(gameStatusText(doc, c.thinking), c.english);
+  }
   EXPECT_EQ(gameStatusText(doc), "Weiß am Zug, Zug 2");
   doc.ApplyMove(stone(colour::empty));
   EXPECT_EQ(gameStatusText(doc, ThinkingTime{}), "Weiß passt. Schwarz denkt nach … (Zug 3)");
