@@ -9,6 +9,7 @@
 #include "document/command_ids.h"
 #include "document/services.h"
 #include "document/settings_file.h"
+#include "language/translation.h"
 #include "record/start_position.h"
 #include "record/sgf.h"
 
@@ -19,12 +20,14 @@ constexpr int setupStones = 4;
 // still means the flag, else 0 or 1.
 int storedFlag(bool flag, int stored) { return (stored != 0) == flag ? stored : flag ? 1 : 0; }
 
+std::string colourName(std::uint8_t c) {
+  return c == colour::white ? translate("Weiß") : translate("Schwarz");
+}
+
 std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
-  if (draw) return "Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.";
-  char text[80];
-  std::snprintf(text, sizeof text, "%s hat im %d. Zug gewonnen.",
-                winner == colour::white ? "Weiß" : "Schwarz", nmoves - setupStones);
-  return text;
+  if (draw) return translate("Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.");
+  return withArguments(translate("%1 hat im %2. Zug gewonnen."),
+                       {colourName(winner), std::to_string(nmoves - setupStones)});
 }
 
 }  // namespace
@@ -200,7 +203,7 @@ void CKavantoDoc::ApplyMove(stone move) {
   UpdateAllViews(nullptr, hintChanged);
   if (!over || training) return;
   showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, currentGame->nmoves()),
-                 "Spielende", MessageOwner::mainWindow);
+                 translate("Spielende"), MessageOwner::mainWindow);
 }
 
 void CKavantoDoc::Pass() {
@@ -231,9 +234,9 @@ void CKavantoDoc::Resign() {
   const std::uint8_t loser = HumanColor();
   if (!running || loser == colour::empty) return;
   Question q;
-  q.text = "Wollen Sie die Partie wirklich aufgeben?";
-  q.caption = "Aufgabe";
-  q.answers = {"Aufgeben", "Weiterspielen"};
+  q.text = translate("Wollen Sie die Partie wirklich aufgeben?");
+  q.caption = translate("Aufgabe");
+  q.answers = {translate("Aufgeben"), translate("Weiterspielen")};
   q.escape = 1;
   q.unattended = 1;
   if (askQuestion(q) != 0) return;
@@ -246,9 +249,9 @@ void CKavantoDoc::Resign() {
   ++changes_;
   UpdateAllViews(nullptr, hintChanged);
   if (training) return;
-  showMessageBox(std::string(loser == colour::white ? "Weiß" : "Schwarz") + " gibt auf. " +
-                     (winner == colour::white ? "Weiß" : "Schwarz") + " hat gewonnen.",
-                 "Spielende", MessageOwner::mainWindow);
+  showMessageBox(withArguments(translate("%1 gibt auf. %2 hat gewonnen."),
+                               {colourName(loser), colourName(winner)}),
+                 translate("Spielende"), MessageOwner::mainWindow);
 }
 
 void CKavantoDoc::beginGame() {
@@ -295,15 +298,16 @@ bool CKavantoDoc::SaveModified() {
     return true;
   enum { save, discard, cancel };
   const std::string& path = GetPathName();
-  const std::string name = path.empty() ? "Unbenannt" : path.substr(path.find_last_of('/') + 1);
+  const std::string name =
+      path.empty() ? translate("Unbenannt") : path.substr(path.find_last_of('/') + 1);
   Question q;
-  q.text = drops
-               ? "Die Partie „" + name +
-                     "“ wurde geändert.\nBeim Speichern gehen Züge verloren, die nur in der "
-                     "Datei stehen.\nMöchten Sie die Änderungen trotzdem speichern?"
-               : "Die Partie „" + name + "“ wurde geändert.\nMöchten Sie die Änderungen speichern?";
+  q.text = withArguments(
+      drops ? translate("Die Partie „%1“ wurde geändert.\nBeim Speichern gehen Züge verloren, die "
+                        "nur in der Datei stehen.\nMöchten Sie die Änderungen trotzdem speichern?")
+            : translate("Die Partie „%1“ wurde geändert.\nMöchten Sie die Änderungen speichern?"),
+      {name});
   q.caption = "Kavanto";
-  q.answers = {"Speichern", "Verwerfen", "Abbrechen"};
+  q.answers = {translate("Speichern"), translate("Verwerfen"), translate("Abbrechen")};
   q.byDefault = drops ? cancel : save;
   q.escape = cancel;
   // Nobody to ask (no dialogs): the program goes on as it would without

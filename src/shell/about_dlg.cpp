@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "shell/resources.h"
+#include "shell/translated.h"
 
 namespace {
 // The layout is given in dialog units: a quarter of the average character
@@ -23,7 +24,7 @@ struct DialogUnits {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Info über Kavanto"));
+  setWindowTitle(translated("Info über Kavanto"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -37,7 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(applicationIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* text = new QLabel(QStringLiteral("Kavanto, Version 1.0"), this);
+  auto* text = new QLabel(translated("Kavanto, Version 1.0"), this);
   text->setObjectName(QStringLiteral("version"));
   text->setGeometry(du.rect(40, 10, 119, 8).adjusted(0, 0, 0, 4));
 
