@@ -9,6 +9,9 @@ function(kavanto_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# Tests run in the C locale with UTF-8, where the programs they start show
+# their texts in German, whatever the language of the machine that runs them.
+
 # Test code is compiled without optimisation or debug information in the
 # plain build: it then builds in less than half the time, and the libraries
 # it drives stay optimised. The sanitizer build keeps its own flags.
@@ -32,7 +35,7 @@ function(kavanto_gtests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_options(${target} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}\\;LC_ALL=C.UTF-8")
   endforeach()
 endfunction()
 
@@ -48,7 +51,7 @@ function(kavanto_qtests)
     target_compile_options(${stem} PRIVATE ${KAVANTO_TEST_COMPILE_OPTIONS})
     add_test(NAME ${stem} COMMAND ${stem})
     set_tests_properties(${stem} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAVANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR};LC_ALL=C.UTF-8" TIMEOUT 300)
   endforeach()
 endfunction()
 

@@ -1,13 +1,15 @@
 #include "shell/command_line.h"
 
-const char* const commandLineHelp =
+#include "shell/translated.h"
+
+const char* const commandLineHelp = translatable(
     "Aufruf: kavanto [--print | --print-pdf DATEI.pdf] [PARTIE]\n"
     "Go-Variante, bei der gewinnt, wer zuerst Steine schlägt: das Spielfenster, mit der\n"
     "SGF-Datei PARTIE geöffnet, wenn sie genannt ist.\n"
     "  --print-pdf DATEI  das Brett in die PDF-Datei DATEI zeichnen und enden\n"
     "  --print            das Brett auf dem Standarddrucker drucken und enden\n"
     "  --help             diese Hilfe zeigen und enden\n"
-    "  --version          die Versionsnummer zeigen und enden\n";
+    "  --version          die Versionsnummer zeigen und enden\n");
 
 CommandLine parseCommandLine(const QStringList& arguments) {
   CommandLine line;
@@ -15,23 +17,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QString& a = arguments[i];
     if (a == QLatin1String("--print-pdf")) {
       if (i + 1 >= arguments.size()) {
-        line.error = QStringLiteral("--print-pdf braucht einen Dateinamen");
+        line.error = translated("--print-pdf braucht einen Dateinamen");
         return line;
       }
       line.printPdf = arguments[++i];
     } else if (a == QLatin1String("--print")) {
       line.print = true;
     } else if (a.startsWith(u'-') && a.size() > 1) {
-      line.error = QStringLiteral("unbekannte Option %1").arg(a);
+      line.error = translated("unbekannte Option %1").arg(a);
       return line;
     } else if (!line.file.isEmpty()) {
-      line.error = QStringLiteral("nur eine Datei kann geöffnet werden");
+      line.error = translated("nur eine Datei kann geöffnet werden");
       return line;
     } else {
       line.file = a;
     }
   }
   if (line.print && !line.printPdf.isEmpty())
-    line.error = QStringLiteral("--print und --print-pdf schließen einander aus");
+    line.error = translated("--print und --print-pdf schließen einander aus");
   return line;
 }

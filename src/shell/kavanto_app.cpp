@@ -63,7 +63,8 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
 
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.isEmpty()) {
-    std::fprintf(stderr, "kavanto: %s\n%s", qPrintable(line.error), commandLineHelp);
+    std::fprintf(stderr, "kavanto: %s\n%s", qPrintable(line.error),
+                 translate(commandLineHelp).c_str());
     exitCode_ = 2;
     return false;
   }
@@ -103,7 +104,8 @@ bool CKavantoApp::createWindow() {
   frame_->setCloseQuery([this] { return !doc_ || doc_->SaveModified(); });
   boxes_.setMainWindow(frame_);
   if (!frame_->OnCreate()) {
-    std::fprintf(stderr, "kavanto: Hauptfenster kann nicht erstellt werden\n");
+    std::fprintf(stderr, "kavanto: %s\n",
+                 translate("Hauptfenster kann nicht erstellt werden").c_str());
     return false;
   }
   view_ = new CKavantoView(*doc_, frame_);

@@ -60,6 +60,30 @@ TEST(KavantoCommandLineTest, ARefusedCommandLineShowsTheWholeHelp) {
   // The toolkit may warn about its environment first.
   EXPECT_TRUE(refused.err.ends_with("kavanto: unbekannte Option --bogus\n" + help.out)) << refused.err;
 }
+
+// The help and the refusal speak the user's language: German where it is
+// German or unset, English otherwise.
+TEST(KavantoCommandLineTest, SpeaksTheUsersLanguage) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const struct {
+    const char* locale;
+    const char* usage;
+    const char* refusal;
+  } cases[] = {{"C.UTF-8", "Aufruf: kavanto ", "kavanto: unbekannte Option --bogus\n"},
+               {"de_DE.UTF-8", "Aufruf: kavanto ", "kavanto: unbekannte Option --bogus\n"},
+               {"en_US.UTF-8", "Usage: kavanto ", "kavanto: unknown option --bogus\n"},
+               {"fr_FR.UTF-8", "Usage: kavanto ", "kavanto: unknown option --bogus\n"}};
+  const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+  for (const auto& c : cases) {
+    ::setenv("LC_ALL", c.locale, 1);
+    const programRun help = runProgram({KAVANTO_WINDOW, "--help"});
+    EXPECT_EQ(help.out.rfind(c.usage, 0), 0u) << c.locale << ": " << help.out;
+    EXPECT_EQ(help.err, "") << c.locale;
+    const programRun refused = runProgram({KAVANTO_WINDOW, "--bogus"});
+    EXPECT_NE(refused.err.find(c.refusal), std::string::npos) << c.locale << ": " << refused.err;
+  }
+  ::setenv("LC_ALL", before.c_str(), 1);
+}
 #endif
 
 }  // namespace
