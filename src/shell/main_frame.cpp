@@ -104,8 +104,8 @@ bool CMainFrame::buildCommands() {
       if (!key.empty()) addShortcut(entry.id, key);
     if (entry.toolbarPlace > 0) buttons.emplace(entry.toolbarPlace, &entry);
   }
-  const QVector<QPixmap> images = toolbarImages();
-  for (const auto& [place, entry] : buttons) addButton(*entry, images.value(place - 1));
+  const QVector<QIcon> icons = toolbarIcons();
+  for (const auto& [place, entry] : buttons) addButton(*entry, icons.value(place - 1));
   setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   return toolbarActions_.size() == qsizetype(buttons.size());
@@ -153,10 +153,10 @@ void CMainFrame::addShortcut(int id, std::string_view key) {
   connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
 }
 
-void CMainFrame::addButton(const CommandEntry& entry, const QPixmap& image) {
+void CMainFrame::addButton(const CommandEntry& entry, const QIcon& icon) {
   if (entry.toolbarGapBefore && !toolbarActions_.isEmpty()) toolBar_->addSeparator();
   const int id = entry.id;
-  auto* a = new QAction(QIcon(image), QString(), toolBar_);
+  auto* a = new QAction(icon, QString(), toolBar_);
   a->setData(id);
   a->setToolTip(QString::fromStdString(buttonToolTip(entry)));
   connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });

@@ -78,7 +78,7 @@ class CMainFrame : public QMainWindow {
   QMenu* menuAt(std::string_view path);
   void addMenuItem(const CommandEntry& entry);
   void addShortcut(int id, std::string_view portableKey);
-  void addButton(const CommandEntry& entry, const QPixmap& image);
+  void addButton(const CommandEntry& entry, const QIcon& icon);
   void buildStatusBar();
   void showPrompt(int id);
   void showIdle();
