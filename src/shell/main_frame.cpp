@@ -220,12 +220,18 @@ void CMainFrame::showPanel(QDockWidget* panel) {
   const int before = board ? board->width() : 0;
   panel->show();
   if (!board || !resizable) return;
-  layout()->activate();
-  const int lost = before - board->width();
-  if (lost <= 0) return;
-  if (!sizeBeforePanels_) sizeBeforePanels_ = size();
-  growWithinScreen(lost);
-  grownForPanels_ = size();
+  // Where the board's minimum leaves too little room, the first layout
+  // squeezes the panel too and shows only part of the loss: grow again.
+  for (int tries = 0; tries < 3; ++tries) {
+    layout()->activate();
+    const int lost = before - board->width();
+    if (lost <= 0) return;
+    if (!sizeBeforePanels_) sizeBeforePanels_ = size();
+    const int was = width();
+    growWithinScreen(lost);
+    grownForPanels_ = size();
+    if (width() == was) return;
+  }
 }
 
 void CMainFrame::panelClosed() {
