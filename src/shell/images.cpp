@@ -1,5 +1,6 @@
 // Toolbar pictures and the program's icon, from the data folder.
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 #include "dib/dib_image.h"
@@ -30,22 +31,56 @@ QImage loadPicture(const char* name, QSize expected) {
   return image;
 }
 
+// Twice the size, each pixel in four, edges kept hard and diagonal steps
+// smoothed (the EPX rule): sharp where the screen has two pixels per point,
+// without a colour the picture does not have.
+QImage doubled(const QImage& picture) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  QImage result(source.size() * 2, QImage::Format_ARGB32);
+  const int w = source.width();
+  const int h = source.height();
+  const auto at = [&source, w, h](int x, int y) {
+    return source.pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = at(x, y), above = at(x, y - 1), right = at(x + 1, y), left = at(x - 1, y),
+                 below = at(x, y + 1);
+      result.setPixel(2 * x, 2 * y, left == above && left != below && above != right ? above : p);
+      result.setPixel(2 * x + 1, 2 * y,
+                      above == right && above != left && right != below ? right : p);
+      result.setPixel(2 * x, 2 * y + 1,
+                      below == left && below != right && left != above ? left : p);
+      result.setPixel(2 * x + 1, 2 * y + 1,
+                      right == below && right != above && below != left ? below : p);
+    }
+  return result;
+}
+
+QIcon atBothScales(const QImage& picture) {
+  QIcon icon(QPixmap::fromImage(picture));
+  QPixmap sharp = QPixmap::fromImage(doubled(picture));
+  sharp.setDevicePixelRatio(2.0);
+  icon.addPixmap(sharp);
+  return icon;
+}
+
 }  // namespace
 
-QVector<QPixmap> toolbarImages() {
+QVector<QIcon> toolbarIcons() {
   // The eight buttons side by side, the button face transparent.
   const QImage strip = loadPicture("toolbar.png", QSize(buttonCount * buttonWidth, buttonHeight));
-  QVector<QPixmap> images;
+  QVector<QIcon> icons;
   for (int i = 0; i < buttonCount; ++i) {
     if (strip.isNull()) {
       QPixmap blank(buttonWidth, buttonHeight);
       blank.fill(Qt::transparent);
-      images.push_back(blank);
+      icons.push_back(QIcon(blank));
     } else {
-      images.push_back(QPixmap::fromImage(strip.copy(i * buttonWidth, 0, buttonWidth, buttonHeight)));
+      icons.push_back(atBothScales(strip.copy(i * buttonWidth, 0, buttonWidth, buttonHeight)));
     }
   }
-  return images;
+  return icons;
 }
 
 QIcon applicationIcon() {

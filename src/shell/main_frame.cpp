@@ -3,10 +3,14 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <map>
@@ -28,6 +32,17 @@ QString recentText(int index, const QString& path) {
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
+// Narrow as a panel may get: the longest move line ("100. Schwarz passt")
+// and the longest words of the reasons still fit, so that lines break
+// between words only.
+constexpr int panelColumns = 22;
+
+void keepReadable(QAbstractScrollArea& text) {
+  const QFontMetrics metrics(text.font());
+  text.setMinimumWidth(panelColumns * metrics.averageCharWidth() + 2 * text.frameWidth() +
+                       text.verticalScrollBar()->sizeHint().width());
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
@@ -38,10 +53,22 @@ CMainFrame::CMainFrame(const CommandRoute& route, QWidget* parent)
       cmd::viewToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); },
       [this](CommandState& s) { s.checked = toolBar_ && toolBar_->isVisible(); });
   commands_.add(
-      cmd::viewReasons, [this] { reasonsPanel_->setVisible(!reasonsPanel_->isVisible()); },
+      cmd::viewReasons,
+      [this] {
+        if (reasonsPanel_->isVisible())
+          reasonsPanel_->close();
+        else
+          showPanel(reasonsPanel_);
+      },
       [this](CommandState& s) { s.checked = reasonsPanel_ && reasonsPanel_->isVisible(); });
   commands_.add(
-      cmd::viewMoveList, [this] { moveListPanel_->setVisible(!moveListPanel_->isVisible()); },
+      cmd::viewMoveList,
+      [this] {
+        if (moveListPanel_->isVisible())
+          moveListPanel_->close();
+        else
+          showPanel(moveListPanel_);
+      },
       [this](CommandState& s) { s.checked = moveListPanel_ && moveListPanel_->isVisible(); });
   commands_.add(
       cmd::viewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
@@ -77,8 +104,8 @@ bool CMainFrame::buildCommands() {
       if (!key.empty()) addShortcut(entry.id, key);
     if (entry.toolbarPlace > 0) buttons.emplace(entry.toolbarPlace, &entry);
   }
-  const QVector<QPixmap> images = toolbarImages();
-  for (const auto& [place, entry] : buttons) addButton(*entry, images.value(place - 1));
+  const QVector<QIcon> icons = toolbarIcons();
+  for (const auto& [place, entry] : buttons) addButton(*entry, icons.value(place - 1));
   setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   return toolbarActions_.size() == qsizetype(buttons.size());
@@ -126,10 +153,10 @@ void CMainFrame::addShortcut(int id, std::string_view key) {
   connect(sc, &QShortcut::activated, this, [this, id] { executeCommand(id); });
 }
 
-void CMainFrame::addButton(const CommandEntry& entry, const QPixmap& image) {
+void CMainFrame::addButton(const CommandEntry& entry, const QIcon& icon) {
   if (entry.toolbarGapBefore && !toolbarActions_.isEmpty()) toolBar_->addSeparator();
   const int id = entry.id;
-  auto* a = new QAction(QIcon(image), QString(), toolBar_);
+  auto* a = new QAction(icon, QString(), toolBar_);
   a->setData(id);
   a->setToolTip(QString::fromStdString(buttonToolTip(entry)));
   connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
@@ -165,6 +192,8 @@ void CMainFrame::buildPanels() {
   reasons_ = new QPlainTextEdit(reasonsPanel_);
   reasons_->setReadOnly(true);
   reasons_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  reasons_->setWordWrapMode(QTextOption::WordWrap);
+  keepReadable(*reasons_);
   reasonsPanel_->setWidget(reasons_);
   addDockWidget(Qt::RightDockWidgetArea, reasonsPanel_);
   reasonsPanel_->hide();
@@ -172,9 +201,68 @@ void CMainFrame::buildPanels() {
   moveListPanel_ = new QDockWidget(QStringLiteral("Partieverlauf"), this);
   moveListPanel_->setObjectName(QStringLiteral("move list"));
   moveList_ = new QListWidget(moveListPanel_);
+  moveList_->setWordWrap(true);
+  keepReadable(*moveList_);
   moveListPanel_->setWidget(moveList_);
   addDockWidget(Qt::RightDockWidgetArea, moveListPanel_);
   moveListPanel_->hide();
+
+  for (QDockWidget* panel : {reasonsPanel_, moveListPanel_})
+    connect(panel, &QDockWidget::visibilityChanged, this, [this, panel](bool visible) {
+      // Not when it merely goes behind another tab, or with the window.
+      if (!visible && panel->isHidden()) panelClosed();
+    });
+}
+
+void CMainFrame::showPanel(QDockWidget* panel) {
+  QWidget* board = centralWidget();
+  const bool resizable = isVisible() && !isMaximized() && !isFullScreen();
+  const int before = board ? board->width() : 0;
+  panel->show();
+  if (!board || !resizable) return;
+  // Where the board's minimum leaves too little room, the first layout
+  // squeezes the panel too and shows only part of the loss: grow again.
+  for (int tries = 0; tries < 3; ++tries) {
+    layout()->activate();
+    const int lost = before - board->width();
+    if (lost <= 0) return;
+    if (!sizeBeforePanels_) sizeBeforePanels_ = size();
+    const int was = width();
+    growWithinScreen(lost);
+    grownForPanels_ = size();
+    if (width() == was) return;
+  }
+}
+
+void CMainFrame::panelClosed() {
+  if (!sizeBeforePanels_ || !reasonsPanel_->isHidden() || !moveListPanel_->isHidden()) return;
+  if (!isMaximized() && !isFullScreen() && size() == grownForPanels_) resize(*sizeBeforePanels_);
+  sizeBeforePanels_.reset();
+}
+
+void CMainFrame::growWithinScreen(int extra) {
+  const QRect area = screen()->availableGeometry();
+  const QRect outer = frameGeometry();
+  const int frameWidth = outer.width() - width();
+  const int grown = std::min(width() + extra, area.width() - frameWidth);
+  if (grown <= width()) return;
+  resize(grown, height());
+  // Past the screen's right edge it grows to the left instead.
+  const int beyond = outer.left() + grown + frameWidth - 1 - area.right();
+  if (beyond > 0) move(std::max(area.left(), x() - beyond), y());
+}
+
+void CMainFrame::widenNarrowPanels() {
+  QList<QDockWidget*> narrow;
+  QList<int> widths;
+  for (QDockWidget* panel : {reasonsPanel_, moveListPanel_}) {
+    const int opening = panel ? panel->sizeHint().width() : 0;
+    if (panel && panel->isVisible() && !panel->isFloating() && panel->width() < opening) {
+      narrow << panel;
+      widths << opening;
+    }
+  }
+  if (!narrow.isEmpty()) resizeDocks(narrow, widths, Qt::Horizontal);
 }
 
 void CMainFrame::setReasons(const QString& text) {
@@ -286,6 +374,14 @@ bool CMainFrame::event(QEvent* event) {
   // The message pane is ours: Qt's own status tips would blank it.
   if (event->type() == QEvent::StatusTip) return true;
   return QMainWindow::event(event);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A panel the player narrowed in a small window would be a sliver in a
+  // maximised one, whether maximised now or coming back so. After the
+  // layout has taken the new size.
+  if (isMaximized() || isFullScreen()) QTimer::singleShot(0, this, [this] { widenNarrowPanels(); });
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

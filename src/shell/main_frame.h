@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QToolBar>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "document/command_entries.h"
@@ -67,6 +68,7 @@ class CMainFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -76,7 +78,7 @@ class CMainFrame : public QMainWindow {
   QMenu* menuAt(std::string_view path);
   void addMenuItem(const CommandEntry& entry);
   void addShortcut(int id, std::string_view portableKey);
-  void addButton(const CommandEntry& entry, const QPixmap& image);
+  void addButton(const CommandEntry& entry, const QIcon& icon);
   void buildStatusBar();
   void showPrompt(int id);
   void showIdle();
@@ -93,6 +95,16 @@ class CMainFrame : public QMainWindow {
   QDockWidget* moveListPanel_ = nullptr;
   QListWidget* moveList_ = nullptr;
   void buildPanels();
+  // Shown, a panel takes its width from a grown window rather than from the
+  // board; the window gives it back once no panel is left, unless the
+  // player has sized it meanwhile.
+  void showPanel(QDockWidget* panel);
+  void panelClosed();
+  void growWithinScreen(int extra);
+  // Panels narrower than they open get their opening width back.
+  void widenNarrowPanels();
+  std::optional<QSize> sizeBeforePanels_;
+  QSize grownForPanels_;
   QHash<int, QAction*> toolbarActions_;
   QList<QAction*> recentActions_;
   QAction* recentPlaceholder_ = nullptr;

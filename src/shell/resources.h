@@ -17,8 +17,9 @@ QString resourceString(int id);
 // Document string 128, split at its line breaks (seven parts).
 QStringList documentStrings();
 
-// The eight 16 x 15 button images of the toolbar, in button order. Taken
-// from "toolbar.png" in the data folder when it is there, blank otherwise.
-QVector<QPixmap> toolbarImages();
+// The eight 16 x 15 button pictures of the toolbar, in button order, each
+// also at twice the pixels for screens that have them. Taken from
+// "toolbar.png" in the data folder when it is there, blank otherwise.
+QVector<QIcon> toolbarIcons();
 // The program's icon, at 32 and 16 pixels.
 QIcon applicationIcon();

@@ -1,6 +1,8 @@
 #include "shell/window_settings.h"
 
 #include <QFileInfo>
+#include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 
 #include "document/command_ids.h"
@@ -71,8 +73,23 @@ void rememberCoordinates(QSettings& settings, bool shown) {
   settings.setValue(QLatin1String(coordinatesKey), shown);
 }
 
+namespace {
+// The first window on a small screen, or one of many pixels per point: no
+// larger than the screen's free area. Its frame is not known before it is
+// shown, so room for a title bar and borders stays free.
+void fitIntoScreen(CMainFrame& frame) {
+  const QScreen* screen = frame.screen();
+  if (!screen) return;
+  const int border = frame.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const QRect area = screen->availableGeometry();
+  frame.resize(frame.size().boundedTo(area.size() - QSize(2 * border, titleBar + 2 * border)));
+}
+}  // namespace
+
 void restoreWindow(const QSettings& settings, CMainFrame& frame) {
-  frame.restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
+  if (!frame.restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray()))
+    fitIntoScreen(frame);
   frame.restoreState(settings.value(QLatin1String(stateKey)).toByteArray());
   frame.statusBar()->setVisible(settings.value(QLatin1String(statusBarKey), true).toBool());
 }

@@ -30,5 +30,6 @@ void rememberFolder(QSettings& settings, const QString& folder);
 bool coordinatesShown(const QSettings& settings);
 void rememberCoordinates(QSettings& settings, bool shown);
 
+// Without a remembered size the window keeps its own, made to fit the screen.
 void restoreWindow(const QSettings& settings, CMainFrame& frame);
 void rememberWindow(QSettings& settings, const CMainFrame& frame);

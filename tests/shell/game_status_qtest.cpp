@@ -389,12 +389,13 @@ class GameStatusTest : public QObject, WindowFixture {
     QCOMPARE(answers.boxes[0].caption, QString("Spielende"));
   }
 
-  // Size, position, bars and panels as the player left them.
+  // Size, position, bars and panels as the player left them. (The panel
+  // first: showing it grows the window.)
   void theWindowComesBackAsItWasLeft() {
+    menuCommand(cmd::viewMoveList);
     frame()->resize(720, 600);
     menuCommand(cmd::viewToolbar);
     menuCommand(cmd::viewStatusBar);
-    menuCommand(cmd::viewMoveList);
     QVERIFY(!frame()->toolBar()->isVisible());
     app_.reset();
     start();
