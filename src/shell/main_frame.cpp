@@ -18,6 +18,7 @@
 #include "document/command_ids.h"
 #include "document/command_entries.h"
 #include "shell/resources.h"
+#include "shell/translated.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ void CMainFrame::buildStatusBar() {
 }
 
 void CMainFrame::buildPanels() {
-  reasonsPanel_ = new QDockWidget(QStringLiteral("Begründung"), this);
+  reasonsPanel_ = new QDockWidget(translated("Begründung"), this);
   reasonsPanel_->setObjectName(QStringLiteral("reasons"));
   reasons_ = new QPlainTextEdit(reasonsPanel_);
   reasons_->setReadOnly(true);
@@ -198,7 +199,7 @@ void CMainFrame::buildPanels() {
   addDockWidget(Qt::RightDockWidgetArea, reasonsPanel_);
   reasonsPanel_->hide();
 
-  moveListPanel_ = new QDockWidget(QStringLiteral("Partieverlauf"), this);
+  moveListPanel_ = new QDockWidget(translated("Partieverlauf"), this);
   moveListPanel_->setObjectName(QStringLiteral("move list"));
   moveList_ = new QListWidget(moveListPanel_);
   moveList_->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "document/reasons_text.h"
 #include "document/status_text.h"
 #include "shell/kavanto_app.h"
+#include "shell/translated.h"
 #include "turns/background_turns.h"
 
 void CKavantoApp::updateTitle() {
@@ -44,7 +45,7 @@ void CKavantoApp::updatePanels() {
   }
   const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
   frame_->setReasons(
-      !last ? QStringLiteral("Noch kein Computerzug.")
+      !last ? translated("Noch kein Computerzug.")
             : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame)
