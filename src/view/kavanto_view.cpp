@@ -8,8 +8,8 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cstdio>
+#include <optional>
 
 #include "document/services.h"
 #include "document/kavanto_doc.h"

@@ -11,6 +11,7 @@ constexpr int smallestNumberPixels = 6;
 }  // namespace
 
 QImage withRim(const QImage& mask, const QImage& image, QRgb ink) {
+  if (mask.size() != image.size()) return image;  // a picture missing: nothing is drawn
   const int side = image.width();
   QImage ring(image.size(), QImage::Format_ARGB32);
   ring.fill(Qt::transparent);
