@@ -1,5 +1,6 @@
-// Renders a game in progress on light and dark wood, and with the training
-// panel, into PNG files for the project's documentation. Needs no display.
+// Renders a game in progress on light and dark wood, with its move numbers
+// and with the training panel, into PNG files for the project's
+// documentation. Needs no display.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -71,6 +72,17 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(file));
       }
     }
+    // The same game with its move numbers, on the light wood.
+    doc.commands().execute(cmd::lightWood);
+    view.setShowMoveNumbers(true);
+    const QString numbered = folder + "/board-numbers.png";
+    if (!render(view).save(numbered)) {
+      std::fprintf(stderr, "kavanto-board-screenshots: cannot write %s\n", qPrintable(numbered));
+      status = 1;
+    } else {
+      std::printf("%s\n", qPrintable(numbered));
+    }
+    view.setShowMoveNumbers(false);
     // Training shows both coefficient sets; a wider window has room for them.
     doc.training = true;
     doc.commands().execute(cmd::lightWood);

@@ -37,6 +37,7 @@ enum : int {
   thinkTime5000 = 32804,
   resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
+  showMoveNumbers = 32811,  // the view's: each stone's move number on it
 
   // The window's commands and strings.
   documentStrings = 128,

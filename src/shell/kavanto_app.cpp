@@ -113,6 +113,7 @@ bool CKavantoApp::createWindow() {
   boxes_.setView(view_);
   cursors_.setView(view_);
   view_->setShowCoordinates(coordinatesShown(*settings_));
+  view_->setShowMoveNumbers(moveNumbersShown(*settings_));
   connect(view_, &CKavantoView::noticeChanged, this, [this] { updateGameStatus(); });
   connect(view_, &CKavantoView::ticked, this, [this] {
     updateTitle();
@@ -167,7 +168,10 @@ void CKavantoApp::ExitInstance() {
   // The frame takes the view with it (its timer stops first); then the
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
-  if (view_ && settings_ && !printing_) rememberCoordinates(*settings_, view_->showCoordinates());
+  if (view_ && settings_ && !printing_) {
+    rememberCoordinates(*settings_, view_->showCoordinates());
+    rememberMoveNumbers(*settings_, view_->showMoveNumbers());
+  }
   if (frame_ && settings_ && !printing_) rememberWindow(*settings_, *frame_);
   delete frame_.data();
   if (doc_) {

@@ -12,6 +12,7 @@ namespace {
 const char* const recentGroup = "Recent File List";
 const char* const lastFolderKey = "Settings/LastFolder";
 const char* const coordinatesKey = "Settings/Coordinates";
+const char* const moveNumbersKey = "Settings/MoveNumbers";
 const char* const geometryKey = "Window/Geometry";
 const char* const stateKey = "Window/State";  // toolbar and panels
 const char* const statusBarKey = "Window/StatusBar";
@@ -71,6 +72,14 @@ bool coordinatesShown(const QSettings& settings) {
 
 void rememberCoordinates(QSettings& settings, bool shown) {
   settings.setValue(QLatin1String(coordinatesKey), shown);
+}
+
+bool moveNumbersShown(const QSettings& settings) {
+  return settings.value(QLatin1String(moveNumbersKey), false).toBool();
+}
+
+void rememberMoveNumbers(QSettings& settings, bool shown) {
+  settings.setValue(QLatin1String(moveNumbersKey), shown);
 }
 
 namespace {

@@ -7,11 +7,16 @@
 #include <QResizeEvent>
 #include <QTimerEvent>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 
 #include "document/services.h"
 #include "document/kavanto_doc.h"
+#include "document/move_numbers.h"
+#include "view/contrast.h"
 #include "view/picture.h"
+#include "view/stone_drawing.h"
 #include "document/command_ids.h"
 #include "document/status_text.h"
 #include "turns/background_turns.h"
@@ -24,7 +29,10 @@ constexpr int coordinateStrip = 14;  // pixels beside the board for its letters 
 constexpr const char* missingPicture = "Cannot load Bitmap file";
 
 // Indexes of stretched_.
-enum { whiteStone, blackStone, whitePreview, blackPreview };
+enum { whiteStone, blackStone, rimmedBlackStone };
+
+// How much of the preview stone covers the board beneath it.
+constexpr double previewOpacity = 0.5;
 
 void reportMissing(const char* fileName, DibStatus status) {
   std::fprintf(stderr, "kavanto: %s: %s\n", fileName, describe(status));
@@ -103,6 +111,7 @@ CKavantoView::CKavantoView(CKavantoDoc& doc, QWidget* parent) : QWidget(parent),
   loadPicture(m_blackTrans, "btrans.bmp", false);
   loadPicture(m_blackTransMask, "bmtrans.bmp", false);
   woodImage_ = toImage(m_wood);
+  lightInkOnWood_ = woodNeedsLightInk(woodImage_);
   // The light wood is always loaded first; a dark one chosen in the settings
   // replaces it, and is reported once the event loop runs when missing.
   if (m_woodShown != doc_.hellesHolz) reloadWood();
@@ -131,12 +140,21 @@ void CKavantoView::registerCommands() {
   commands_.add(
       cmd::showCoordinates, [this] { setShowCoordinates(!showCoordinates_); },
       [this](CommandState& s) { s.checked = showCoordinates_; });
+  commands_.add(
+      cmd::showMoveNumbers, [this] { setShowMoveNumbers(!showMoveNumbers_); },
+      [this](CommandState& s) { s.checked = showMoveNumbers_; });
 }
 
 void CKavantoView::setShowCoordinates(bool on) {
   if (on == showCoordinates_) return;
   showCoordinates_ = on;
   layOut();
+  update();
+}
+
+void CKavantoView::setShowMoveNumbers(bool on) {
+  if (on == showMoveNumbers_) return;
+  showMoveNumbers_ = on;
   update();
 }
 
@@ -188,7 +206,10 @@ void CKavantoView::reloadWood() {
   m_woodShown = doc_.hellesHolz;
   loadPicture(m_wood, m_woodShown != 0 ? "holz2.bmp" : "holz.bmp", true);
   woodImage_ = toImage(m_wood);
+  lightInkOnWood_ = woodNeedsLightInk(woodImage_);
 }
+
+QRgb CKavantoView::ink() const { return lightInkOnWood_ ? lightInk : qRgb(0, 0, 0); }
 
 void CKavantoView::layOut() {
   const int w = width();
@@ -211,10 +232,9 @@ void CKavantoView::prepareStones(int side) {
   stretchedSide_ = side;
   stretched_[whiteStone] = {stretchPicture(m_whiteMask, side), stretchPicture(m_white, side)};
   stretched_[blackStone] = {stretchPicture(m_blackMask, side), stretchPicture(m_black, side)};
-  stretched_[whitePreview] = {stretchPicture(m_whiteTransMask, side),
-                              stretchPicture(m_whiteTrans, side)};
-  stretched_[blackPreview] = {stretchPicture(m_blackTransMask, side),
-                              stretchPicture(m_blackTrans, side)};
+  stretched_[rimmedBlackStone] = {
+      stretched_[blackStone].mask,
+      withRim(stretched_[blackStone].mask, stretched_[blackStone].image, lightInk)};
 }
 
 QRect CKavantoView::cellRect(int x, int y) const {
@@ -255,7 +275,7 @@ void CKavantoView::OnDraw(QPainter& target) {
 
   // Too small a window (or no lines) has no layout: only the wood.
   if (s >= 1) {
-    p.setPen(widePen(Qt::black, s));
+    p.setPen(widePen(QColor::fromRgb(ink()), s));
     for (int i = 0; i < n; ++i) {
       p.drawLine(m_originX + i * s, m_originY, m_originX + i * s, m_originY + (n - 1) * s);
       p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
@@ -276,6 +296,15 @@ void CKavantoView::OnDraw(QPainter& target) {
     const int side = s - 1;
     QImage work(std::max(side, 1), std::max(side, 1), QImage::Format_RGB32);
     const game* g = doc_.currentGame.get();
+    const std::optional<MoveNumbers> numbers =
+        showMoveNumbers_ && g ? std::optional<MoveNumbers>(*g) : std::nullopt;
+    // With the numbers the last move's ring widens towards the stone's edge,
+    // so that they can be large enough to read; they fit inside it, the
+    // same size on every stone.
+    const int ringFrom = numbers ? s / 7 : s / 4;
+    const int ringTo = numbers ? 2 * (s / 2) - ringFrom : (3 * s) / 4;
+    const double numberRoom = s / 2 - ringFrom - lineWidth(s) / 2.0 - 1;
+    std::array<std::optional<QFont>, 6> numberFonts;  // by digits; the last for any more
     for (int x = 1; x <= n; ++x) {
       for (int y = 1; y <= n; ++y) {
         const QRect cell = cellRect(x, y);
@@ -298,13 +327,31 @@ void CKavantoView::OnDraw(QPainter& target) {
           c = m_previewColour;
           preview = true;
         }
-        const stretched& pair =
-            stretched_[c == colour::white ? (preview ? whitePreview : whiteStone)
-                                          : (preview ? blackPreview : blackStone)];
-        if (pair.mask.isNull() || pair.image.isNull()) continue;  // preview pictures missing
+        const int picture = c == colour::white ? whiteStone
+                            : lightInkOnWood_  ? rimmedBlackStone
+                                               : blackStone;
+        const stretched& pair = stretched_[picture];
+        if (pair.mask.isNull() || pair.image.isNull()) continue;
 
         copyOut(canvas, left - area.left(), top - area.top(), work);
-        compose(work, pair.mask, pair.image);
+        if (preview) {
+          QImage stone = work.copy();
+          compose(stone, pair.mask, pair.image);
+          seeThrough(work, stone, previewOpacity);
+        } else {
+          compose(work, pair.mask, pair.image);
+        }
+        // Black on white stones and white on black ones, as the ring.
+        const QColor mark = c == colour::white ? Qt::black : Qt::white;
+        if (numbers) {
+          if (const int number = numbers->at(x, y); number > 0) {
+            const QString text = QString::number(number);
+            std::optional<QFont>& font =
+                numberFonts[std::min<std::size_t>(text.size(), numberFonts.size() - 1)];
+            if (!font) font = moveNumberFont(p.font(), int(text.size()), numberRoom);
+            if (font) drawMoveNumber(work, text, *font, mark, s / 2 + 0.5);
+          }
+        }
         if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
           QPainter ring(&work);
           ring.setRenderHint(QPainter::Antialiasing);
@@ -312,8 +359,8 @@ void CKavantoView::OnDraw(QPainter& target) {
           ring.setBrush(Qt::NoBrush);
           // Through the centres of the box's edge pixels, so that the pen
           // covers three pixels each side as an aliased pen would.
-          const double from = s / 4 + 0.5;
-          const double to = (3 * s) / 4 + 0.5;
+          const double from = ringFrom + 0.5;
+          const double to = ringTo + 0.5;
           ring.drawEllipse(QRectF(from, from, to - from, to - from));
         }
         copyIn(work, canvas, left - area.left(), top - area.top());
@@ -332,7 +379,7 @@ void CKavantoView::drawCoordinates(QPainter& p) {
   QFont font = p.font();
   font.setPixelSize(std::clamp(s / 3, 9, 14));
   p.setFont(font);
-  p.setPen(Qt::black);
+  p.setPen(QColor::fromRgb(ink()));
   const int reach = s / 2 + 2;  // past the stones of the outer lines
   for (int i = 1; i <= n && i <= int(letters.size()); ++i) {
     const QString letter{QLatin1Char(letters[i - 1])};

@@ -33,18 +33,23 @@ class CKavantoView : public QWidget, public CView {
  public:
   // Loads the nine pictures; each missing or broken one is reported with
   // "Cannot load Bitmap file" and ends the application with status 1 once
-  // its event loop runs. Starts the turn timer.
+  // its event loop runs. Starts the turn timer. The preview is drawn from
+  // the stone pictures seen through; the preview pictures are loaded and
+  // checked all the same, as part of the set the program ships.
   explicit CKavantoView(CKavantoDoc& doc, QWidget* parent = nullptr);
   ~CKavantoView() override;
 
   CKavantoDoc& GetDocument() const { return doc_; }
-  // The view's own commands, first in the command route: "Zugvorschlag"
-  // and "Koordinaten".
+  // The view's own commands, first in the command route: "Zugvorschlag",
+  // "Koordinaten" and "Zugnummern".
   CommandTable& commands() { return commands_; }
 
   // Letters and numbers around the board; off until the window says.
   void setShowCoordinates(bool on);
   bool showCoordinates() const { return showCoordinates_; }
+  // The number of its move on every stone played; off until the window says.
+  void setShowMoveNumbers(bool on);
+  bool showMoveNumbers() const { return showMoveNumbers_; }
   // The hint's point, marked on the board until the game changes; (0, 0): none.
   QPoint hintPoint() const { return hint_; }
   // What the view has to say about the last click or hint, for the status
@@ -154,15 +159,20 @@ class CKavantoView : public QWidget, public CView {
   CDibImage m_blackTransMask;
 
   QImage woodImage_;  // m_wood as true colour, made once per load
+  // Black lines would not read on the wood loaded: they, the letters
+  // beside the board and black stones' rims are drawn in a light ink.
+  bool lightInkOnWood_ = false;
+  QRgb ink() const;
   QSize laidOutSize_;  // the widget's size at the last layOut
   int lines_ = 0;      // boardSize at the last layOut
   int stretchedSide_ = 0;
-  // white, black, white preview, black preview
-  std::array<stretched, 4> stretched_;
+  // white, black, black with a rim of light ink
+  std::array<stretched, 3> stretched_;
   QRegion pending_;  // invalidated and not yet painted
   QBasicTimer timer_;
   std::unique_ptr<BackgroundTurns> turns_;
   bool showCoordinates_ = false;
+  bool showMoveNumbers_ = false;
   QPoint hint_;
   // Where the mouse last was over the board, for the pointer's shape and the
   // preview when the turn passes.

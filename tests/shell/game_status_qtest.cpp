@@ -249,6 +249,39 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(view()->showCoordinates());
   }
 
+  // Off by default, switched from the Ansicht menu, kept between runs: the
+  // stone played shows its number, the setup stones none.
+  void zugnummern() {
+    // As the menu shows it once opened.
+    const auto ticked = [this] {
+      QAction* item = frame()->menuAction(cmd::showMoveNumbers);
+      auto* menu = qobject_cast<QMenu*>(item->parent());
+      menu->popup(QPoint(0, 0));
+      const bool checked = item->isChecked();
+      menu->hide();
+      return checked;
+    };
+    QVERIFY(!view()->showMoveNumbers());
+    QVERIFY(!ticked());
+    newHumanGame();
+    click(3, 3);
+    const QImage played = cell(3, 3);
+    const QImage setup = cell(5, 5);
+    menuCommand(cmd::showMoveNumbers);
+    QVERIFY(view()->showMoveNumbers());
+    QVERIFY(ticked());
+    QVERIFY(cell(3, 3) != played);
+    QCOMPARE(cell(5, 5), setup);
+    app_.reset();
+    start();
+    QVERIFY(view()->showMoveNumbers());
+    QVERIFY(frame()->executeCommand(cmd::showMoveNumbers));
+    QVERIFY(!view()->showMoveNumbers());
+    app_.reset();
+    start();
+    QVERIFY(!view()->showMoveNumbers());
+  }
+
   // Both panels hidden at first, shown from the Ansicht menu, following the
   // game: the computer's reasons name the point it played and the stage
   // that chose it, the list every move, and an undo takes the list back. The

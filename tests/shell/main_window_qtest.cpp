@@ -119,8 +119,8 @@ class MainWindowTest : public QObject, WindowFixture {
                      "Startposition 2 – 9 × 9, Weiß beginnt",
                      "Startposition 3 – 9 × 9, Schwarz beginnt"}));
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
-             QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz",
-                          "-", "Zug einblenden", "Koordinaten", "-", "&Begründung",
+             QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz", "-",
+                          "Zug einblenden", "Koordinaten", "Zugnummern", "-", "&Begründung",
                           "&Partieverlauf"}));
     QCOMPARE(itemTexts(frame()->popup("&?")),
              QStringList({"&Spielregeln\tF1", "-", "Inf&o über Kavanto..."}));

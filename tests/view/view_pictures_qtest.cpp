@@ -33,6 +33,8 @@ class ViewPictures : public QObject {
     QTest::newRow("two missing, reported in load order")
         << QStringList{"btrans.bmp", "wmask.bmp"} << QString() << QStringList{"wmask.bmp", "btrans.bmp"};
     QTest::newRow("broken white.bmp") << QStringList{} << QString("white.bmp") << QStringList{"white.bmp"};
+    // The black stone without its mask: its rim for dark wood is not made.
+    QTest::newRow("bmask.bmp missing") << QStringList{"bmask.bmp"} << QString() << QStringList{"bmask.bmp"};
     QTest::newRow("a preview missing") << QStringList{"bmtrans.bmp"} << QString() << QStringList{"bmtrans.bmp"};
   }
   void badPicturesAtStart() {

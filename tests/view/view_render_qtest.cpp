@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QTest>
 #include <clocale>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <memory>
 
 #include "document/command_ids.h"
 #include "turns/turn_driver.h"
+#include "view/contrast.h"
 #include "view_fixture.h"
 
 using namespace testpics;
@@ -366,6 +368,8 @@ class ViewRender : public QObject {
     }
   }
 
+  // Seen through: each channel of the preview lies halfway between the wood
+  // and the stone, not the stone's own colour nor the wood's.
   void previewStone_data() {
     QTest::addColumn<int>("showTransparent");
     QTest::addColumn<QPoint>("point");
@@ -381,15 +385,111 @@ class ViewRender : public QObject {
     Table t;
     t.doc.showTransparent = showTransparent;
     t.doc.NewGame();
-    render(t.view);  // the layout the mouse is read against
+    const QImage without = render(t.view);  // also the layout the mouse is read against
     const QRect cell = t.view.cellRect(point.x(), point.y());
     t.view.OnMouseMove(cell.center());
     const QImage image = render(t.view);
-    const QRgb corner = at(image, cell.left() + 3, cell.top() + 3);
-    if (shown)
-      QCOMPARE(corner, blackPreview);  // black is to move
-    else
-      QVERIFY(corner != blackPreview);
+    for (const QPoint p : {QPoint(3, 3), QPoint(30, 12), QPoint(12, 38)}) {
+      const QRgb seen = at(image, cell.left() + p.x(), cell.top() + p.y());
+      if (!shown) {
+        QCOMPARE(seen, at(without, cell.left() + p.x(), cell.top() + p.y()));
+        continue;
+      }
+      // Black is to move; its test stone fills the whole square.
+      const QRgb under = at(without, cell.left() + p.x(), cell.top() + p.y());
+      QCOMPARE(under, lightWood);
+      for (const int shift : {16, 8, 0}) {  // red, green, blue
+        const auto channel = [shift](QRgb c) { return int(c >> shift) & 0xFF; };
+        const int wood = channel(under);
+        const double share = double(channel(seen) - wood) / (channel(blackStone) - wood);
+        QVERIFY2(share > 0.4 && share < 0.6, qPrintable(QString("%1 of the stone").arg(share)));
+      }
+    }
+  }
+
+  // With the move numbers on, every played stone carries its number, in a
+  // colour that reads on the stone and inside the last move's ring, which
+  // stays; the setup stones and the empty points stay as they were, and off
+  // again gives back the plain board.
+  void moveNumbers_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default window") << QSize(640, 480);
+    QTest::newRow("small window") << QSize(300, 300);
+    QTest::newRow("large window") << QSize(1000, 1000);
+  }
+  void moveNumbers() {
+    QFETCH(QSize, size);
+    Table t(size.width(), size.height());
+    t.doc.NewGame();
+    // Along the top and bottom edges, no capture: black's last is move 11.
+    t.play({{1, 1},
+            {1, 10},
+            {2, 1},
+            {2, 10},
+            {3, 1},
+            {3, 10},
+            {4, 1},
+            {4, 10},
+            {8, 3},
+            {8, 8},
+            {6, 1}});
+    QVERIFY(t.doc.running);
+    QVERIFY(!t.view.showMoveNumbers());
+    const QImage plain = render(t.view);
+    t.view.setShowMoveNumbers(true);
+    const QImage numbered = render(t.view);
+    const int s = t.view.spacing();
+    const auto distance = [s](const QRect& cell, int x, int y) {
+      return std::hypot(x - cell.left() - s / 2, y - cell.top() - s / 2);
+    };
+
+    // The ring's inner edge: down the middle of the last stone's square,
+    // black stone, then the white ring.
+    const QRect last = t.view.cellRect(6, 1);
+    const int middle = last.left() + s / 2;
+    QCOMPARE(at(numbered, middle, last.top() + 1), blackStone);
+    int y = last.top();
+    while (y < last.top() + s / 2 && at(numbered, middle, y) != 0xFFFFFFFFu) ++y;
+    QVERIFY2(y > last.top() + 2, "the ring lies inside the stone");
+    while (y < last.top() + s / 2 && at(numbered, middle, y) == 0xFFFFFFFFu) ++y;
+    const double ringInside = distance(last, middle, y);
+    QVERIFY2(ringInside > s / 5.0, qPrintable(QString("room %1").arg(ringInside)));
+
+    struct Expected {
+      QPoint point;
+      QRgb stoneColour;
+    };
+    for (const auto& [point, stoneColour] :
+         {Expected{{8, 3}, blackStone}, Expected{{8, 8}, whiteStone}, Expected{{1, 1}, blackStone},
+          Expected{{6, 1}, blackStone}}) {
+      const QRect cell = t.view.cellRect(point.x(), point.y());
+      const bool isLast = point == QPoint(6, 1);
+      int changed = 0;
+      double best = 1;
+      for (int y = cell.top(); y < cell.top() + s - 1; ++y)
+        for (int x = cell.left(); x < cell.left() + s - 1; ++x) {
+          const double r = distance(cell, x, y);
+          // The last stone's ring moved: its number is what lies inside.
+          if (isLast ? r >= ringInside - 1 || at(numbered, x, y) == stoneColour
+                     : at(numbered, x, y) == at(plain, x, y))
+            continue;
+          ++changed;
+          QVERIFY2(r < ringInside,
+                   qPrintable(QString("number at %1,%2, %3 from the centre").arg(x).arg(y).arg(r)));
+          // The test's white stone is stone in its right half only.
+          if (stoneColour == whiteStone && x <= cell.left() + s / 2) continue;
+          best = std::max(best, contrastRatio(at(numbered, x, y), stoneColour));
+        }
+      QVERIFY2(changed >= 8, qPrintable(QString("%1 pixels changed").arg(changed)));
+      QVERIFY2(best >= 4.5, qPrintable(QString("contrast %1").arg(best)));
+    }
+    // The setup stones and the empty points are untouched.
+    for (const QPoint p : {QPoint(5, 5), QPoint(5, 6), QPoint(6, 6), QPoint(6, 5), QPoint(3, 5)}) {
+      const QRect cell = t.view.cellRect(p.x(), p.y());
+      QCOMPARE(numbered.copy(cell), plain.copy(cell));
+    }
+    t.view.setShowMoveNumbers(false);
+    QCOMPARE(render(t.view), plain);
   }
 
   void tooSmallForTheBoard_data() {
