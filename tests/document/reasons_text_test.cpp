@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,11 +94,12 @@ TEST(ReasonsText, Ladder) {
   EXPECT_EQ(reasonsText(r, colour::black, 7),
             "Computerzug von Schwarz: D5\n"
             "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.\n"
-            "Ins Atari kommt die gegnerische Gruppe bei C5 (1 Stein), ihr bleibt C4.\n");
+            "Ins Atari kommt die gegnerische Gruppe bei C5 (1 Stein): ihr bleibt nur die Freiheit "
+            "C4.\n");
 }
 
 // Every group the move decides about is named: two taken at once, an own
-// group saved.
+// group saved, two saved at once as the one group they become.
 TEST(ReasonsText, TheGroupsACaptureOrAnEscapeDecides) {
   const struct {
     const char* what;
@@ -127,15 +129,134 @@ TEST(ReasonsText, TheGroupsACaptureOrAnEscapeDecides) {
        DecidingStage::escape,
        "Computerzug von Schwarz: A4\n"
        "Flucht: eine eigene Gruppe hat nur eine Freiheit.\n"
-       "Gerettet wird die eigene Gruppe bei A5 (1 Stein), danach mit 2 Freiheiten.\n"},
+       "Gerettet wird die eigene Gruppe bei A5: nach dem Zug 2 Steine mit 2 Freiheiten.\n"},
+      {"an escape that joins two groups in atari", R"(
+        .......
+        .......
+        ..O.O..
+        .OX.XO.
+        ..O.O..
+        .......
+        .......
+      )",
+       DecidingStage::escape,
+       "Computerzug von Schwarz: D4\n"
+       "Flucht: eine eigene Gruppe hat nur eine Freiheit.\n"
+       "Gerettet wird die eigene Gruppe bei E4: nach dem Zug 3 Steine mit 2 Freiheiten.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stone played;
-    const MoveReasons r = explain(fromAscii(c.position), colour::black, 0, played);
+    const board b = fromAscii(c.position);
+    const MoveReasons r = explain(b, colour::black, 0, played);
     EXPECT_EQ(r.stage, c.stage);
-    EXPECT_EQ(reasonsText(r, colour::black, 5), c.text);
+    EXPECT_EQ(reasonsText(r, colour::black, b.width()), c.text);
   }
+}
+
+// Each line of the text on its own, to look for whole lines in it.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    lines.push_back(text.substr(from, end - from));
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+// The panel describes every group as the board shows it after the move: a
+// group the new stone joins counts that stone and the liberties it brought,
+// an opponent group beside it has lost one, and the figures are said in
+// words. Each expected line starts a line of the text.
+TEST(ReasonsText, GroupsAsTheBoardShowsThemAfterTheMove) {
+  const struct {
+    const char* what;
+    const char* position;
+    int level;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"an escape joins the stone in atari",
+       R"(
+        XO...
+        .....
+        .....
+        .....
+        .....
+      )",
+       0,
+       {"Gerettet wird die eigene Gruppe bei A5: nach dem Zug 2 Steine mit 2 Freiheiten."}},
+      {"a ladder's atari leaves one liberty",
+       R"(
+        .......
+        ..X....
+        .XO....
+        .X.X...
+        .......
+        .......
+        .......
+      )",
+       1,
+       {"Ins Atari kommt die gegnerische Gruppe bei C5 (1 Stein): ihr bleibt nur die Freiheit "
+        "C4."}},
+      {"the evaluation's move extends its group",
+       R"(
+        .......
+        .......
+        ..O....
+        ...X...
+        ...X...
+        .......
+        .......
+      )",
+       0,
+       {"  Eigene Gruppe bei D5: 3 Steine, 7 Freiheiten, Raum ",
+        "  Gegnerische Gruppe bei C5: 1 Stein, 3 Freiheiten, Raum "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stone played;
+    const MoveReasons r = explain(fromAscii(c.position), colour::black, c.level, played);
+    const std::string text = reasonsText(r, colour::black, fromAscii(c.position).width());
+    SCOPED_TRACE(text);
+    const std::vector<std::string> lines = linesOf(text);
+    for (const std::string& start : c.lines)
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.rfind(start, 0) == 0;
+      })) << start;
+    EXPECT_EQ(text.find("Status"), std::string::npos);
+    EXPECT_EQ(text.find("Beweglichkeit"), std::string::npos);
+  }
+}
+
+// The evaluation's figures in words: a group with one liberty is in atari,
+// one with territory of its own is safe; the aggressive style ranks the
+// points where the opponent is slightly stronger first.
+TEST(ReasonsText, EvaluationFiguresInWords) {
+  MoveReasons r;
+  r.stage = DecidingStage::evaluation;
+  r.evaluated = true;
+  r.played = stone(colour::white, 2, 2);
+  r.bias = -20;
+  r.target = stone(colour::black, 5, 5);
+  r.candidates = {{stone(colour::white, 3, 3), -5, CandidateCheck::selfAtari},
+                  {stone(colour::white, 2, 2), 0, CandidateCheck::safe}};
+  r.groups = {{stone(colour::white, 1, 1), 6, 4, 100, 9, true},
+              {stone(colour::black, 5, 5), 1, 1, 0, 0, false},
+              {stone(colour::black, 7, 7), 2, 3, 50, 4, false}};
+  EXPECT_EQ(reasonsText(r, colour::white, 9),
+            "Computerzug von Weiß: B8\n"
+            "Bewertung: der beste sichere Kandidat.\n"
+            "Ziel: Angriff auf die gegnerische Gruppe bei E5.\n"
+            "Kandidaten, zuerst die mit Einfluss nahe -20:\n"
+            "  1. C7, Einfluss -5: unsicher, der neue Stein hätte nur eine Freiheit\n"
+            "  2. B8, Einfluss +0: sicher – gespielt\n"
+            "Einfluss: positiv, wo Weiß überwiegt, negativ, wo Schwarz überwiegt.\n"
+            "\n"
+            "Gruppen nach dem Zug:\n"
+            "  Eigene Gruppe bei A9: 6 Steine, 4 Freiheiten, sicher durch eigenes Gebiet, Raum 9.\n"
+            "  Gegnerische Gruppe bei E5: 1 Stein, 1 Freiheit, in Atari, Raum 0.\n"
+            "  Gegnerische Gruppe bei G3: 2 Steine, 3 Freiheiten, Raum 4.\n"
+            "Raum: freie Punkte, die die Gruppe mit ihrem Einfluss beherrscht.\n");
 }
 
 // Evaluation moves whose first candidate was unsafe, found in games the
@@ -166,11 +287,16 @@ TEST(ReasonsText, EvaluationMoveWhoseFirstCandidateWasUnsafe) {
                              0),
                   0u);
         EXPECT_NE(text.find("Bewertung: der beste sichere Kandidat."), std::string::npos);
-        EXPECT_NE(text.find("1. " + pointName(r.candidates[0].point.x, r.candidates[0].point.y, 9) +
-                            " (Einfluss " + std::to_string(r.candidates[0].influence) + "): unsicher"),
-                  std::string::npos);
-        EXPECT_NE(text.find(name + " (Einfluss " + std::to_string(r.candidates.back().influence) +
-                            "): sicher – gespielt"),
+        const auto influence = [](int v) {
+          std::string text = v < 0 ? "" : "+";
+          return text += std::to_string(v);
+        };
+        EXPECT_NE(
+            text.find("  1. " + pointName(r.candidates[0].point.x, r.candidates[0].point.y, 9) +
+                      ", Einfluss " + influence(r.candidates[0].influence) + ": unsicher"),
+            std::string::npos);
+        EXPECT_NE(text.find(". " + name + ", Einfluss " + influence(r.candidates.back().influence) +
+                            ": sicher – gespielt\n"),
                   std::string::npos);
         EXPECT_EQ(r.candidates.back().point.x, move.x);
         EXPECT_NE(text.find("Gruppe bei "), std::string::npos);
