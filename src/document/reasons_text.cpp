@@ -2,6 +2,7 @@
 
 #include "document/status_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
@@ -25,18 +26,13 @@ constexpr const char* attack = "Ziel: Angriff auf die gegnerische Gruppe bei %1.
 constexpr const char* noTarget = "Kein Ziel: keine Gruppe kommt in Frage.";
 constexpr const char* noCandidates = "Keine Kandidaten.";
 constexpr const char* candidatesHeading = "Kandidaten, zuerst die mit Einfluss nahe %1:";
-constexpr const char* candidate = "  %1. %2, Einfluss %3: %4";
-constexpr const char* candidatePlayed = "  %1. %2, Einfluss %3: %4 – gespielt";
-constexpr const char* groupsHeading = "Gruppen nach dem Zug:";
-constexpr const char* ownGroup = "  Eigene Gruppe bei %1: %2, %3, Raum %4.";
-constexpr const char* opponentGroup = "  Gegnerische Gruppe bei %1: %2, %3, Raum %4.";
-constexpr const char* ownGroupInAtari = "  Eigene Gruppe bei %1: %2, %3, in Atari, Raum %4.";
-constexpr const char* opponentGroupInAtari =
-    "  Gegnerische Gruppe bei %1: %2, %3, in Atari, Raum %4.";
-constexpr const char* ownGroupSafe =
-    "  Eigene Gruppe bei %1: %2, %3, sicher durch eigenes Gebiet, Raum %4.";
-constexpr const char* opponentGroupSafe =
-    "  Gegnerische Gruppe bei %1: %2, %3, sicher durch eigenes Gebiet, Raum %4.";
+constexpr const char* candidate = "%1. %2, Einfluss %3: %4";
+constexpr const char* candidatePlayed = "%1. %2, Einfluss %3: %4 – gespielt";
+constexpr const char* ownGroups = "Eigene Gruppen (%1) nach dem Zug:";
+constexpr const char* opponentGroups = "Gegnerische Gruppen (%1) nach dem Zug:";
+constexpr const char* group = "%1: %2, %3, Raum %4.";
+constexpr const char* groupInAtari = "%1: %2, %3, in Atari, Raum %4.";
+constexpr const char* groupSafe = "%1: %2, %3, sicher durch eigenes Gebiet, Raum %4.";
 constexpr const char* influenceMeaning =
     "Einfluss: positiv, wo %1 überwiegt, negativ, wo %2 überwiegt.";
 constexpr const char* roomMeaning =
@@ -171,17 +167,23 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   }
 
   text += fill(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
-  text += "\n";
-  text += says::groupsHeading;
-  text += "\n";
-  for (const GroupFigures& g : r.groups) {
-    const char* line = g.status >= 100 ? (g.own ? says::ownGroupSafe : says::opponentGroupSafe)
-                       : g.status <= 0
-                           ? (g.own ? says::ownGroupInAtari : says::opponentGroupInAtari)
-                           : (g.own ? says::ownGroup : says::opponentGroup);
-    text += fill(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
-                        libertiesText(g.liberties), std::to_string(g.movability)}) +
-            "\n";
+  for (const bool own : {true, false}) {
+    if (std::none_of(r.groups.begin(), r.groups.end(),
+                     [own](const GroupFigures& g) { return g.own == own; }))
+      continue;
+    if (own) text += "\n";
+    text +=
+        fill(own ? says::ownGroups : says::opponentGroups, {colourName(own ? c : opponent(c))}) +
+        "\n";
+    for (const GroupFigures& g : r.groups) {
+      if (g.own != own) continue;
+      const char* line = g.status >= 100 ? says::groupSafe
+                         : g.status <= 0 ? says::groupInAtari
+                                         : says::group;
+      text += fill(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
+                          libertiesText(g.liberties), std::to_string(g.movability)}) +
+              "\n";
+    }
   }
   text += says::roomMeaning;
   text += "\n";

@@ -167,7 +167,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 // The panel describes every group as the board shows it after the move: a
 // group the new stone joins counts that stone and the liberties it brought,
 // an opponent group beside it has lost one, and the figures are said in
-// words. Each expected line starts a line of the text.
+// words. The expected lines start lines of the text that follow each other.
 TEST(ReasonsText, GroupsAsTheBoardShowsThemAfterTheMove) {
   const struct {
     const char* what;
@@ -209,8 +209,8 @@ TEST(ReasonsText, GroupsAsTheBoardShowsThemAfterTheMove) {
         .......
       )",
        0,
-       {"  Eigene Gruppe bei D5: 3 Steine, 7 Freiheiten, Raum ",
-        "  Gegnerische Gruppe bei C5: 1 Stein, 3 Freiheiten, Raum "}},
+       {"Eigene Gruppen (Schwarz) nach dem Zug:", "D5: 3 Steine, 7 Freiheiten, Raum ",
+        "Gegnerische Gruppen (Weiß) nach dem Zug:", "C5: 1 Stein, 3 Freiheiten, Raum "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,10 +219,13 @@ TEST(ReasonsText, GroupsAsTheBoardShowsThemAfterTheMove) {
     const std::string text = reasonsText(r, colour::black, fromAscii(c.position).width());
     SCOPED_TRACE(text);
     const std::vector<std::string> lines = linesOf(text);
-    for (const std::string& start : c.lines)
-      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.rfind(start, 0) == 0;
-      })) << start;
+    bool found = false;
+    for (std::size_t at = 0; !found && at + c.lines.size() <= lines.size(); ++at) {
+      found = true;
+      for (std::size_t i = 0; i < c.lines.size(); ++i)
+        found = found && lines[at + i].rfind(c.lines[i], 0) == 0;
+    }
+    EXPECT_TRUE(found) << c.lines.front();
     EXPECT_EQ(text.find("Status"), std::string::npos);
     EXPECT_EQ(text.find("Beweglichkeit"), std::string::npos);
   }
@@ -248,14 +251,15 @@ TEST(ReasonsText, EvaluationFiguresInWords) {
             "Bewertung: der beste sichere Kandidat.\n"
             "Ziel: Angriff auf die gegnerische Gruppe bei E5.\n"
             "Kandidaten, zuerst die mit Einfluss nahe -20:\n"
-            "  1. C7, Einfluss -5: unsicher, der neue Stein hätte nur eine Freiheit\n"
-            "  2. B8, Einfluss +0: sicher – gespielt\n"
+            "1. C7, Einfluss -5: unsicher, der neue Stein hätte nur eine Freiheit\n"
+            "2. B8, Einfluss +0: sicher – gespielt\n"
             "Einfluss: positiv, wo Weiß überwiegt, negativ, wo Schwarz überwiegt.\n"
             "\n"
-            "Gruppen nach dem Zug:\n"
-            "  Eigene Gruppe bei A9: 6 Steine, 4 Freiheiten, sicher durch eigenes Gebiet, Raum 9.\n"
-            "  Gegnerische Gruppe bei E5: 1 Stein, 1 Freiheit, in Atari, Raum 0.\n"
-            "  Gegnerische Gruppe bei G3: 2 Steine, 3 Freiheiten, Raum 4.\n"
+            "Eigene Gruppen (Weiß) nach dem Zug:\n"
+            "A9: 6 Steine, 4 Freiheiten, sicher durch eigenes Gebiet, Raum 9.\n"
+            "Gegnerische Gruppen (Schwarz) nach dem Zug:\n"
+            "E5: 1 Stein, 1 Freiheit, in Atari, Raum 0.\n"
+            "G3: 2 Steine, 3 Freiheiten, Raum 4.\n"
             "Raum: freie Punkte, die die Gruppe mit ihrem Einfluss beherrscht.\n");
 }
 
@@ -292,14 +296,14 @@ TEST(ReasonsText, EvaluationMoveWhoseFirstCandidateWasUnsafe) {
           return text += std::to_string(v);
         };
         EXPECT_NE(
-            text.find("  1. " + pointName(r.candidates[0].point.x, r.candidates[0].point.y, 9) +
+            text.find("\n1. " + pointName(r.candidates[0].point.x, r.candidates[0].point.y, 9) +
                       ", Einfluss " + influence(r.candidates[0].influence) + ": unsicher"),
             std::string::npos);
         EXPECT_NE(text.find(". " + name + ", Einfluss " + influence(r.candidates.back().influence) +
                             ": sicher – gespielt\n"),
                   std::string::npos);
         EXPECT_EQ(r.candidates.back().point.x, move.x);
-        EXPECT_NE(text.find("Gruppe bei "), std::string::npos);
+        EXPECT_NE(text.find(" nach dem Zug:\n"), std::string::npos);
         EXPECT_NE(text.find("Ziel: "), std::string::npos);
       }
       if (move.x < 1 || endsGame(g.apply(move))) break;
