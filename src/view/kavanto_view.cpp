@@ -369,8 +369,8 @@ CKavantoView::PanelPlace CKavantoView::panelPlace() const {
   return {m_originX + n * s - 20 + apart, m_originX - s / 2 - 150 - apart, m_originY + 30};
 }
 
-int CKavantoView::coefficientAt(QPoint pixel) const {
-  if (!doc_.training || m_spacing < 1) return -1;
+CKavantoView::CoefficientRow CKavantoView::coefficientAt(QPoint pixel) const {
+  if (!doc_.training || m_spacing < 1) return {};
   const PanelPlace place = panelPlace();
   const QFontMetrics metrics = fontMetrics();
   for (const auto& [left, values] : {std::pair{place.blackLeft, &doc_.shownSets.black},
@@ -378,21 +378,24 @@ int CKavantoView::coefficientAt(QPoint pixel) const {
     for (int m = 1; m <= 12; ++m) {
       // A row as drawPanel draws it: the name, and 90 pixels on its value.
       const int width = 90 + metrics.horizontalAdvance(coefficientText((*values)[m - 1]));
-      if (QRect(left, place.top + 20 * m, width, 20).contains(pixel)) return m - 1;
+      const QRect row(left, place.top + 20 * m, width, 20);
+      if (row.contains(pixel)) return {m - 1, row};
     }
-  return -1;
+  return {};
 }
 
 bool CKavantoView::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const int index = coefficientAt(help->pos());
-  if (index < 0) {
+  const CoefficientRow found = coefficientAt(help->pos());
+  if (found.index < 0) {
     QToolTip::hideText();
     event->ignore();
   } else {
+    // Gone once the pointer leaves the row.
     QToolTip::showText(help->globalPos(),
-                       QString::fromStdString(coefficientTooltip(std::size_t(index))), this);
+                       QString::fromStdString(coefficientTooltip(std::size_t(found.index))), this,
+                       found.row);
   }
   return true;
 }

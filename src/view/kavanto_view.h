@@ -137,9 +137,13 @@ class CKavantoView : public QWidget, public CView {
     int top = 0;
   };
   PanelPlace panelPlace() const;
-  // The coefficient whose row of a shown training panel holds the pixel;
-  // -1 when none.
-  int coefficientAt(QPoint pixel) const;
+  // The coefficient whose row of a shown training panel holds the pixel,
+  // and that row; index -1 when none.
+  struct CoefficientRow {
+    int index = -1;
+    QRect row;
+  };
+  CoefficientRow coefficientAt(QPoint pixel) const;
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
                  int changed);
 

@@ -275,7 +275,8 @@ class ViewMouse : public QObject {
   }
 
   // Over a row of a training panel, name or value, the tooltip says what
-  // that coefficient weighs; elsewhere, and without training, there is none.
+  // that coefficient weighs, until the pointer leaves the row; elsewhere,
+  // and without training, there is none.
   void coefficientTooltip_data() {
     QTest::addColumn<bool>("training");
     QTest::addColumn<bool>("black");     // black's panel, right of the board, else white's
@@ -328,7 +329,9 @@ class ViewMouse : public QObject {
              first +
                  "\nDie Zahl daneben ist das Gewicht, mit dem der Meister das in seiner "
                  "Bewertung einer Stellung zählt.");
-    QToolTip::hideText();
+    // Into the next row, or below the last: this row's tooltip goes.
+    QTest::mouseMove(view.get(), at + QPoint(0, 20));
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   // The timer runs while the view exists and makes the computer move.
