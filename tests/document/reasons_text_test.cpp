@@ -55,6 +55,40 @@ MoveReasons explain(const board& position, std::uint8_t c, int level, stone& pla
   return reasons;
 }
 
+// Whole games at every level and style, each move chosen with and without
+// its reasons from the same random numbers: the same moves, the same trace.
+TEST(ReasonsText, AskingForReasonsChangesNoMoveAndNoTraceLine) {
+  for (int level = 0; level <= 3; ++level)
+    for (const bool aggressive : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (aggressive ? " aggressive" : ""));
+      game g(9, 9, 0);
+      for (const stone& s : {stone(colour::black, 4, 4), stone(colour::white, 5, 5),
+                             stone(colour::black, 6, 4), stone(colour::white, 5, 6)})
+        g.play(s);
+      for (int turn = 0; turn < 40; ++turn) {
+        const std::uint8_t c = g.toMove();
+        std::string plainTrace, explainedTrace;
+        board first = g.current(), second = g.current();
+        stone plain, explained;
+        {
+          FixedRandom random(unsigned(turn + 11 * level));
+          setTraceSink([&](std::string_view m) { plainTrace += m; });
+          plain = chooseMove(first, c, PlayerSettings{level, aggressive});
+        }
+        {
+          FixedRandom random(unsigned(turn + 11 * level));
+          setTraceSink([&](std::string_view m) { explainedTrace += m; });
+          MoveReasons reasons;
+          explained = chooseMoveExplained(second, c, PlayerSettings{level, aggressive}, &reasons);
+        }
+        setTraceSink({});
+        ASSERT_EQ(explained, plain) << "turn " << turn;
+        ASSERT_EQ(explainedTrace, plainTrace) << "turn " << turn;
+        if (plain.x < 1 || endsGame(g.apply(plain))) break;
+      }
+    }
+}
+
 TEST(ReasonsText, Capture) {
   const board b = fromAscii(R"(
     .X.......
