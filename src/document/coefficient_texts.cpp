@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "document/text_pattern.h"
 #include "player/coefficients.h"
 
 namespace {
@@ -33,16 +34,5 @@ constexpr const char* tooltip =
 
 std::string coefficientTooltip(std::size_t index) {
   if (index >= weighs.size()) return {};
-  const std::string pattern = tooltip;
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() &&
-        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-      text += pattern[i + 1] == '1' ? coefficientNames[index] : weighs[index];
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return fillPattern(tooltip, {coefficientNames[index], weighs[index]});
 }

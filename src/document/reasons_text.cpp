@@ -1,11 +1,10 @@
 #include "document/reasons_text.h"
 
 #include "document/status_text.h"
+#include "document/text_pattern.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
-#include <string_view>
 
 namespace {
 
@@ -39,24 +38,8 @@ constexpr const char* roomMeaning =
     "Raum: freie Punkte, die die Gruppe mit ihrem Einfluss beherrscht.";
 }  // namespace says
 
-// The pattern with %1, %2, ... replaced by the texts in that order.
-std::string fill(std::string_view pattern, std::initializer_list<std::string> texts) {
-  const std::vector<std::string> args(texts);
-  std::string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && std::size_t(next - '1') < args.size()) {
-      out += args[std::size_t(next - '1')];
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 std::string count(int n, const char* one, const char* many) {
-  return n == 1 ? std::string(one) : fill(many, {std::to_string(n)});
+  return n == 1 ? std::string(one) : fillPattern(many, {std::to_string(n)});
 }
 std::string stonesText(int n) { return count(n, says::oneStone, says::stones); }
 std::string libertiesText(int n) { return count(n, says::oneLiberty, says::liberties); }
@@ -134,20 +117,21 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   for (const TacticalGroup& g : r.decided) {
     const std::string at = pointName(g.first.x, g.first.y, n);
     if (r.stage == DecidingStage::capture)
-      text += fill(says::taken, {at, stonesText(g.stones)});
+      text += fillPattern(says::taken, {at, stonesText(g.stones)});
     else if (r.stage == DecidingStage::escape)
-      text += fill(says::saved, {at, stonesText(g.stones), libertiesText(g.liberties)});
+      text += fillPattern(says::saved, {at, stonesText(g.stones), libertiesText(g.liberties)});
     else
-      text += fill(says::chased,
-                   {at, stonesText(g.stones), pointName(g.lastLiberty.x, g.lastLiberty.y, n)});
+      text += fillPattern(
+          says::chased, {at, stonesText(g.stones), pointName(g.lastLiberty.x, g.lastLiberty.y, n)});
     text += "\n";
   }
   if (!r.evaluated) return text;
 
-  if (r.threat.x >= 1) text += fill(says::threat, {pointName(r.threat.x, r.threat.y, n)}) + "\n";
+  if (r.threat.x >= 1)
+    text += fillPattern(says::threat, {pointName(r.threat.x, r.threat.y, n)}) + "\n";
   if (r.target.x >= 1)
-    text +=
-        fill(r.targetOwn ? says::defence : says::attack, {pointName(r.target.x, r.target.y, n)});
+    text += fillPattern(r.targetOwn ? says::defence : says::attack,
+                        {pointName(r.target.x, r.target.y, n)});
   else
     text += says::noTarget;
   text += "\n";
@@ -155,33 +139,33 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
     text += says::noCandidates;
     text += "\n";
   } else {
-    text += fill(says::candidatesHeading, {signedNumber(r.bias)}) + "\n";
+    text += fillPattern(says::candidatesHeading, {signedNumber(r.bias)}) + "\n";
     int rank = 0;
     for (const CandidateCheck& k : r.candidates) {
       const bool played = k.point.x == r.played.x && k.point.y == r.played.y;
-      text += fill(played ? says::candidatePlayed : says::candidate,
-                   {std::to_string(++rank), pointName(k.point.x, k.point.y, n),
-                    signedNumber(k.influence), verdictText(k.verdict)}) +
+      text += fillPattern(played ? says::candidatePlayed : says::candidate,
+                          {std::to_string(++rank), pointName(k.point.x, k.point.y, n),
+                           signedNumber(k.influence), verdictText(k.verdict)}) +
               "\n";
     }
   }
 
-  text += fill(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
+  text += fillPattern(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
   for (const bool own : {true, false}) {
     if (std::none_of(r.groups.begin(), r.groups.end(),
                      [own](const GroupFigures& g) { return g.own == own; }))
       continue;
     if (own) text += "\n";
-    text +=
-        fill(own ? says::ownGroups : says::opponentGroups, {colourName(own ? c : opponent(c))}) +
-        "\n";
+    text += fillPattern(own ? says::ownGroups : says::opponentGroups,
+                        {colourName(own ? c : opponent(c))}) +
+            "\n";
     for (const GroupFigures& g : r.groups) {
       if (g.own != own) continue;
       const char* line = g.status >= 100 ? says::groupSafe
                          : g.status <= 0 ? says::groupInAtari
                                          : says::group;
-      text += fill(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
-                          libertiesText(g.liberties), std::to_string(g.movability)}) +
+      text += fillPattern(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
+                                 libertiesText(g.liberties), std::to_string(g.movability)}) +
               "\n";
     }
   }

@@ -64,8 +64,8 @@ struct MoveReasons {
   std::vector<TacticalGroup> decided;
   // Evaluation stage only.
   bool evaluated = false;
-  std::vector<GroupFigures>
-      groups;  // after the move, own groups first, each side in collection order
+  // After the move, own groups first, each side in collection order.
+  std::vector<GroupFigures> groups;
   stone threat{colour::empty};       // an opponent ladder against us, x 0 when none
   bool targetOwn = false;            // the target group is ours (defence), else the opponent's
   stone target{colour::empty};       // the target group's first stone, x 0 when none
