@@ -1,10 +1,54 @@
 #include "document/reasons_text.h"
 
 #include "document/status_text.h"
+#include "document/text_pattern.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// The panel's sentences for levels 0 to 3; %1, %2, ... are filled in, in any
+// order the sentence needs.
+namespace says {
+constexpr const char* oneStone = "1 Stein";
+constexpr const char* stones = "%1 Steine";
+constexpr const char* oneLiberty = "1 Freiheit";
+constexpr const char* liberties = "%1 Freiheiten";
+constexpr const char* taken = "Geschlagen wird die gegnerische Gruppe bei %1 (%2).";
+constexpr const char* saved = "Gerettet wird die eigene Gruppe bei %1: nach dem Zug %2 mit %3.";
+constexpr const char* chased =
+    "Ins Atari kommt die gegnerische Gruppe bei %1 (%2): ihr bleibt nur die Freiheit %3.";
+constexpr const char* threat = "Der Gegner droht eine Leiter bei %1.";
+constexpr const char* defence = "Ziel: Verteidigung der eigenen Gruppe bei %1.";
+constexpr const char* attack = "Ziel: Angriff auf die gegnerische Gruppe bei %1.";
+constexpr const char* noTarget = "Kein Ziel: keine Gruppe kommt in Frage.";
+constexpr const char* noCandidates = "Keine Kandidaten.";
+constexpr const char* candidatesHeading = "Kandidaten, zuerst die mit Einfluss nahe %1:";
+constexpr const char* candidate = "%1. %2, Einfluss %3: %4";
+constexpr const char* candidatePlayed = "%1. %2, Einfluss %3: %4 – gespielt";
+constexpr const char* ownGroups = "Eigene Gruppen (%1) nach dem Zug:";
+constexpr const char* opponentGroups = "Gegnerische Gruppen (%1) nach dem Zug:";
+constexpr const char* group = "%1: %2, %3, Raum %4.";
+constexpr const char* groupInAtari = "%1: %2, %3, in Atari, Raum %4.";
+constexpr const char* groupSafe = "%1: %2, %3, sicher durch eigenes Gebiet, Raum %4.";
+constexpr const char* influenceMeaning =
+    "Einfluss: positiv, wo %1 überwiegt, negativ, wo %2 überwiegt.";
+constexpr const char* roomMeaning =
+    "Raum: freie Punkte, die die Gruppe mit ihrem Einfluss beherrscht.";
+}  // namespace says
+
+std::string count(int n, const char* one, const char* many) {
+  return n == 1 ? std::string(one) : fillPattern(many, {std::to_string(n)});
+}
+std::string stonesText(int n) { return count(n, says::oneStone, says::stones); }
+std::string libertiesText(int n) { return count(n, says::oneLiberty, says::liberties); }
+
+std::string signedNumber(int n) {
+  std::string text = n < 0 ? "" : "+";
+  text += std::to_string(n);
+  return text;
+}
 
 std::string colourName(std::uint8_t c) { return c == colour::white ? "Weiß" : "Schwarz"; }
 
@@ -71,42 +115,62 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   text += "\n";
   if (r.stage == DecidingStage::search) return text + readingText(r, c);
   for (const TacticalGroup& g : r.decided) {
-    const std::string group = pointName(g.first.x, g.first.y, n) + " (" + std::to_string(g.stones) +
-                              (g.stones == 1 ? " Stein)" : " Steine)");
+    const std::string at = pointName(g.first.x, g.first.y, n);
     if (r.stage == DecidingStage::capture)
-      text += "Geschlagen wird die gegnerische Gruppe bei " + group + ".\n";
+      text += fillPattern(says::taken, {at, stonesText(g.stones)});
     else if (r.stage == DecidingStage::escape)
-      text += "Gerettet wird die eigene Gruppe bei " + group + ", danach mit " +
-              std::to_string(g.liberties) + (g.liberties == 1 ? " Freiheit.\n" : " Freiheiten.\n");
+      text += fillPattern(says::saved, {at, stonesText(g.stones), libertiesText(g.liberties)});
     else
-      text += "Ins Atari kommt die gegnerische Gruppe bei " + group + ", ihr bleibt " +
-              pointName(g.lastLiberty.x, g.lastLiberty.y, n) + ".\n";
+      text += fillPattern(
+          says::chased, {at, stonesText(g.stones), pointName(g.lastLiberty.x, g.lastLiberty.y, n)});
+    text += "\n";
   }
   if (!r.evaluated) return text;
 
-  text += "\nGruppen:\n";
-  for (const GroupFigures& g : r.groups)
-    text += std::string("  ") + (g.own ? "eigene" : "gegnerische") + " Gruppe bei " +
-            pointName(g.first.x, g.first.y, n) + ": " + std::to_string(g.stones) +
-            (g.stones == 1 ? " Stein, " : " Steine, ") + std::to_string(g.liberties) +
-            (g.liberties == 1 ? " Freiheit, " : " Freiheiten, ") + "Status " +
-            std::to_string(g.status) + ", Beweglichkeit " + std::to_string(g.movability) + "\n";
   if (r.threat.x >= 1)
-    text += "Der Gegner droht eine Leiter bei " + pointName(r.threat.x, r.threat.y, n) + ".\n";
+    text += fillPattern(says::threat, {pointName(r.threat.x, r.threat.y, n)}) + "\n";
   if (r.target.x >= 1)
-    text += std::string("Ziel: ") + (r.targetOwn ? "die eigene Gruppe bei " : "die gegnerische Gruppe bei ") +
-            pointName(r.target.x, r.target.y, n) + (r.targetOwn ? " (Verteidigung)" : " (Angriff)") + "\n";
+    text += fillPattern(r.targetOwn ? says::defence : says::attack,
+                        {pointName(r.target.x, r.target.y, n)});
   else
-    text += "Kein Ziel: keine Gruppe kommt in Frage.\n";
-  if (r.candidates.empty()) return text + "Keine Kandidaten.\n";
-  text += "Kandidaten in Rangfolge:\n";
-  int rank = 0;
-  for (const CandidateCheck& k : r.candidates) {
-    text += "  " + std::to_string(++rank) + ". " + pointName(k.point.x, k.point.y, n) +
-            " (Einfluss " + std::to_string(k.influence) + "): " + verdictText(k.verdict);
-    if (k.point.x == r.played.x && k.point.y == r.played.y) text += " – gespielt";
+    text += says::noTarget;
+  text += "\n";
+  if (r.candidates.empty()) {
+    text += says::noCandidates;
     text += "\n";
+  } else {
+    text += fillPattern(says::candidatesHeading, {signedNumber(r.bias)}) + "\n";
+    int rank = 0;
+    for (const CandidateCheck& k : r.candidates) {
+      const bool played = k.point.x == r.played.x && k.point.y == r.played.y;
+      text += fillPattern(played ? says::candidatePlayed : says::candidate,
+                          {std::to_string(++rank), pointName(k.point.x, k.point.y, n),
+                           signedNumber(k.influence), verdictText(k.verdict)}) +
+              "\n";
+    }
   }
+
+  text += fillPattern(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
+  for (const bool own : {true, false}) {
+    if (std::none_of(r.groups.begin(), r.groups.end(),
+                     [own](const GroupFigures& g) { return g.own == own; }))
+      continue;
+    if (own) text += "\n";
+    text += fillPattern(own ? says::ownGroups : says::opponentGroups,
+                        {colourName(own ? c : opponent(c))}) +
+            "\n";
+    for (const GroupFigures& g : r.groups) {
+      if (g.own != own) continue;
+      const char* line = g.status >= 100 ? says::groupSafe
+                         : g.status <= 0 ? says::groupInAtari
+                                         : says::group;
+      text += fillPattern(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
+                                 libertiesText(g.liberties), std::to_string(g.movability)}) +
+              "\n";
+    }
+  }
+  text += says::roomMeaning;
+  text += "\n";
   return text;
 }
 

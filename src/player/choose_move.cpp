@@ -1,6 +1,7 @@
 #include "player/choose_move.h"
 
 #include "board/neighbours.h"
+#include "player/group_evaluation.h"
 #include "player/positional_move.h"
 #include "player/ladder.h"
 #include "player/random.h"
@@ -37,7 +38,8 @@ stone randomMove(const board& b, std::uint8_t c) {
 
 // The groups next to the move that it decides about: the opponent's that a
 // capture takes or a ladder's first atari chases, the own ones in atari that
-// an escape saves. Each once, in neighbour order; only the board is read.
+// an escape saves, the latter counted with the new stone. Each once, in
+// neighbour order; only the board is read.
 std::vector<TacticalGroup> decidedGroups(const board& b, const stone& move, DecidingStage stage) {
   std::vector<TacticalGroup> found;
   if (move.nopoint()) return found;
@@ -48,17 +50,46 @@ std::vector<TacticalGroup> decidedGroups(const board& b, const stone& move, Deci
     const int x = move.x + d.dx, y = move.y + d.dy;
     if (!b.onBoard(x, y) || b.at(x, y) != owner || seen.contains(x, y)) continue;
     const stones group = b.group(x, y);
-    seen.merge(group);
     const int before = b.liberties(group).count();
-    const stones libertiesAfter =
-        after.at(x, y) == owner ? after.liberties(after.group(x, y)) : stones();
+    const bool standing = after.at(x, y) == owner;
+    // Groups the move joins are one group after it.
+    const stones groupAfter = standing ? after.group(x, y) : group;
+    seen.merge(groupAfter);
+    const stones libertiesAfter = standing ? after.liberties(groupAfter) : stones();
     const bool decides = stage == DecidingStage::ladder ? libertiesAfter.count() == 1 : before == 1;
     if (!decides) continue;
-    TacticalGroup g{stone(owner, x, y), group.count(), libertiesAfter.count()};
+    TacticalGroup g{stone(owner, x, y), groupAfter.count(), libertiesAfter.count()};
     if (libertiesAfter.count() == 1) g.lastLiberty = libertiesAfter[0];
     found.push_back(g);
   }
   return found;
+}
+
+// Keeps the trace silent while the reasons look at the board once more.
+class QuietTrace {
+ public:
+  QuietTrace() : was_(traceEnabled()) { setTraceEnabled(false); }
+  ~QuietTrace() { setTraceEnabled(was_); }
+  QuietTrace(const QuietTrace&) = delete;
+  QuietTrace& operator=(const QuietTrace&) = delete;
+
+ private:
+  bool was_;
+};
+
+// Every group as the evaluation sees the board after the move, so that the
+// reasons describe what the player sees; no random number is drawn.
+std::vector<GroupFigures> groupsAfter(const board& b, const stone& move, std::uint8_t c) {
+  const QuietTrace quiet;
+  const Assessment a = assessGroups(move.nopoint() ? b : b.place(move), c);
+  std::vector<GroupFigures> figures;
+  for (const groups* side : {&a.own, &a.opponent})
+    for (int i = 0; i < side->count(); ++i) {
+      const evalgroup& g = (*side)[i];
+      figures.push_back({g.isEmpty() ? stone(colour::empty) : g[0], g.count(), g.libs.count(),
+                         g.status, g.movability(), side == &a.own});
+    }
+  return figures;
 }
 }  // namespace
 
@@ -115,5 +146,6 @@ stone chooseMoveExplained(board& b, std::uint8_t colour, const PlayerSettings& s
   if (reasons && (why.stage == DecidingStage::capture || why.stage == DecidingStage::escape ||
                   why.stage == DecidingStage::ladder))
     why.decided = decidedGroups(b, move, why.stage);
+  if (reasons && why.evaluated) why.groups = groupsAfter(b, move, colour);
   return move;
 }

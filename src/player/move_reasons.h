@@ -23,12 +23,14 @@ enum class DecidingStage {
 // What the searching level's reading found about the position it moved in.
 enum class ReadingOutcome { estimate, win, loss, draw };
 
-// One evaluated group: its first stone, its size and figures.
+// One group as the evaluation describes it on the board after the move
+// played: its first stone, its size and figures. Like the evaluation it
+// counts chains sharing two liberties as one group.
 struct GroupFigures {
   stone first;
   int stones = 0;
   int liberties = 0;
-  int status = 0;  // 0..100
+  int status = 0;  // 0..100: 0 in atari, 100 with territory of its own
   int movability = 0;
   bool own = false;
 };
@@ -62,10 +64,12 @@ struct MoveReasons {
   std::vector<TacticalGroup> decided;
   // Evaluation stage only.
   bool evaluated = false;
-  std::vector<GroupFigures> groups;  // own groups first, each side in collection order
+  // After the move, own groups first, each side in collection order.
+  std::vector<GroupFigures> groups;
   stone threat{colour::empty};       // an opponent ladder against us, x 0 when none
   bool targetOwn = false;            // the target group is ours (defence), else the opponent's
   stone target{colour::empty};       // the target group's first stone, x 0 when none
+  int bias = 0;                      // the candidates' influence nearest this ranks first
   std::vector<CandidateCheck> candidates;  // ranked order, up to and including the one played
   // Search stage only: the deepest iteration completed, the positions read,
   // the score from the mover's view (100 per unit of the weighted sum), and

@@ -61,12 +61,7 @@ stone evalGroups(board& b, std::uint8_t c, int bias, const PlayerSettings& setti
   const Assessment a = assessGroups(b, c);
   if (reasons) {
     reasons->evaluated = true;
-    for (const groups* side : {&a.own, &a.opponent})
-      for (int i = 0; i < side->count(); ++i) {
-        const evalgroup& g = (*side)[i];
-        reasons->groups.push_back({g.isEmpty() ? stone(colour::empty) : g[0], g.count(),
-                                   g.libs.count(), g.status, g.movability(), side == &a.own});
-      }
+    reasons->bias = bias;
   }
 
   int own = weakest(a.own, [](const evalgroup& g) { return g.status < 100; });

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimerEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 
+#include "document/coefficient_texts.h"
 #include "document/services.h"
 #include "document/kavanto_doc.h"
 #include "document/move_numbers.h"
@@ -285,12 +287,10 @@ void CKavantoView::OnDraw(QPainter& target) {
 
     if (doc_.training) {
       p.setPen(target.pen().color());
-      // Beyond the numbers beside the board when they are shown.
-      const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
-      drawPanel(p, m_originX + n * s - 20 + apart, m_originY + 30,
-                "Koeffizienten Schwarz:", doc_.shownSets.black, doc_.trainingTally.changed);
-      drawPanel(p, m_originX - s / 2 - 150 - apart, m_originY + 30,
-                "Koeffizienten Weiß:", doc_.shownSets.white, -1);
+      const PanelPlace place = panelPlace();
+      drawPanel(p, place.blackLeft, place.top, "Koeffizienten Schwarz:", doc_.shownSets.black,
+                doc_.trainingTally.changed);
+      drawPanel(p, place.whiteLeft, place.top, "Koeffizienten Weiß:", doc_.shownSets.white, -1);
     }
 
     const int side = s - 1;
@@ -406,6 +406,45 @@ void CKavantoView::drawHint(QPainter& p) {
   p.setPen(QPen(doc_.HumanColor() == colour::white ? Qt::white : Qt::black,
                 std::max(2, m_spacing / 16)));
   p.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+CKavantoView::PanelPlace CKavantoView::panelPlace() const {
+  const int n = lines_;
+  const int s = m_spacing;
+  // Beyond the numbers beside the board when they are shown.
+  const int apart = showCoordinates_ ? coordinateStrip + 10 : 0;
+  return {m_originX + n * s - 20 + apart, m_originX - s / 2 - 150 - apart, m_originY + 30};
+}
+
+CKavantoView::CoefficientRow CKavantoView::coefficientAt(QPoint pixel) const {
+  if (!doc_.training || m_spacing < 1) return {};
+  const PanelPlace place = panelPlace();
+  const QFontMetrics metrics = fontMetrics();
+  for (const auto& [left, values] : {std::pair{place.blackLeft, &doc_.shownSets.black},
+                                     std::pair{place.whiteLeft, &doc_.shownSets.white}})
+    for (int m = 1; m <= 12; ++m) {
+      // A row as drawPanel draws it: the name, and 90 pixels on its value.
+      const int width = 90 + metrics.horizontalAdvance(coefficientText((*values)[m - 1]));
+      const QRect row(left, place.top + 20 * m, width, 20);
+      if (row.contains(pixel)) return {m - 1, row};
+    }
+  return {};
+}
+
+bool CKavantoView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const CoefficientRow found = coefficientAt(help->pos());
+  if (found.index < 0) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    // Gone once the pointer leaves the row.
+    QToolTip::showText(help->globalPos(),
+                       QString::fromStdString(coefficientTooltip(std::size_t(found.index))), this,
+                       found.row);
+  }
+  return true;
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,

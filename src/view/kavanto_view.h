@@ -115,6 +115,8 @@ class CKavantoView : public QWidget, public CView {
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  // Tooltips: over a training panel's row, what that coefficient weighs.
+  bool event(QEvent* event) override;
 
  private:
   // A stone picture pair stretched to the current stone size.
@@ -132,6 +134,21 @@ class CKavantoView : public QWidget, public CView {
   void layOut();
   void dropStalePreview();
   void prepareStones(int side);
+  // Where the training panels stand as laid out now: black's and white's
+  // left edge and their common top.
+  struct PanelPlace {
+    int blackLeft = 0;
+    int whiteLeft = 0;
+    int top = 0;
+  };
+  PanelPlace panelPlace() const;
+  // The coefficient whose row of a shown training panel holds the pixel,
+  // and that row; index -1 when none.
+  struct CoefficientRow {
+    int index = -1;
+    QRect row;
+  };
+  CoefficientRow coefficientAt(QPoint pixel) const;
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
                  int changed);
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "document/command_ids.h"
@@ -271,6 +272,66 @@ class ViewMouse : public QObject {
     QCOMPARE(cursor(), Qt::ForbiddenCursor);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(9, 9));
     QCOMPARE(doc->currentGame->nmoves(), moves);
+  }
+
+  // Over a row of a training panel, name or value, the tooltip says what
+  // that coefficient weighs, until the pointer leaves the row; elsewhere,
+  // and without training, there is none.
+  void coefficientTooltip_data() {
+    QTest::addColumn<bool>("training");
+    QTest::addColumn<bool>("black");     // black's panel, right of the board, else white's
+    QTest::addColumn<int>("row");        // 1 to 12 the coefficients, 0 the heading
+    QTest::addColumn<int>("across");     // pixels right of the panel's left edge
+    QTest::addColumn<QString>("first");  // the tooltip's first line; empty: no tooltip
+    QTest::newRow("collibsmin, black's name")
+        << true << true << 1 << 20
+        << "collibsmin – wenigste Freiheiten einer eigenen Gruppe (bis 4 gezählt)";
+    QTest::newRow("oppweak, white's name")
+        << true << false << 12 << 10
+        << "oppweak – gegnerische Gruppen mit nur zwei Freiheiten (ein Zug vor dem Atari)";
+    QTest::newRow("colDist, black's value")
+        << true << true << 9 << 100
+        << "colDist – mittlerer Abstand der eigenen Steine von der Brettmitte";
+    QTest::newRow("oppctrl, white's value")
+        << true << false << 6 << 95
+        << "oppctrl – freie Punkte nur neben gegnerischen Steinen, je 10 Punkte des Bretts";
+    QTest::newRow("heading") << true << true << 0 << 20 << QString();
+    QTest::newRow("below the last row") << true << false << 13 << 20 << QString();
+    QTest::newRow("no training") << false << true << 1 << 20 << QString();
+  }
+  void coefficientTooltip() {
+    QFETCH(bool, training);
+    QFETCH(bool, black);
+    QFETCH(int, row);
+    QFETCH(int, across);
+    QFETCH(QString, first);
+    open(GameType::humanHuman, 1);
+    doc->training = true;
+    view->resize(view->widthForPanels(), 480);  // both panels on the widget
+    QCoreApplication::processEvents();
+    doc->training = training;
+    view->update();
+    QToolTip::hideText();
+    const int s = view->spacing();
+    const int left =
+        black ? view->originX() + doc->boardSize * s - 20 : view->originX() - s / 2 - 150;
+    const QPoint at(left + across, view->originY() + 30 + 20 * row + 10);
+    QVERIFY(view->rect().contains(at));
+    QTest::mouseMove(view.get(), at);
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view.get(), &help);
+    if (first.isEmpty()) {
+      QVERIFY(!QToolTip::isVisible());
+      return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             first +
+                 "\nDie Zahl daneben ist das Gewicht, mit dem der Meister das in seiner "
+                 "Bewertung einer Stellung zählt.");
+    // Into the next row, or below the last: this row's tooltip goes.
+    QTest::mouseMove(view.get(), at + QPoint(0, 20));
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   // The timer runs while the view exists and makes the computer move.
