@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "document/text_pattern.h"
+#include "language/translation.h"
 #include "player/coefficients.h"
 
 namespace {
@@ -34,5 +34,5 @@ constexpr const char* tooltip =
 
 std::string coefficientTooltip(std::size_t index) {
   if (index >= weighs.size()) return {};
-  return fillPattern(tooltip, {coefficientNames[index], weighs[index]});
+  return withArguments(tooltip, {coefficientNames[index], weighs[index]});
 }

@@ -1,7 +1,7 @@
 #include "document/reasons_text.h"
 
 #include "document/status_text.h"
-#include "document/text_pattern.h"
+#include "language/translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +39,7 @@ constexpr const char* roomMeaning =
 }  // namespace says
 
 std::string count(int n, const char* one, const char* many) {
-  return n == 1 ? std::string(one) : fillPattern(many, {std::to_string(n)});
+  return n == 1 ? std::string(one) : withArguments(many, {std::to_string(n)});
 }
 std::string stonesText(int n) { return count(n, says::oneStone, says::stones); }
 std::string libertiesText(int n) { return count(n, says::oneLiberty, says::liberties); }
@@ -56,10 +56,12 @@ const char* stageText(DecidingStage stage) {
   switch (stage) {
     case DecidingStage::capture: return "Schlagen: eine gegnerische Gruppe hat nur eine Freiheit.";
     case DecidingStage::escape: return "Flucht: eine eigene Gruppe hat nur eine Freiheit.";
-    case DecidingStage::ladder: return "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.";
+    case DecidingStage::ladder:
+      return "Leiter: eine gegnerische Gruppe wird in einer Leiter gefangen.";
     case DecidingStage::evaluation: return "Bewertung: der beste sichere Kandidat.";
     case DecidingStage::fallback:
-      return "Bewertung: kein Kandidat war sicher, gespielt wird der mit der kürzesten Widerlegung.";
+      return "Bewertung: kein Kandidat war sicher, gespielt wird der mit der kürzesten "
+             "Widerlegung.";
     case DecidingStage::random: return "Zufallszug: ein freier Punkt mit mehr als drei Freiheiten.";
     case DecidingStage::pass: return "Passen: keine Stufe hat einen Zug gefunden.";
     case DecidingStage::search:
@@ -117,21 +119,21 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   for (const TacticalGroup& g : r.decided) {
     const std::string at = pointName(g.first.x, g.first.y, n);
     if (r.stage == DecidingStage::capture)
-      text += fillPattern(says::taken, {at, stonesText(g.stones)});
+      text += withArguments(says::taken, {at, stonesText(g.stones)});
     else if (r.stage == DecidingStage::escape)
-      text += fillPattern(says::saved, {at, stonesText(g.stones), libertiesText(g.liberties)});
+      text += withArguments(says::saved, {at, stonesText(g.stones), libertiesText(g.liberties)});
     else
-      text += fillPattern(
+      text += withArguments(
           says::chased, {at, stonesText(g.stones), pointName(g.lastLiberty.x, g.lastLiberty.y, n)});
     text += "\n";
   }
   if (!r.evaluated) return text;
 
   if (r.threat.x >= 1)
-    text += fillPattern(says::threat, {pointName(r.threat.x, r.threat.y, n)}) + "\n";
+    text += withArguments(says::threat, {pointName(r.threat.x, r.threat.y, n)}) + "\n";
   if (r.target.x >= 1)
-    text += fillPattern(r.targetOwn ? says::defence : says::attack,
-                        {pointName(r.target.x, r.target.y, n)});
+    text += withArguments(r.targetOwn ? says::defence : says::attack,
+                          {pointName(r.target.x, r.target.y, n)});
   else
     text += says::noTarget;
   text += "\n";
@@ -139,33 +141,33 @@ std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
     text += says::noCandidates;
     text += "\n";
   } else {
-    text += fillPattern(says::candidatesHeading, {signedNumber(r.bias)}) + "\n";
+    text += withArguments(says::candidatesHeading, {signedNumber(r.bias)}) + "\n";
     int rank = 0;
     for (const CandidateCheck& k : r.candidates) {
       const bool played = k.point.x == r.played.x && k.point.y == r.played.y;
-      text += fillPattern(played ? says::candidatePlayed : says::candidate,
-                          {std::to_string(++rank), pointName(k.point.x, k.point.y, n),
-                           signedNumber(k.influence), verdictText(k.verdict)}) +
+      text += withArguments(played ? says::candidatePlayed : says::candidate,
+                            {std::to_string(++rank), pointName(k.point.x, k.point.y, n),
+                             signedNumber(k.influence), verdictText(k.verdict)}) +
               "\n";
     }
   }
 
-  text += fillPattern(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
+  text += withArguments(says::influenceMeaning, {colourName(c), colourName(opponent(c))}) + "\n";
   for (const bool own : {true, false}) {
     if (std::none_of(r.groups.begin(), r.groups.end(),
                      [own](const GroupFigures& g) { return g.own == own; }))
       continue;
     if (own) text += "\n";
-    text += fillPattern(own ? says::ownGroups : says::opponentGroups,
-                        {colourName(own ? c : opponent(c))}) +
+    text += withArguments(own ? says::ownGroups : says::opponentGroups,
+                          {colourName(own ? c : opponent(c))}) +
             "\n";
     for (const GroupFigures& g : r.groups) {
       if (g.own != own) continue;
       const char* line = g.status >= 100 ? says::groupSafe
                          : g.status <= 0 ? says::groupInAtari
                                          : says::group;
-      text += fillPattern(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
-                                 libertiesText(g.liberties), std::to_string(g.movability)}) +
+      text += withArguments(line, {pointName(g.first.x, g.first.y, n), stonesText(g.stones),
+                                   libertiesText(g.liberties), std::to_string(g.movability)}) +
               "\n";
     }
   }
@@ -183,7 +185,8 @@ std::vector<std::string> moveListLines(const std::vector<stone>& moves, int boar
   constexpr std::size_t setupStones = 4;
   std::vector<std::string> lines;
   // A pass of the document has no colour: it is the side after the move before.
-  std::uint8_t mover = moves.size() >= setupStones ? moves[setupStones - 1].colour : std::uint8_t(colour::black);
+  std::uint8_t mover =
+      moves.size() >= setupStones ? moves[setupStones - 1].colour : std::uint8_t(colour::black);
   for (std::size_t i = setupStones; i < moves.size(); ++i) {
     mover = moves[i].colour == colour::black || moves[i].colour == colour::white ? moves[i].colour
                                                                                  : opponent(mover);

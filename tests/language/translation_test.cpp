@@ -89,8 +89,10 @@ TEST(WithArguments, putsArgumentsWhereThePatternSays) {
   };
   for (const Case& c : {Case{"%1 von %2", "a von b"}, Case{"%2 – %1", "b – a"}, Case{"100%%", "100%"},
                         Case{"%3 fehlt", "%3 fehlt"}, Case{"am Ende %", "am Ende %"},
-                        Case{"%1%1", "aa"}, Case{"%x", "%x"}, Case{"", ""}})
+                        Case{"%1%1", "aa"}, Case{"%x", "%x"}, Case{"%0 und %", "%0 und %"}, Case{"", ""}})
     EXPECT_EQ(withArguments(c.pattern, {"a", "b"}), c.expected) << c.pattern;
+  // An argument is not filled in again.
+  EXPECT_EQ(withArguments("%1 %2", {"%2", "b"}), "%2 b");
 }
 
 }  // namespace
