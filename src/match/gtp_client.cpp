@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,29 @@ extern char** environ;
 
 namespace {
 using clock_type = std::chrono::steady_clock;
+
+// The running engines' process groups, for a signal handler to end them:
+// fixed slots of lock-free atomics, since a handler may not lock or allocate.
+constexpr int groupSlots = 1024;
+std::atomic<pid_t> runningGroups[groupSlots];
+std::atomic<bool> stoppingAll{false};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+void registerGroup(pid_t group) {
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, group)) break;
+  }
+  // A stop that came before the group was listed has not seen it.
+  if (stoppingAll.load()) ::kill(-group, SIGKILL);
+}
+
+void unregisterGroup(pid_t group) {
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t listed = group;
+    if (slot.compare_exchange_strong(listed, 0)) break;
+  }
+}
 
 void ignoreBrokenPipes() {
   static std::once_flag once;
@@ -129,7 +153,14 @@ std::unique_ptr<GtpClient> GtpClient::start(const std::vector<std::string>& argv
     return nullptr;
   }
   ::fcntl(input[1], F_SETFL, ::fcntl(input[1], F_GETFL) | O_NONBLOCK);
+  registerGroup(pid);
   return std::unique_ptr<GtpClient>(new GtpClient(pid, input[1], output[0]));
+}
+
+void GtpClient::stopAll() {
+  stoppingAll.store(true);
+  for (std::atomic<pid_t>& slot : runningGroups)
+    if (const pid_t group = slot.load(); group > 0) ::kill(-group, SIGKILL);
 }
 
 GtpClient::~GtpClient() { stop(true); }
@@ -175,7 +206,10 @@ void GtpClient::stop(bool politely) {
       ::usleep(10000);
     }
   }
-  if (group_ > 0) ::kill(-group_, SIGKILL);
+  if (group_ > 0) {
+    ::kill(-group_, SIGKILL);
+    unregisterGroup(group_);
+  }
   group_ = 0;
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
@@ -189,7 +223,7 @@ void GtpClient::stop(bool politely) {
 }
 
 GtpAnswer GtpClient::send(const std::string& command, std::chrono::milliseconds limit) {
-  if (pid_ <= 0) return {GtpAnswer::crashed, "engine is not running"};
+  if (pid_ <= 0 || stoppingAll.load()) return {GtpAnswer::crashed, "engine is not running"};
   const auto deadline = clock_type::now() + limit;
   if (!writeAll(toEngine_, command + "\n", deadline)) {
     const bool timedOut = errno == EAGAIN;

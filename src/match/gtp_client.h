@@ -40,6 +40,10 @@ class GtpClient {
   GtpAnswer send(const std::string& command, std::chrono::milliseconds limit);
   bool running() const { return pid_ > 0; }
 
+  // Kills every engine's process group and every one started later, and
+  // makes every later command give crashed. Safe in a signal handler.
+  static void stopAll();
+
   // Longest answer taken, so that a runaway engine cannot fill our memory.
   static constexpr std::size_t answerLimit = 1 << 20;
 

@@ -24,15 +24,15 @@ std::chrono::milliseconds setupLimit(std::chrono::milliseconds moveLimit) {
 BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
     : BuiltinPlayer(PlayerSettings{level, aggressive}, std::move(choose)) {}
 
-BuiltinPlayer::BuiltinPlayer(PlayerSettings settings, MoveChooser choose)
-    : settings_(settings), choose_(std::move(choose)) {}
+BuiltinPlayer::BuiltinPlayer(PlayerSettings settings, MoveChooser choose, const StopFlag* stop)
+    : settings_(settings), choose_(std::move(choose)), stop_(stop) {}
 
 MoveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
   const auto allowed = [&position](const stone& move) {
     return position.check(move) == Verdict::ok;
   };
   MoveAnswer answer;
-  answer.move = playerMove(position.record(), colour, settings_, choose_, allowed);
+  answer.move = playerMove(position.record(), colour, settings_, choose_, allowed, stop_);
   return answer;
 }
 
