@@ -122,8 +122,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     choices[side] = *choice;
     if (choice->builtin) {
       names[side] = builtinName(*choice);
-    } else if (!GtpPlayer::probe(choice->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
-                                 settings.trace, names[side], error)) {
+    } else if (!GtpPlayer::probe(choice->argv, moveLimit, settings.trace, names[side], error)) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
     }

@@ -224,6 +224,23 @@ void GtpClient::stop(bool politely) {
 
 GtpAnswer GtpClient::send(const std::string& command, std::chrono::milliseconds limit) {
   if (pid_ <= 0 || stoppingAll.load()) return {GtpAnswer::crashed, "engine is not running"};
+  // Whatever came since the last answer was asked by nobody.
+  for (pollfd p{fromEngine_, POLLIN, 0}; ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);) {
+    char chunk[4096];
+    const ssize_t n = ::read(fromEngine_, chunk, sizeof chunk);
+    if (n <= 0 || pending_.size() > answerLimit) break;
+    pending_.append(chunk, static_cast<std::size_t>(n));
+  }
+  std::erase(pending_, '\r');
+  if (const std::size_t start = pending_.find_first_not_of('\n'); start != std::string::npos) {
+    const std::string extra = parseAnswer(pending_.substr(start, answerEnd(pending_.substr(start)))).text;
+    const std::string text = "'" + lastCommand_ + "' was answered twice (the second answer: '" +
+                             extra.substr(0, 80) + "')";
+    stop(false);
+    return {GtpAnswer::unasked, text};
+  }
+  pending_.clear();
+  lastCommand_ = command;
   const auto deadline = clock_type::now() + limit;
   if (!writeAll(toEngine_, command + "\n", deadline)) {
     const bool timedOut = errno == EAGAIN;

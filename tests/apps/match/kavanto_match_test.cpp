@@ -164,6 +164,14 @@ TEST(KavantoMatchTest, ASignalEndsTheEnginesAndReportsWhatWasPlayed) {
   }
 }
 
+TEST(KavantoMatchTest, TheTimeoutHoldsForTheFirstQuestionToo) {
+  const auto before = std::chrono::steady_clock::now();
+  const programRun run = runProgram({match, "--timeout", "0.5", "builtin", "/bin/sh -c 'sleep 30'"});
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(4));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("does not answer 'name'"), std::string::npos) << run.err;
+}
+
 TEST(KavantoMatchTest, ShortMatchAgainstGnuGo) {
   if (!std::filesystem::exists(gnugo)) GTEST_SKIP() << "GNU Go is not installed";
   const programRun run =
