@@ -197,10 +197,17 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
     for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
   }
-  const MatchScore score = scoreOf(wins, draws, losses);
+  // Repeated games are no new evidence: the score counts each game once.
+  const DistinctGames distinct = distinctGamesOf(results);
+  const MatchScore& score = distinct.score;
   if (stopRequested.load())
     std::cout << "stopped after " << results.size() << " of " << settings.games << " games\n";
   std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
+            << "distinct games " << distinct.count << " of " << results.size()
+            << (distinct.count < static_cast<int>(results.size())
+                    ? " (the same moves again count once below; --opening varies the games)"
+                    : "")
+            << "\n"
             << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3)
             << " to " << fixed(score.high, 3) << " (Elo " << eloText(score.score) << ", "
             << eloText(score.low) << " to " << eloText(score.high) << ")\n"

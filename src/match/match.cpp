@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "match/command_line.h"
@@ -220,6 +221,22 @@ MatchScore scoreOf(int wins, int draws, int losses) {
   s.low = std::max(0.0, centre - half);
   s.high = std::min(1.0, centre + half);
   return s;
+}
+
+DistinctGames distinctGamesOf(const std::vector<GameResult>& results) {
+  std::set<std::string> seen;
+  int tally[3] = {0, 0, 0};  // wins, draws, losses of the first player
+  for (const GameResult& r : results) {
+    std::string key = std::to_string(r.startPos) + "/" + std::to_string(r.blackSide) + ":";
+    for (const stone& s : r.moves) {
+      key += static_cast<char>(s.colour);
+      key += static_cast<char>(s.x);
+      key += static_cast<char>(s.y);
+    }
+    if (!seen.insert(std::move(key)).second) continue;
+    ++tally[r.winnerSide == 0 ? 0 : r.winnerSide < 0 ? 1 : 2];
+  }
+  return {static_cast<int>(seen.size()), scoreOf(tally[0], tally[1], tally[2])};
 }
 
 TimeFigures timeFiguresOf(std::vector<double> seconds) {

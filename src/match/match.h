@@ -79,6 +79,15 @@ struct MatchScore {
 // make it a little wider than needed.
 MatchScore scoreOf(int wins, int draws, int losses);
 
+// The games that differ (start, colouring or a move), and the first
+// player's score over them alone: players that answer a position the same
+// way every time repeat their games, and a repeat is no new evidence.
+struct DistinctGames {
+  int count = 0;
+  MatchScore score;
+};
+DistinctGames distinctGamesOf(const std::vector<GameResult>& results);
+
 // The median and the largest value; both 0 for no values.
 struct TimeFigures {
   double median = 0, worst = 0;
