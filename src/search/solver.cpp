@@ -86,15 +86,17 @@ class Solver {
   std::uint8_t attacker_ = colour::black;
   Point rootMove_ = SearchBoard::passPoint;
   std::uint64_t nodes_ = 0;   // positions read, by the search and by its chases
-  std::uint64_t visits_ = 0;  // for looking at the clock now and then
+  // For looking at the clock now and then: a visit on a large board can take
+  // a tenth of a millisecond in a sanitizer build.
+  std::uint64_t visits_ = 0;
   bool aborted_ = false;
 };
 
 bool Solver::outOfBudget() {
   if (aborted_) return true;
   if (limits_.nodeBudget > 0)
-    aborted_ = nodes_ >= limits_.nodeBudget || ((++visits_ & 1023) == 0 && limits_.bound.reached());
-  else if ((++visits_ & 1023) == 0)
+    aborted_ = nodes_ >= limits_.nodeBudget || ((++visits_ & 15) == 0 && limits_.bound.reached());
+  else if ((++visits_ & 15) == 0)
     aborted_ = Clock::now() - start_ >= std::chrono::milliseconds(limits_.milliseconds) ||
                limits_.bound.reached();
   return aborted_;

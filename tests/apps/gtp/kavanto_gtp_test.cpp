@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "run_program.h"
@@ -100,14 +101,24 @@ TEST(KavantoGtpTest, AnOrphanedEngineEnds) {
 
 // Passes after the end keep no board each.
 TEST(KavantoGtpTest, PassesAfterTheEndKeepMemoryBounded) {
-  std::string input = "boardsize 19\nclear_board\nplay b pass\nplay w pass\n";
+  const std::string ended = "boardsize 19\nclear_board\nplay b pass\nplay w pass\n";
+  std::string input = ended;
   for (int i = 0; i < 300000; ++i) input += i % 2 ? "play w pass\n" : "play b pass\n";
   input += "final_score\n";
+  // A sanitizer's quarantine of freed memory is not what this measures.
+  const char* const options = std::getenv("ASAN_OPTIONS");
+  const std::string saved = options ? options : "";
+  ::setenv("ASAN_OPTIONS", (saved + ":quarantine_size_mb=0").c_str(), 1);
+  const programRun alone = runProgram({engine, "--no-trace"}, ended);
   const programRun run = runProgram({engine, "--no-trace"}, input);
+  if (options)
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  else
+    ::unsetenv("ASAN_OPTIONS");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out.find('?'), std::string::npos);  // every pass taken
-  // Without a bound 300,000 passes take some 125 MB.
-  EXPECT_LT(run.maxResidentKb, 60 * 1024);
+  // Without a bound 300,000 passes take some 125 MB more.
+  EXPECT_LT(run.maxResidentKb - alone.maxResidentKb, 20 * 1024);
 }
 
 TEST(KavantoGtpTest, ASeedMakesGamesRepeatable) {
