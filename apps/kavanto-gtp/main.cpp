@@ -12,6 +12,7 @@
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_options.h"
 #include "gtp/gtp_sgf.h"
+#include "gtp/parent_watch.h"
 #include "player/trace.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  endWhenOrphaned();
   std::unique_ptr<GlibcRandom> random;
   if (options.seed) {
     random = std::make_unique<GlibcRandom>(*options.seed);

@@ -1,7 +1,10 @@
 // kavanto-match: games under first-capture rules between the built-in
 // computer player and GTP engines, with the program as referee.
 
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +25,24 @@
 #include "match/training.h"
 
 namespace {
+// Set by SIGINT or SIGTERM: the match ends its engines and reports the
+// games it has.
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
+
+void stopMatch(int signal) {
+  stopSignal.store(signal);
+  stopRequested.store(true);
+  GtpClient::stopAll();
+}
+
+void stopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = stopMatch;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+}
+
 int usageError(const std::string& message) {
   std::cerr << "kavanto-match: " << message << "\n" << matchUsage;
   return 2;
@@ -88,6 +109,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
   settings.seed = seed;
   settings.trace = options.trace;
   settings.openingMoves = options.openingMoves.value_or(0);
+  settings.stop = &stopRequested;
 
   PlayerChoice choices[2];
   std::string names[2];
@@ -100,8 +122,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     choices[side] = *choice;
     if (choice->builtin) {
       names[side] = builtinName(*choice);
-    } else if (!GtpPlayer::probe(choice->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
-                                 settings.trace, names[side], error)) {
+    } else if (!GtpPlayer::probe(choice->argv, moveLimit, settings.trace, names[side], error)) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
     }
@@ -125,13 +146,14 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
         PlayerSettings player{choice.level, choice.aggressive};
         player.thinkMs = choice.thinkMs;
         player.nodeBudget = choice.nodeBudget;
-        return std::make_unique<BuiltinPlayer>(player, chooseMove);
+        return std::make_unique<BuiltinPlayer>(player, chooseMove, &stopRequested);
       }
       if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);
       return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
     };
   };
 
+  stopOnSignals();
   std::cout << "A: " << names[0] << "\nB: " << names[1] << "\n"
             << settings.games << " games, seed " << settings.seed << ", " << settings.jobs << " jobs\n"
             << std::flush;
@@ -175,8 +197,17 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
     for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
   }
-  const MatchScore score = scoreOf(wins, draws, losses);
+  // Repeated games are no new evidence: the score counts each game once.
+  const DistinctGames distinct = distinctGamesOf(results);
+  const MatchScore& score = distinct.score;
+  if (stopRequested.load())
+    std::cout << "stopped after " << results.size() << " of " << settings.games << " games\n";
   std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
+            << "distinct games " << distinct.count << " of " << results.size()
+            << (distinct.count < static_cast<int>(results.size())
+                    ? " (the same moves again count once below; --opening varies the games)"
+                    : "")
+            << "\n"
             << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3)
             << " to " << fixed(score.high, 3) << " (Elo " << eloText(score.score) << ", "
             << eloText(score.low) << " to " << eloText(score.high) << ")\n"
@@ -188,6 +219,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
               << millisecondsText(t.median) << ", worst " << millisecondsText(t.worst) << " ("
               << times[side].size() << " moves)\n";
   }
+  if (stopRequested.load()) return 128 + stopSignal.load();
   return writeFailed ? 1 : 0;
 }
 }  // namespace

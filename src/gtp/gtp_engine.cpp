@@ -276,7 +276,10 @@ int GtpEngine::capped(int ms) const {
 PlayerSettings GtpEngine::playerSettings(std::uint8_t colour) const {
   PlayerSettings settings{level_, aggressive_};
   int ms = thinkMs_;
-  if (const std::optional<int> clock = moveBudgetMs(clock_, colour)) ms = std::max(1, std::min(ms, *clock));
+  if (const std::optional<int> clock = moveBudgetMs(clock_, colour)) {
+    ms = std::max(1, std::min(ms, *clock));
+    settings.clockMs = std::max(1, *clock);
+  }
   settings.thinkMs = capped(ms);
   settings.nodeBudget = settings_.searchCapMs > 0 ? 0 : nodeBudget_;
   return settings;

@@ -19,11 +19,11 @@ Referee Referee::fromStart(int startPos) {
 }
 
 const board& Referee::position() const {
-  return lateMoves_.empty() ? game_->current() : lateMoves_.back().after;
+  return lateStones_.empty() ? game_->current() : lateStones_.back().after;
 }
 
 std::uint8_t Referee::toMove() const {
-  return lateMoves_.empty() ? game_->toMove() : opponent(lateMoves_.back().move.colour);
+  return lateMoves_.empty() ? game_->toMove() : opponent(lateMoves_.back().colour);
 }
 
 bool Referee::canSetUp() const {
@@ -86,6 +86,7 @@ void Referee::record(const stone& move) {
 
 bool Referee::undo() {
   if (!lateMoves_.empty()) {
+    if (lateMoves_.back().x >= 1) lateStones_.pop_back();
     lateMoves_.pop_back();
     return true;
   }
@@ -101,31 +102,37 @@ bool Referee::undo() {
 Verdict Referee::playAfterEnd(const stone& move) {
   assert(move.colour == colour::black || move.colour == colour::white);
   if (!over()) return Verdict::over;
-  LateMove late{
-      move.x < 1 ? stone(move.colour) : stone(move.colour, move.x, move.y), position(), {}};
-  if (move.x >= 1) {
-    if (!late.after.onBoard(move.x, move.y)) return Verdict::offBoard;
-    if (late.after.at(move.x, move.y) != colour::empty) return Verdict::occupied;
-    late.after = late.after.place(late.move, &late.removed);
-    if (late.after.at(move.x, move.y) == colour::empty) return Verdict::suicide;
-    const board* before = boardBeforeLastMove();
-    if (before && late.after == *before) return Verdict::repetition;
+  if (move.x < 1) {
+    lateMoves_.push_back(stone(move.colour));
+    return Verdict::ok;
   }
-  lateMoves_.push_back(std::move(late));
+  const stone placed(move.colour, move.x, move.y);
+  const board& now = position();
+  if (!now.onBoard(move.x, move.y)) return Verdict::offBoard;
+  if (now.at(move.x, move.y) != colour::empty) return Verdict::occupied;
+  LateStone late;
+  late.after = now.place(placed, &late.removed);
+  if (late.after.at(move.x, move.y) == colour::empty) return Verdict::suicide;
+  const board* before = boardBeforeLastMove();
+  if (before && late.after == *before) return Verdict::repetition;
+  lateMoves_.push_back(placed);
+  lateStones_.push_back(std::move(late));
   return Verdict::ok;
 }
 
 const board* Referee::boardBeforeLastMove() const {
-  if (lateMoves_.size() >= 2) return &lateMoves_[lateMoves_.size() - 2].after;
-  if (lateMoves_.size() == 1) return &game_->current();
+  if (!lateMoves_.empty()) {
+    // The stones before the newest move; a pass changed nothing.
+    const std::size_t earlier = lateStones_.size() - (lateMoves_.back().x >= 1 ? 1 : 0);
+    return earlier == 0 ? &game_->current() : &lateStones_[earlier - 1].after;
+  }
   const std::vector<board>& boards = game_->boards();
   return boards.size() >= 2 ? &boards[boards.size() - 2] : nullptr;
 }
 
 std::vector<stone> Referee::movesAfterEnd() const {
   std::vector<stone> list;
-  for (const LateMove& late : lateMoves_) list.push_back(late.move);
-  return list;
+  return lateMoves_;
 }
 
 int Referee::prisonersOf(std::uint8_t colour) const {
@@ -136,6 +143,6 @@ int Referee::prisonersOf(std::uint8_t colour) const {
       if (removed[i].colour == taken) ++count;
   };
   add(captured_);
-  for (const LateMove& late : lateMoves_) add(late.removed);
+  for (const LateStone& late : lateStones_) add(late.removed);
   return count;
 }

@@ -87,8 +87,9 @@ class Referee {
   // before the first move.
   const board* boardBeforeLastMove() const;
 
-  struct LateMove {
-    stone move;
+  // What a stone after the end did. Passes keep no board, so that a
+  // controller passing without end costs a few bytes a pass.
+  struct LateStone {
     board after;
     stones removed;
   };
@@ -98,7 +99,8 @@ class Referee {
   std::unique_ptr<game> game_;
   std::vector<stone> handicap_;
   std::vector<stone> moves_;
-  std::vector<LateMove> lateMoves_;
+  std::vector<stone> lateMoves_;       // passes as stone(colour)
+  std::vector<LateStone> lateStones_;  // one for each stone among lateMoves_
   Ending ending_ = Ending::none;
   std::uint8_t winner_ = 0;
   stones captured_;

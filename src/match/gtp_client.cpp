@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,29 @@ extern char** environ;
 
 namespace {
 using clock_type = std::chrono::steady_clock;
+
+// The running engines' process groups, for a signal handler to end them:
+// fixed slots of lock-free atomics, since a handler may not lock or allocate.
+constexpr int groupSlots = 1024;
+std::atomic<pid_t> runningGroups[groupSlots];
+std::atomic<bool> stoppingAll{false};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+void registerGroup(pid_t group) {
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, group)) break;
+  }
+  // A stop that came before the group was listed has not seen it.
+  if (stoppingAll.load()) ::kill(-group, SIGKILL);
+}
+
+void unregisterGroup(pid_t group) {
+  for (std::atomic<pid_t>& slot : runningGroups) {
+    pid_t listed = group;
+    if (slot.compare_exchange_strong(listed, 0)) break;
+  }
+}
 
 void ignoreBrokenPipes() {
   static std::once_flag once;
@@ -129,7 +153,14 @@ std::unique_ptr<GtpClient> GtpClient::start(const std::vector<std::string>& argv
     return nullptr;
   }
   ::fcntl(input[1], F_SETFL, ::fcntl(input[1], F_GETFL) | O_NONBLOCK);
+  registerGroup(pid);
   return std::unique_ptr<GtpClient>(new GtpClient(pid, input[1], output[0]));
+}
+
+void GtpClient::stopAll() {
+  stoppingAll.store(true);
+  for (std::atomic<pid_t>& slot : runningGroups)
+    if (const pid_t group = slot.load(); group > 0) ::kill(-group, SIGKILL);
 }
 
 GtpClient::~GtpClient() { stop(true); }
@@ -175,7 +206,10 @@ void GtpClient::stop(bool politely) {
       ::usleep(10000);
     }
   }
-  if (group_ > 0) ::kill(-group_, SIGKILL);
+  if (group_ > 0) {
+    ::kill(-group_, SIGKILL);
+    unregisterGroup(group_);
+  }
   group_ = 0;
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
@@ -189,7 +223,24 @@ void GtpClient::stop(bool politely) {
 }
 
 GtpAnswer GtpClient::send(const std::string& command, std::chrono::milliseconds limit) {
-  if (pid_ <= 0) return {GtpAnswer::crashed, "engine is not running"};
+  if (pid_ <= 0 || stoppingAll.load()) return {GtpAnswer::crashed, "engine is not running"};
+  // Whatever came since the last answer was asked by nobody.
+  for (pollfd p{fromEngine_, POLLIN, 0}; ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);) {
+    char chunk[4096];
+    const ssize_t n = ::read(fromEngine_, chunk, sizeof chunk);
+    if (n <= 0 || pending_.size() > answerLimit) break;
+    pending_.append(chunk, static_cast<std::size_t>(n));
+  }
+  std::erase(pending_, '\r');
+  if (const std::size_t start = pending_.find_first_not_of('\n'); start != std::string::npos) {
+    const std::string extra = parseAnswer(pending_.substr(start, answerEnd(pending_.substr(start)))).text;
+    const std::string text = "'" + lastCommand_ + "' was answered twice (the second answer: '" +
+                             extra.substr(0, 80) + "')";
+    stop(false);
+    return {GtpAnswer::unasked, text};
+  }
+  pending_.clear();
+  lastCommand_ = command;
   const auto deadline = clock_type::now() + limit;
   if (!writeAll(toEngine_, command + "\n", deadline)) {
     const bool timedOut = errno == EAGAIN;

@@ -15,6 +15,7 @@ struct GtpAnswer {
     timeout,    // no complete answer in time
     crashed,    // the engine closed its output or could not be written to
     malformed,  // an answer that is not GTP
+    unasked,    // a second answer to the command before: text says what it was
   };
   status state = ok;
   std::string text;  // the answer without "=" or "?", the id and the closing empty line
@@ -35,10 +36,14 @@ class GtpClient {
   GtpClient& operator=(const GtpClient&) = delete;
 
   // Sends one command (a line without its newline) and waits up to `limit`
-  // for its answer. After timeout, crashed or malformed the engine is
-  // stopped and every later command gives crashed.
+  // for its answer. After timeout, crashed, malformed or unasked the engine
+  // is stopped and every later command gives crashed.
   GtpAnswer send(const std::string& command, std::chrono::milliseconds limit);
   bool running() const { return pid_ > 0; }
+
+  // Kills every engine's process group and every one started later, and
+  // makes every later command give crashed. Safe in a signal handler.
+  static void stopAll();
 
   // Longest answer taken, so that a runaway engine cannot fill our memory.
   static constexpr std::size_t answerLimit = 1 << 20;
@@ -55,4 +60,5 @@ class GtpClient {
   int toEngine_;
   int fromEngine_;
   std::string pending_;  // read but not yet part of an answer
+  std::string lastCommand_;
 };

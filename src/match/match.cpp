@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "match/command_line.h"
@@ -162,6 +163,8 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
                                  const std::function<void(const GameResult&)>& finished) {
   const int games = std::max(settings.games, 0);
   std::vector<GameResult> results(static_cast<std::size_t>(games));
+  std::vector<char> played(static_cast<std::size_t>(games), 0);
+  const auto stopped = [&settings] { return settings.stop && settings.stop->load(); };
   std::atomic<int> nextGame{0};
   std::mutex reporting;
 
@@ -169,7 +172,7 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
     const bool traceWas = traceEnabled();
     setTraceEnabled(settings.trace);
     std::unique_ptr<Player> sides[2] = {first(), second()};
-    for (int i = nextGame++; i < games; i = nextGame++) {
+    for (int i = nextGame++; i < games && !stopped(); i = nextGame++) {
       GlibcRandom random(settings.seed + static_cast<unsigned>(i));
       setRandomSource(&random);
       const int blackSide = i % 2;
@@ -184,6 +187,8 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
       if (result.winnerColour != 0)
         result.winnerSide = result.winnerColour == colour::black ? blackSide : 1 - blackSide;
       std::lock_guard lock(reporting);
+      if (stopped()) break;
+      played[static_cast<std::size_t>(i)] = 1;
       results[static_cast<std::size_t>(i)] = std::move(result);
       if (finished) finished(results[static_cast<std::size_t>(i)]);
     }
@@ -195,7 +200,10 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
   for (int j = 1; j < jobs; ++j) threads.emplace_back(worker);
   worker();
   for (std::thread& t : threads) t.join();
-  return results;
+  std::vector<GameResult> kept;
+  for (std::size_t i = 0; i < results.size(); ++i)
+    if (played[i]) kept.push_back(std::move(results[i]));
+  return kept;
 }
 
 MatchScore scoreOf(int wins, int draws, int losses) {
@@ -213,6 +221,22 @@ MatchScore scoreOf(int wins, int draws, int losses) {
   s.low = std::max(0.0, centre - half);
   s.high = std::min(1.0, centre + half);
   return s;
+}
+
+DistinctGames distinctGamesOf(const std::vector<GameResult>& results) {
+  std::set<std::string> seen;
+  int tally[3] = {0, 0, 0};  // wins, draws, losses of the first player
+  for (const GameResult& r : results) {
+    std::string key = std::to_string(r.startPos) + "/" + std::to_string(r.blackSide) + ":";
+    for (const stone& s : r.moves) {
+      key += static_cast<char>(s.colour);
+      key += static_cast<char>(s.x);
+      key += static_cast<char>(s.y);
+    }
+    if (!seen.insert(std::move(key)).second) continue;
+    ++tally[r.winnerSide == 0 ? 0 : r.winnerSide < 0 ? 1 : 2];
+  }
+  return {static_cast<int>(seen.size()), scoreOf(tally[0], tally[1], tally[2])};
 }
 
 TimeFigures timeFiguresOf(std::vector<double> seconds) {

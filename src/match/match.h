@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,9 @@ struct MatchSettings {
   unsigned seed = 1;
   bool trace = false;  // compose the built-in players' reasoning
   int openingMoves = 0;    // random moves before the players take over (randomOpening)
+  // Set (by a signal): no game starts any more, and games still being
+  // played are left out, as they may have been cut short.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // Plays games 0..games-1: start position 1 + (i / 2) mod 3, the first player
@@ -61,6 +65,7 @@ struct MatchSettings {
 // game runs on one of `jobs` threads with its own random numbers and clock
 // from seed + i, so results do not depend on jobs.
 // `finished` is called once per game, one call at a time, in finishing order.
+// The games played, in order: all of them unless stopped.
 std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFactory& first,
                                  const PlayerFactory& second,
                                  const std::function<void(const GameResult&)>& finished);
@@ -73,6 +78,15 @@ struct MatchScore {
 // Wilson's interval, which stays inside 0..1 even for a clean sweep; draws
 // make it a little wider than needed.
 MatchScore scoreOf(int wins, int draws, int losses);
+
+// The games that differ (start, colouring or a move), and the first
+// player's score over them alone: players that answer a position the same
+// way every time repeat their games, and a repeat is no new evidence.
+struct DistinctGames {
+  int count = 0;
+  MatchScore score;
+};
+DistinctGames distinctGamesOf(const std::vector<GameResult>& results);
 
 // The median and the largest value; both 0 for no values.
 struct TimeFigures {

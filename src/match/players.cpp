@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "match/first_capture_guard.h"
+#include "match/printable.h"
 #include "gtp/vertex.h"
 #include "search/player_move.h"
 
@@ -24,15 +25,15 @@ std::chrono::milliseconds setupLimit(std::chrono::milliseconds moveLimit) {
 BuiltinPlayer::BuiltinPlayer(int level, bool aggressive, MoveChooser choose)
     : BuiltinPlayer(PlayerSettings{level, aggressive}, std::move(choose)) {}
 
-BuiltinPlayer::BuiltinPlayer(PlayerSettings settings, MoveChooser choose)
-    : settings_(settings), choose_(std::move(choose)) {}
+BuiltinPlayer::BuiltinPlayer(PlayerSettings settings, MoveChooser choose, const StopFlag* stop)
+    : settings_(settings), choose_(std::move(choose)), stop_(stop) {}
 
 MoveAnswer BuiltinPlayer::genmove(const Referee& position, std::uint8_t colour) {
   const auto allowed = [&position](const stone& move) {
     return position.check(move) == Verdict::ok;
   };
   MoveAnswer answer;
-  answer.move = playerMove(position.record(), colour, settings_, choose_, allowed);
+  answer.move = playerMove(position.record(), colour, settings_, choose_, allowed, stop_);
   return answer;
 }
 
@@ -53,7 +54,7 @@ MoveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
     case GtpAnswer::ok: break;
     case GtpAnswer::refused:
       result.failure = Fault::badAnswer;
-      result.detail = "'" + text + "' refused: " + reply.text;
+      result.detail = "'" + text + "' refused: " + printable(reply.text);
       break;
     case GtpAnswer::timeout:
       result.failure = Fault::timeout;
@@ -61,11 +62,15 @@ MoveAnswer GtpPlayer::command(const std::string& text, GtpAnswer* answer,
       break;
     case GtpAnswer::crashed:
       result.failure = Fault::crash;
-      result.detail = "'" + text + "': " + reply.text;
+      result.detail = "'" + text + "': " + printable(reply.text);
       break;
     case GtpAnswer::malformed:
       result.failure = Fault::badAnswer;
-      result.detail = "'" + text + "' answered with non-GTP text: " + reply.text;
+      result.detail = "'" + text + "' answered with non-GTP text: " + printable(reply.text);
+      break;
+    case GtpAnswer::unasked:
+      result.failure = Fault::badAnswer;
+      result.detail = printable(reply.text);
       break;
   }
   if (answer) *answer = std::move(reply);
@@ -105,7 +110,7 @@ MoveAnswer GtpPlayer::genmove(const Referee& position, std::uint8_t colour) {
   const std::optional<Vertex> point = parseVertex(text);
   if (!point)
     return {Fault::badAnswer, stone(colour::empty),
-            "genmove answered '" + reply.text.substr(0, 80) + "'"};
+            "genmove answered '" + printable(reply.text.substr(0, 80)) + "'"};
   result.move = moveAt(*point, colour, position.size());
   return result;
 }
@@ -123,12 +128,12 @@ bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::millise
   const GtpAnswer reply = engine->send("name", limit);
   if (reply.state != GtpAnswer::ok) {
     error = "'" + argv[0] + "' does not answer 'name' as a GTP engine" +
-            (reply.text.empty() ? std::string() : ": " + reply.text);
+            (reply.text.empty() ? std::string() : ": " + printable(reply.text));
     return false;
   }
-  name = reply.text;
+  name = printable(reply.text);
   const GtpAnswer version = engine->send("version", limit);
-  if (version.state == GtpAnswer::ok && !version.text.empty()) name += " " + version.text;
+  if (version.state == GtpAnswer::ok && !version.text.empty()) name += " " + printable(version.text);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "gtp/referee.h"
 #include "board/stone.h"
 #include "player/computer_move.h"
+#include "search/search.h"
 
 // Why a player lost a game without the board deciding it.
 enum class Fault { none, illegal, timeout, crash, badAnswer, resign };
@@ -39,7 +40,8 @@ class BuiltinPlayer : public Player {
  public:
   BuiltinPlayer(int level, bool aggressive, MoveChooser choose);
   // Any settings, the searching level's budget among them.
-  BuiltinPlayer(PlayerSettings settings, MoveChooser choose);
+  // A stop set meanwhile ends the searching level's move early.
+  BuiltinPlayer(PlayerSettings settings, MoveChooser choose, const StopFlag* stop = nullptr);
   MoveAnswer newGame(const Referee&) override { return {}; }
   MoveAnswer genmove(const Referee& position, std::uint8_t colour) override;
   MoveAnswer tell(const Referee&, const stone&) override { return {}; }
@@ -47,6 +49,7 @@ class BuiltinPlayer : public Player {
  private:
   PlayerSettings settings_;
   MoveChooser choose_;
+  const StopFlag* stop_;
 };
 
 // An outside engine spoken to over GTP, started afresh for every game so

@@ -25,6 +25,9 @@ struct PlayerSettings {
   int thinkMs = defaultThinkMs;
   std::uint64_t nodeBudget = 0;
   std::uint32_t seed = 0;
+  // Above 0: the most milliseconds the move may take whatever the budget
+  // (a controller's clock); a node budget it does not cut plays as without it.
+  int clockMs = 0;
   CoefficientSet coefficients = blackStartCoefficients;
 };
 

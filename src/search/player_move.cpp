@@ -10,6 +10,8 @@ SearchLimits searchLimitsOf(const PlayerSettings& settings) {
   limits.thinkMs = settings.thinkMs > 0 ? settings.thinkMs : 1;
   limits.nodeBudget = settings.nodeBudget;
   limits.seed = settings.seed;
+  if (settings.clockMs > 0)
+    limits.bound.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.clockMs);
   return limits;
 }
 
@@ -27,8 +29,9 @@ constexpr int solverEmptyPoints = 30;
 // A quarter of the budget for the solver on a small position; its proof of
 // a draw is final, and its winning move stands in when the search finds no
 // win of its own.
-SearchResult readAhead(SearchBoard& b, const PlayerSettings& settings) {
+SearchResult readAhead(SearchBoard& b, const PlayerSettings& settings, const StopFlag* stop) {
   SearchLimits limits = searchLimitsOf(settings);
+  limits.bound.stop = stop;
   SolveResult proof;
   if (b.emptyCount() <= solverEmptyPoints) {
     SolveLimits solveLimits;
@@ -36,6 +39,7 @@ SearchResult readAhead(SearchBoard& b, const PlayerSettings& settings) {
     solveLimits.nodeBudget = limits.nodeBudget / 4;
     if (limits.nodeBudget > 0 && solveLimits.nodeBudget == 0) solveLimits.nodeBudget = 1;
     solveLimits.tableBits = 18;
+    solveLimits.bound = limits.bound;
     proof = solve(b, solveLimits);
     if (proof.proof == Proof::draw) {
       SearchResult drawn;
@@ -58,15 +62,15 @@ SearchResult readAhead(SearchBoard& b, const PlayerSettings& settings) {
 }  // namespace
 
 stone meisterMove(const game& record, std::uint8_t colour, const PlayerSettings& settings,
-                  const MoveAllowed& allowed, SearchResult* details) {
-  return meisterMove(SearchBoard(record), colour, settings, allowed, details);
+                  const MoveAllowed& allowed, SearchResult* details, const StopFlag* stop) {
+  return meisterMove(SearchBoard(record), colour, settings, allowed, details, stop);
 }
 
 stone meisterMove(const SearchBoard& start, std::uint8_t colour, const PlayerSettings& settings,
-                  const MoveAllowed& allowed, SearchResult* details) {
+                  const MoveAllowed& allowed, SearchResult* details, const StopFlag* stop) {
   SearchBoard b = start;
   b.setToMove(colour);
-  const SearchResult result = readAhead(b, settings);
+  const SearchResult result = readAhead(b, settings, stop);
   if (details) *details = result;
   if (result.move == SearchBoard::passPoint) return stone(colour);
   const stone move(colour, b.xOf(result.move), b.yOf(result.move));
@@ -74,7 +78,7 @@ stone meisterMove(const SearchBoard& start, std::uint8_t colour, const PlayerSet
 }
 
 stone playerMove(const game& record, std::uint8_t colour, const PlayerSettings& settings,
-                 const MoveChooser& choose, const MoveAllowed& allowed) {
-  if (settings.level == meisterLevel) return meisterMove(record, colour, settings, allowed);
+                 const MoveChooser& choose, const MoveAllowed& allowed, const StopFlag* stop) {
+  if (settings.level == meisterLevel) return meisterMove(record, colour, settings, allowed, nullptr, stop);
   return computerMove(record.current(), colour, settings, choose, allowed);
 }

@@ -95,9 +95,10 @@ class Searcher {
 bool Searcher::outOfBudget() {
   if (aborted_) return true;
   if (limits_.nodeBudget > 0) {
-    aborted_ = nodes_ >= limits_.nodeBudget;
+    aborted_ = nodes_ >= limits_.nodeBudget || ((nodes_ & 255) == 0 && limits_.bound.reached());
   } else if ((nodes_ & 255) == 0) {
-    aborted_ = Clock::now() - start_ >= std::chrono::milliseconds(limits_.thinkMs);
+    aborted_ = Clock::now() - start_ >= std::chrono::milliseconds(limits_.thinkMs) ||
+               limits_.bound.reached();
   }
   return aborted_;
 }

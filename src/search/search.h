@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "player/coefficients.h"
 #include "player/player_settings.h"
@@ -17,6 +20,22 @@ inline constexpr int evaluationBound = winScore / 2;  // |evaluation| stays belo
 constexpr bool isWinScore(int score) { return score > winScore - maxPly; }
 constexpr bool isLossScore(int score) { return score < -winScore + maxPly; }
 
+// Set by another thread when a search's answer is no longer wanted: the
+// search ends as if its budget were spent.
+using StopFlag = std::atomic<bool>;
+
+// A bound that holds whatever the budget: the controller's clock, or a
+// stop from another thread. Checked now and then, so that a budget the
+// bound does not cut gives exactly the same search.
+struct HardBound {
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  const StopFlag* stop = nullptr;
+  bool reached() const {
+    return (stop && stop->load(std::memory_order_relaxed)) ||
+           (deadline && std::chrono::steady_clock::now() >= *deadline);
+  }
+};
+
 // What the search may spend on one move: the time, and a node budget that
 // when above 0 is the only limit, so that the same position and seed give
 // the same move on any machine.
@@ -32,6 +51,7 @@ struct SearchLimits {
   // (see safePoints), beside the twelve coefficients: who runs out of safe
   // moves first must pass or put itself in atari.
   double safePointWeight = 0.5;
+  HardBound bound = {};
 };
 
 enum class Proof { unknown, win, loss, draw };

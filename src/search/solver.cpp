@@ -54,7 +54,7 @@ struct Child {
 class Solver {
  public:
   Solver(SearchBoard& b, const SolveLimits& limits)
-      : b_(b), limits_(limits), table_(limits.tableBits), stones_(b), start_(Clock::now()) {
+      : b_(b), limits_(limits), start_(Clock::now()), table_(limits.tableBits), stones_(b) {
     children_.reserve(64 * static_cast<std::size_t>(b.emptyCount() + 1));
   }
 
@@ -78,23 +78,27 @@ class Solver {
 
   SearchBoard& b_;
   SolveLimits limits_;
+  // Before the table: setting it up is part of the time asked for.
+  Clock::time_point start_;
   ProofTable table_;
   SymmetricHash stones_;  // keys a position and its mirror images alike
-  Clock::time_point start_;
   std::vector<Child> children_;  // the children of every position on the path, one after another
   std::uint8_t attacker_ = colour::black;
   Point rootMove_ = SearchBoard::passPoint;
   std::uint64_t nodes_ = 0;   // positions read, by the search and by its chases
-  std::uint64_t visits_ = 0;  // for looking at the clock now and then
+  // For looking at the clock now and then: a visit on a large board can take
+  // a tenth of a millisecond in a sanitizer build.
+  std::uint64_t visits_ = 0;
   bool aborted_ = false;
 };
 
 bool Solver::outOfBudget() {
   if (aborted_) return true;
   if (limits_.nodeBudget > 0)
-    aborted_ = nodes_ >= limits_.nodeBudget;
-  else if ((++visits_ & 1023) == 0)
-    aborted_ = Clock::now() - start_ >= std::chrono::milliseconds(limits_.milliseconds);
+    aborted_ = nodes_ >= limits_.nodeBudget || ((++visits_ & 15) == 0 && limits_.bound.reached());
+  else if ((++visits_ & 15) == 0)
+    aborted_ = Clock::now() - start_ >= std::chrono::milliseconds(limits_.milliseconds) ||
+               limits_.bound.reached();
   return aborted_;
 }
 

@@ -13,6 +13,7 @@ struct SolveLimits {
   // keeps its stones out of atari must play into atari (and loses). The
   // game is never drawn then. Only for comparing figures; the game passes.
   bool passing = true;
+  HardBound bound = {};
 };
 
 struct SolveResult {

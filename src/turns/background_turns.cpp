@@ -19,12 +19,12 @@ struct Voice {
 };
 
 template <typename Answer, typename Chooser>
-Answer think(const Chooser& choose, MoveRequest request, Voice voice) {
+Answer think(const Chooser& choose, MoveRequest request, Voice voice, const StopFlag* stop) {
   setRandomSource(voice.random);
   setTraceSink(std::move(voice.sink));
   setTraceEnabled(voice.traced);
   Answer answer;
-  answer.move = thinkAbout(request, choose, &answer.reasons);
+  answer.move = thinkAbout(request, choose, &answer.reasons, stop);
   return answer;
 }
 
@@ -46,6 +46,7 @@ void BackgroundTurns::setChooser(MoveChooser choose) {
 BackgroundTurns::~BackgroundTurns() {
   if (!pending_) return;
   const bool moving = thinking();
+  pending_->stop->store(true);
   pending_->worker.join();
   pending_.reset();
   if (moving) g_computerMoving = 0;
@@ -55,16 +56,25 @@ void BackgroundTurns::wait() {
   if (pending_) pending_->answer.wait();
 }
 
+void BackgroundTurns::stopIfUnwanted(const CKavantoDoc& doc) {
+  if (thinking() && !stillAsked(doc, std::get<MoveRequest>(pending_->request)))
+    pending_->stop->store(true);
+}
+
 void BackgroundTurns::tick(CKavantoDoc& doc) {
   collect(doc);
+  stopIfUnwanted(doc);
   if (pending_ || g_computerMoving != 0) return;
   if (std::optional<MoveRequest> request = beginComputerTurn(doc)) {
     setCursor(CursorShape::wait);
     g_computerMoving = 1;
-    start(*request, std::packaged_task<Answer()>(
-                        [choose = choose_, request = *request, voice = Voice{}]() mutable {
-                          return think<Answer>(choose, std::move(request), std::move(voice));
-                        }));
+    auto stop = std::make_shared<StopFlag>(false);
+    start(*request,
+          std::packaged_task<Answer()>(
+              [choose = choose_, request = *request, voice = Voice{}, stop]() mutable {
+                return think<Answer>(choose, std::move(request), std::move(voice), stop.get());
+              }),
+          stop);
     return;
   }
   afterComputerTurn(doc);
@@ -89,12 +99,12 @@ bool BackgroundTurns::askHint(const CKavantoDoc& doc, HintShown show) {
     MoveReasons reasons;
     reasons.outcome = hint.outcome;
     return Answer{hint.move, reasons};
-  }));
+  }), std::make_shared<StopFlag>(false));
   return true;
 }
 
 void BackgroundTurns::start(std::variant<MoveRequest, HintRequest> request,
-                            std::packaged_task<Answer()> task) {
+                            std::packaged_task<Answer()> task, std::shared_ptr<StopFlag> stop) {
   std::future<Answer> answer = task.get_future();
   // The answer is stored before `ready` is told: collect() finds it there.
   std::thread worker([task = std::move(task), ready = ready_]() mutable {
@@ -102,7 +112,7 @@ void BackgroundTurns::start(std::variant<MoveRequest, HintRequest> request,
     if (ready) ready();
   });
   pending_.emplace(Pending{std::move(request), std::move(answer), std::move(worker),
-                           std::chrono::steady_clock::now()});
+                           std::chrono::steady_clock::now(), std::move(stop)});
 }
 
 void BackgroundTurns::collect(CKavantoDoc& doc) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <variant>
@@ -33,7 +34,7 @@ class BackgroundTurns {
   using ExplainedChooser = ::ExplainedChooser;
   explicit BackgroundTurns(std::function<void()> ready,
                            ExplainedChooser choose = chooseMoveExplained);
-  // Waits for a move still being worked out, and drops it.
+  // Stops the search of a move still being worked out, waits for it and drops it.
   ~BackgroundTurns();
   BackgroundTurns(const BackgroundTurns&) = delete;
   BackgroundTurns& operator=(const BackgroundTurns&) = delete;
@@ -47,6 +48,10 @@ class BackgroundTurns {
   // it; then the rest of the tick (training). Nothing while the answer is
   // not there yet.
   void collect(CKavantoDoc& doc);
+  // Stops the search of a computer move whose answer would be dropped (the
+  // game has changed), so that it ends within moments; tick() does it too.
+  // A search that is not stopped plays exactly as before.
+  void stopIfUnwanted(const CKavantoDoc& doc);
   // Asks for the hint for the human to move; `show` hears of its point (a
   // pass included) on the owner's thread, in collect(), unless the game has
   // changed meanwhile. A computer move waits until the hint is there. False,
@@ -90,8 +95,10 @@ class BackgroundTurns {
     std::future<Answer> answer;
     std::thread worker;
     std::chrono::steady_clock::time_point asked;
+    std::shared_ptr<StopFlag> stop;  // shared with the thinking thread
   };
-  void start(std::variant<MoveRequest, HintRequest> request, std::packaged_task<Answer()> task);
+  void start(std::variant<MoveRequest, HintRequest> request, std::packaged_task<Answer()> task,
+             std::shared_ptr<StopFlag> stop);
   void collectMove(CKavantoDoc& doc, const MoveRequest& request, Answer answer);
 
   std::function<void()> ready_;

@@ -103,12 +103,13 @@ bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
          now.aggressive == request.settings.aggressive && now.thinkMs == request.settings.thinkMs;
 }
 
-stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons) {
+stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons,
+                 const StopFlag* stop) {
   if (request.searchStart) {
     SearchResult details;
     const stone move = meisterMove(
         *request.searchStart, request.colour, request.settings, [](const stone&) { return true; },
-        &details);
+        &details, stop);
     if (reasons) *reasons = searchReasons(move, details);
     return move;
   }

@@ -66,7 +66,8 @@ void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chose
 // the request's copy of the game, any other level through `choose` on a copy
 // of the position. `reasons` (may be null) gets the choice's explanation
 // where the level gives one.
-stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons);
+stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons,
+                 const StopFlag* stop = nullptr);
 // The rest of a tick after any move: once the game is over and training
 // is on, one training step.
 void afterComputerTurn(CKavantoDoc& doc);

@@ -489,6 +489,8 @@ void CKavantoView::OnUpdate(CView*, long hint) {
     }
     return;
   }
+  // A move the changed game no longer wants stops being searched at once.
+  if (turns_) turns_->stopIfUnwanted(doc_);
   dropStalePreview();
   // A hint and a notice belong to the position they were made for.
   if (!hint_.isNull()) {

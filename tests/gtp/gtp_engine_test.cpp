@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "player/choose_move.h"
@@ -384,6 +385,44 @@ TEST(GtpEngineTest, SearchCapBoundsEverySolveAndSearch) {
   const std::string out = talk(engine, "kavanto-think_ms 600000\nkavanto-solve 86400\ngenmove b\n");
   EXPECT_EQ(out.rfind("= \n\n= unknown ", 0), 0u) << out;
   EXPECT_EQ(engine.referee().moves().size(), 1u);
+}
+
+// The clock bounds every budget, a node budget too; where it does not cut
+// the search, the node budget's move is the one it gives without a clock.
+TEST(GtpEngineTest, TheClockBoundsANodeBudget) {
+  using namespace std::chrono;
+  GtpEngine::options settings;
+  settings.level = 4;
+  settings.nodeBudget = 3000000;
+  for (const char* left : {"1", "0"}) {
+    SCOPED_TRACE(left);
+    GtpEngine engine(chooseMove, settings);
+    talk(engine, std::string("boardsize 19\nclear_board\ntime_settings 1 0 0\ntime_left b ") + left + " 0\n");
+    const auto before = steady_clock::now();
+    const std::string out = talk(engine, "genmove b\n");
+    EXPECT_LT(steady_clock::now() - before, milliseconds(600)) << out;
+    EXPECT_EQ(out.rfind("= ", 0), 0u) << out;
+  }
+  settings.nodeBudget = 3000;
+  std::string moves[2];
+  for (int clocked = 0; clocked < 2; ++clocked) {
+    GtpEngine engine(chooseMove, settings);
+    moves[clocked] = talk(engine, std::string(clocked ? "time_settings 3600 0 0\n" : "") +
+                                      "genmove b\ngenmove w\ngenmove b\n");
+  }
+  EXPECT_EQ(moves[0], moves[1].substr(std::string("= \n\n").size()));
+}
+
+// The solver's time includes setting up its table.
+TEST(GtpEngineTest, SolveKeepsToTheSecondsAsked) {
+  using namespace std::chrono;
+  GtpEngine engine = scripted();
+  talk(engine, "boardsize 19\nclear_board\n");
+  const auto before = steady_clock::now();
+  const std::string out = talk(engine, "kavanto-solve 1\n");
+  const auto spent = steady_clock::now() - before;
+  EXPECT_EQ(out.rfind("= unknown ", 0), 0u) << out;
+  EXPECT_LT(spent, milliseconds(1050));
 }
 
 TEST(GtpEngineTest, MasterLevelAnswersLegalMovesUntilTheGameEnds) {

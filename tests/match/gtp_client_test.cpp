@@ -51,11 +51,13 @@ TEST(GtpClientTest, ReadsIdsRefusalsMultiLineAnswersAndCarriageReturns) {
   a = engine->send("three", 5s);
   EXPECT_EQ(a.state, GtpAnswer::ok);
   EXPECT_EQ(a.text, "");
-  // Two answers in one write: each command gets its own.
+  // Two answers to one command: the second is no answer to the next one.
   a = engine->send("four", 5s);
   EXPECT_EQ(a.text, "a");
   a = engine->send("five", 5s);
-  EXPECT_EQ(a.text, "b");
+  EXPECT_EQ(a.state, GtpAnswer::unasked);
+  EXPECT_EQ(a.text, "'four' was answered twice (the second answer: 'b')");
+  EXPECT_FALSE(engine->running());
 }
 
 struct failureCase {

@@ -231,6 +231,36 @@ TEST(MatchTest, ScoreIntervalFollowsWilson) {
   EXPECT_EQ(none.score, 0);
 }
 
+// Players that answer each position the same way repeat their games; a
+// repeated game is no new evidence, so the interval counts it once.
+TEST(MatchTest, RepeatedGamesCountOnceInTheInterval) {
+  const auto game = [](int startPos, int blackSide, int winnerSide, std::vector<stone> moves) {
+    GameResult r;
+    r.startPos = startPos;
+    r.blackSide = blackSide;
+    r.winnerSide = winnerSide;
+    r.moves = std::move(moves);
+    return r;
+  };
+  const stone d4(colour::black, 4, 4), e5(colour::white, 5, 5);
+  std::vector<GameResult> results;
+  for (int i = 0; i < 50; ++i) {
+    results.push_back(game(1, 0, 0, {d4, e5}));
+    results.push_back(game(1, 1, 1, {d4, e5}));  // the same moves, the other colouring
+  }
+  results.push_back(game(2, 0, 0, {d4}));
+  results.push_back(game(2, 0, -1, {e5}));
+  const DistinctGames distinct = distinctGamesOf(results);
+  EXPECT_EQ(distinct.count, 4);
+  const MatchScore expected = scoreOf(2, 1, 1);
+  EXPECT_EQ(distinct.score.wins, 2);
+  EXPECT_EQ(distinct.score.draws, 1);
+  EXPECT_EQ(distinct.score.losses, 1);
+  EXPECT_NEAR(distinct.score.low, expected.low, 1e-12);
+  EXPECT_NEAR(distinct.score.high, expected.high, 1e-12);
+  EXPECT_EQ(distinctGamesOf({}).count, 0);
+}
+
 TEST(MatchTest, TimeFiguresAreMedianAndWorst) {
   EXPECT_EQ(timeFiguresOf({}).worst, 0);
   EXPECT_EQ(timeFiguresOf({3, 1, 2}).median, 2);

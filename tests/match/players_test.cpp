@@ -94,6 +94,31 @@ TEST_F(GtpPlayerTest, ProgramsThatAreNoEnginesAreFoundBeforeAnyGame) {
   ASSERT_TRUE(GtpPlayer::probe(loggingEngine(log_, "E5"), 10s, false, name, error)) << error;
 }
 
+// What an engine says reaches the report escaped, so that its bytes cannot
+// move the terminal's cursor or change its colours; and an engine that
+// answers one command twice is told apart from one that answers nothing.
+TEST_F(GtpPlayerTest, TheReportShowsAnEnginesBytesEscapedAndNamesASecondAnswer) {
+  const Referee game = Referee::fromStart(1);
+  {
+    GtpPlayer player(loggingEngine(log_, "\\033[2J\\033]0;owned\\007\\302\\233x \\303\\251"), 5s, false);
+    ASSERT_EQ(player.newGame(game).failure, Fault::none);
+    const MoveAnswer answer = player.genmove(game, colour::white);
+    EXPECT_EQ(answer.failure, Fault::badAnswer);
+    EXPECT_EQ(answer.detail, "genmove answered '\\x1b[2J\\x1b]0;owned\\x07\\xc2\\x9bx \xc3\xa9'");
+  }
+  const std::vector<std::string> twice = {
+      "/bin/sh", "-c",
+      "while read -r l; do case \"$l\" in play*) printf '=\\n\\n=\\n\\n';; genmove*) printf '= E5\\n\\n';; "
+      "*) printf '=\\n\\n';; esac; done"};
+  const Referee empty = Referee::emptyBoard(9);
+  GtpPlayer player(twice, 5s, false);
+  ASSERT_EQ(player.newGame(empty).failure, Fault::none);
+  ASSERT_EQ(player.tell(empty, stone(colour::black, 3, 3)).failure, Fault::none);
+  const MoveAnswer answer = player.genmove(empty, colour::white);
+  EXPECT_EQ(answer.failure, Fault::badAnswer);
+  EXPECT_EQ(answer.detail, "'play b C7' was answered twice (the second answer: '')") << answer.detail;
+}
+
 TEST_F(GtpPlayerTest, AnEngineThatCannotStartLosesItsGame) {
   GtpPlayer player({"/nonexistent/engine"}, 1s, false);
   const MoveAnswer ready = player.newGame(Referee::fromStart(1));

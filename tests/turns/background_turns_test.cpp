@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -297,6 +298,49 @@ TEST_F(Background, GoingAwayWhileThinkingWaitsAndDropsTheAnswer) {
   later.join();
   EXPECT_EQ(doc.currentGame->nmoves(), 4);
   EXPECT_EQ(g_computerMoving, 0);
+}
+
+// Meister thinking for a long time stops within moments when its answer is
+// no longer wanted: the window closes, or the game changes and the next tick
+// (or the document's update) sees it.
+TEST_F(Background, AnUnwantedSearchStopsAtOnce) {
+  using namespace std::chrono;
+  const struct {
+    const char* what;
+    std::function<void(CKavantoDoc&)> change;  // null: the turns go away
+  } cases[] = {
+      {"closing", nullptr},
+      {"Neues Spiel", [](CKavantoDoc& d) { d.commands().execute(cmd::newGame); }},
+      {"Zug zurücknehmen", [](CKavantoDoc& d) { d.commands().execute(cmd::undoMove); }},
+      {"another level", [](CKavantoDoc& d) { d.commands().execute(cmd::levelHard); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.difLevel = meisterLevel;
+    doc.thinkMs = 20000;
+    doc.playAgressive = 0;
+    newGame(GameType::humanComputer);
+    doc.ApplyMove(stone(colour::black, 3, 3));
+    auto turns = std::make_unique<BackgroundTurns>(nullptr);
+    turns->tick(doc);
+    ASSERT_TRUE(turns->thinking());
+    std::this_thread::sleep_for(milliseconds(30));
+    const auto before = steady_clock::now();
+    if (c.change) {
+      c.change(doc);
+      turns->tick(doc);
+      turns->wait();
+    } else {
+      turns.reset();
+    }
+    // Generous for a sanitizer build; the search's own budget is 20 s.
+    EXPECT_LT(steady_clock::now() - before, milliseconds(1000));
+    if (!turns) continue;
+    turns->collect(doc);
+    EXPECT_FALSE(turns->thinking());
+  }
+  doc.difLevel = 0;
+  doc.thinkMs = defaultThinkMs;
 }
 
 // The owner is told on the thinking thread once the answer can be collected.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "run_program.h"
@@ -63,6 +64,61 @@ TEST(KavantoGtpTest, BadInputNeverEndsTheSession) {
 TEST(KavantoGtpTest, EndOfInputEndsCleanly) {
   EXPECT_EQ(runProgram({engine, "--no-trace"}, "").exitCode, 0);
   EXPECT_EQ(runProgram({engine, "--no-trace"}, "genmove b\ngenmove w").exitCode, 0);
+}
+
+// An engine whose controller died while it thinks ends by itself; its
+// input is a pipe whose other end went with the controller.
+TEST(KavantoGtpTest, AnOrphanedEngineEnds) {
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t controller = fork();
+  ASSERT_GE(controller, 0);
+  if (controller == 0) {
+    int input[2];
+    if (pipe(input) != 0) _exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const char* args[] = {engine.c_str(), "--no-trace", "--level", "4", "--think-ms", "600000", nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, args[0], &actions, nullptr, const_cast<char**>(args), environ) != 0) _exit(1);
+    if (write(report[1], &child, sizeof child) != sizeof child) _exit(1);
+    if (write(input[1], "genmove b\n", 10) != 10) _exit(1);
+    usleep(300000);
+    _exit(0);  // the engine is thinking; its input stays open until now
+  }
+  close(report[1]);
+  pid_t orphan = 0;
+  ASSERT_EQ(read(report[0], &orphan, sizeof orphan), static_cast<ssize_t>(sizeof orphan));
+  close(report[0]);
+  waitpid(controller, nullptr, 0);
+  const bool ended = endsWithin(orphan, std::chrono::milliseconds(3000));
+  if (!ended) kill(orphan, SIGKILL);
+  EXPECT_TRUE(ended);
+}
+
+// Passes after the end keep no board each.
+TEST(KavantoGtpTest, PassesAfterTheEndKeepMemoryBounded) {
+  const std::string ended = "boardsize 19\nclear_board\nplay b pass\nplay w pass\n";
+  std::string input = ended;
+  for (int i = 0; i < 300000; ++i) input += i % 2 ? "play w pass\n" : "play b pass\n";
+  input += "final_score\n";
+  // A sanitizer's quarantine of freed memory is not what this measures.
+  const char* const options = std::getenv("ASAN_OPTIONS");
+  const std::string saved = options ? options : "";
+  ::setenv("ASAN_OPTIONS", (saved + ":quarantine_size_mb=0").c_str(), 1);
+  const programRun alone = runProgram({engine, "--no-trace"}, ended);
+  const programRun run = runProgram({engine, "--no-trace"}, input);
+  if (options)
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  else
+    ::unsetenv("ASAN_OPTIONS");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out.find('?'), std::string::npos);  // every pass taken
+  // Without a bound 300,000 passes take some 125 MB more.
+  EXPECT_LT(run.maxResidentKb - alone.maxResidentKb, 20 * 1024);
 }
 
 TEST(KavantoGtpTest, ASeedMakesGamesRepeatable) {

@@ -5,10 +5,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@ extern char** environ;
 
 struct programRun {
   int exitCode = -1;  // -1 when it did not exit normally
+  long maxResidentKb = 0;
   std::string out, err;
 };
 
@@ -48,12 +54,48 @@ inline programRun runProgram(const std::vector<std::string>& argv, const std::st
   EXPECT_EQ(failed, 0) << argv[0];
   if (failed == 0) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0) {
     }
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.maxResidentKb = usage.ru_maxrss;
   }
   run.out = slurp(out);
   run.err = slurp(err);
   for (const std::string& f : {in, out, err}) std::remove(f.c_str());
   return run;
+}
+
+// The processes whose parent is `parent`, from /proc.
+inline std::vector<pid_t> childrenOf(pid_t parent) {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = slurp(entry.path().string() + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 2));
+    char state = 0;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    if (ppid == parent) found.push_back(static_cast<pid_t>(std::stoi(name)));
+  }
+  return found;
+}
+
+// Gone, or a zombie that nobody has reaped yet.
+inline bool processEnded(pid_t pid) {
+  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = stat.rfind(')');
+  return close == std::string::npos || stat.compare(close + 2, 1, "Z") == 0;
+}
+
+inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!processEnded(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }

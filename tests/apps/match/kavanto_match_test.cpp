@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,6 +122,54 @@ TEST(KavantoMatchTest, RefusesBadCommandLines) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+// Stopped by a signal while an engine thinks, the match ends that engine
+// and reports the games it has.
+TEST(KavantoMatchTest, ASignalEndsTheEnginesAndReportsWhatWasPlayed) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const std::string base = ::testing::TempDir() + "/kavanto-match-signal-" + std::to_string(::getpid());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (base + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string thinker = engine + " --no-trace --level 4 --think-ms 600000";
+    const char* args[] = {match.c_str(), "-n", "4", "-j", "1", "--timeout", "1000", "builtin:0", thinker.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, const_cast<char**>(args), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // The first game's engine is thinking once it has been started.
+    std::vector<pid_t> engines;
+    for (int i = 0; i < 200 && engines.size() < 1; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      if (slurp(base + ".out").find("jobs\n") != std::string::npos) engines = childrenOf(pid);
+    }
+    ASSERT_EQ(engines.size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, signal);
+    const bool matchEnded = endsWithin(pid, std::chrono::milliseconds(3000));
+    if (!matchEnded) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(matchEnded);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << status;
+    const bool engineEnded = endsWithin(engines[0], std::chrono::milliseconds(3000));
+    if (!engineEnded) kill(engines[0], SIGKILL);
+    EXPECT_TRUE(engineEnded);
+    const std::string out = slurp(base + ".out");
+    EXPECT_NE(out.find("stopped after 0 of 4 games\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("A wins 0, draws 0, losses 0\n"), std::string::npos) << out;
+    std::remove((base + ".out").c_str());
+  }
+}
+
+TEST(KavantoMatchTest, TheTimeoutHoldsForTheFirstQuestionToo) {
+  const auto before = std::chrono::steady_clock::now();
+  const programRun run = runProgram({match, "--timeout", "0.5", "builtin", "/bin/sh -c 'sleep 30'"});
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(4));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("does not answer 'name'"), std::string::npos) << run.err;
 }
 
 TEST(KavantoMatchTest, ShortMatchAgainstGnuGo) {
