@@ -14,12 +14,13 @@
 #include <variant>
 
 #include "base/version.h"
-#include "player/choose_move.h"
+#include "gtp/coefficient_choice.h"
 #include "match/match.h"
 #include "match/match_options.h"
 #include "match/match_report.h"
 #include "match/match_sgf.h"
 #include "match/training.h"
+#include "player/choose_move.h"
 
 namespace {
 int usageError(const std::string& message) {
@@ -90,6 +91,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
   settings.openingMoves = options.openingMoves.value_or(0);
 
   PlayerChoice choices[2];
+  CoefficientSet coefficients[2];
   std::string names[2];
   const auto moveLimit =
       std::chrono::milliseconds(static_cast<long long>(options.timeoutSeconds * 1000));
@@ -99,6 +101,12 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     if (!choice) return usageError(error);
     choices[side] = *choice;
     if (choice->builtin) {
+      const auto set = chooseCoefficients(choice->coefficients);
+      if (const auto* message = std::get_if<std::string>(&set)) {
+        std::cerr << "kavanto-match: " << *message << "\n";
+        return 2;
+      }
+      coefficients[side] = std::get<CoefficientSet>(set);
       names[side] = builtinName(*choice);
     } else if (!GtpPlayer::probe(choice->argv, std::max(moveLimit, std::chrono::milliseconds(10000)),
                                  settings.trace, names[side], error)) {
@@ -119,12 +127,14 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
 
   auto factory = [&](int side) -> PlayerFactory {
     const PlayerChoice choice = choices[side];
+    const CoefficientSet set = coefficients[side];
     const bool keepStderr = settings.trace;
-    return [choice, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
+    return [choice, set, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
       if (choice.builtin) {
         PlayerSettings player{choice.level, choice.aggressive};
         player.thinkMs = choice.thinkMs;
         player.nodeBudget = choice.nodeBudget;
+        player.coefficients = set;
         return std::make_unique<BuiltinPlayer>(player, chooseMove);
       }
       if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);

@@ -279,6 +279,7 @@ PlayerSettings GtpEngine::playerSettings(std::uint8_t colour) const {
   if (const std::optional<int> clock = moveBudgetMs(clock_, colour)) ms = std::max(1, std::min(ms, *clock));
   settings.thinkMs = capped(ms);
   settings.nodeBudget = settings_.searchCapMs > 0 ? 0 : nodeBudget_;
+  settings.coefficients = settings_.coefficients;
   return settings;
 }
 
