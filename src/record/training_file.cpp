@@ -32,6 +32,20 @@ TrainingSets readTrainingSets(const std::filesystem::path& file) {
   return sets;
 }
 
+namespace {
+void setAll(ProfileText& profile, const TrainingSets& sets) {
+  profile.set(trainingSection, "black", coefficientsText(sets.black));
+  profile.set(trainingSection, "white", coefficientsText(sets.white));
+  profile.set(trainingSection, masterKey, coefficientsText(sets.master));
+}
+}  // namespace
+
+std::string trainingSectionText(const TrainingSets& sets) {
+  ProfileText profile;
+  setAll(profile, sets);
+  return profile.text();
+}
+
 bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
   if (file.empty()) return false;
   std::string text;
@@ -44,9 +58,7 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
   std::error_code ec;
   if (const auto folder = file.parent_path(); !folder.empty())
     std::filesystem::create_directories(folder, ec);
-  profile.set(trainingSection, "black", coefficientsText(sets.black));
-  profile.set(trainingSection, "white", coefficientsText(sets.white));
-  profile.set(trainingSection, masterKey, coefficientsText(sets.master));
+  setAll(profile, sets);
   return !replaceFileAtomically(file, profile.text());
 }
 

@@ -18,6 +18,9 @@ TrainingSets readTrainingSets(const std::filesystem::path& file);
 // False when the file could not be written.
 bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);
 
+// The sets as the settings file's section holds them, alone.
+std::string trainingSectionText(const TrainingSets& sets);
+
 // A set given to a program by file: the master set of a "Training" section,
 // or the file's whole text as twelve numbers. Nothing is made up for what is
 // missing: the set, or why there is none, in English.

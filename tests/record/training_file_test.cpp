@@ -49,6 +49,20 @@ TEST_F(CoefficientsFileTest, ReadsTheMasterSetOrAPlainList) {
   }
 }
 
+TEST_F(CoefficientsFileTest, ReadsTheSectionTrainingWrites) {
+  TrainingSets sets;
+  sets.black[0] = 1.0 / 3;
+  sets.white[11] = -2e-9;
+  sets.master = countingSet;
+  const std::string text = trainingSectionText(sets);
+  EXPECT_EQ(text.rfind("[Training]\nblack=", 0), 0u) << text;
+  const fs::path file = write(text);
+  EXPECT_EQ(readTrainingSets(file), sets);
+  const auto read = readCoefficientsFile(file);
+  ASSERT_TRUE(std::holds_alternative<CoefficientSet>(read));
+  EXPECT_EQ(std::get<CoefficientSet>(read), countingSet);
+}
+
 TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
   const struct {
     const char* text;
