@@ -7,12 +7,13 @@
 #include <variant>
 
 #include "base/version.h"
-#include "player/choose_move.h"
+#include "gtp/coefficient_choice.h"
 #include "gtp/glibc_random.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_options.h"
 #include "gtp/gtp_sgf.h"
 #include "gtp/parent_watch.h"
+#include "player/choose_move.h"
 #include "player/trace.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
   }
 
   endWhenOrphaned();
+  const auto coefficients = chooseCoefficients(options.coefficients);
+  if (const auto* message = std::get_if<std::string>(&coefficients)) {
+    std::cerr << "kavanto-gtp: --coefficients: " << *message << "\n";
+    return 2;
+  }
+
   std::unique_ptr<GlibcRandom> random;
   if (options.seed) {
     random = std::make_unique<GlibcRandom>(*options.seed);
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
   std::cin.tie(nullptr);
   GtpEngine::options settings = options.engine;
   settings.version = kavantoVersion;
+  settings.coefficients = std::get<CoefficientSet>(coefficients);
   GtpEngine engine(chooseMove, settings);
   registerSgfCommands(engine);
   engine.run(std::cin, std::cout);

@@ -17,12 +17,13 @@
 #include <variant>
 
 #include "base/version.h"
-#include "player/choose_move.h"
+#include "gtp/coefficient_choice.h"
 #include "match/match.h"
 #include "match/match_options.h"
 #include "match/match_report.h"
 #include "match/match_sgf.h"
 #include "match/training.h"
+#include "player/choose_move.h"
 
 namespace {
 // Set by SIGINT or SIGTERM: the match ends its engines and reports the
@@ -112,6 +113,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
   settings.stop = &stopRequested;
 
   PlayerChoice choices[2];
+  CoefficientSet coefficients[2];
   std::string names[2];
   const auto moveLimit =
       std::chrono::milliseconds(static_cast<long long>(options.timeoutSeconds * 1000));
@@ -121,6 +123,12 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     if (!choice) return usageError(error);
     choices[side] = *choice;
     if (choice->builtin) {
+      const auto set = chooseCoefficients(choice->coefficients);
+      if (const auto* message = std::get_if<std::string>(&set)) {
+        std::cerr << "kavanto-match: " << *message << "\n";
+        return 2;
+      }
+      coefficients[side] = std::get<CoefficientSet>(set);
       names[side] = builtinName(*choice);
     } else if (!GtpPlayer::probe(choice->argv, moveLimit, settings.trace, names[side], error)) {
       std::cerr << "kavanto-match: " << error << "\n";
@@ -140,12 +148,14 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
 
   auto factory = [&](int side) -> PlayerFactory {
     const PlayerChoice choice = choices[side];
+    const CoefficientSet set = coefficients[side];
     const bool keepStderr = settings.trace;
-    return [choice, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
+    return [choice, set, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
       if (choice.builtin) {
         PlayerSettings player{choice.level, choice.aggressive};
         player.thinkMs = choice.thinkMs;
         player.nodeBudget = choice.nodeBudget;
+        player.coefficients = set;
         return std::make_unique<BuiltinPlayer>(player, chooseMove, &stopRequested);
       }
       if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/profile.h"
+#include "record/profile.h"
 #include "document/settings_file.h"
 
 namespace {

@@ -1,63 +1,15 @@
 #include "document/settings_file.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
-#include <mutex>
 #include <string>
-#include <vector>
 
-#include "document/profile.h"
 #include "record/atomic_file.h"
 #include "record/file_error.h"
+#include "record/profile.h"
 #include "record/read_file.h"
 
 namespace {
-constexpr const char* fileName = "kavanto.ini";
 constexpr const char* section = "Setup";
-
-std::mutex locationMutex;
-std::filesystem::path location;
-
-std::filesystem::path homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* result = nullptr;
-  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
-      result->pw_dir && *result->pw_dir)
-    return result->pw_dir;
-  return {};
-}
-}  // namespace
-
-std::filesystem::path settingsPath() {
-  {
-    const std::lock_guard lock(locationMutex);
-    if (!location.empty()) return location;
-  }
-  // A relative XDG_CONFIG_HOME is invalid and ignored, as the base
-  // directory rules say.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-    const std::filesystem::path folder(xdg);
-    if (folder.is_absolute()) return folder / fileName;
-  }
-  const std::filesystem::path home = homeFolder();
-  if (home.empty()) return {};
-  return home / ".config" / fileName;
-}
-
-void setSettingsLocation(std::filesystem::path file) {
-  const std::lock_guard lock(locationMutex);
-  location = std::move(file);
-}
-
-namespace {
-
-// No file, nor a folder for one: nothing to lose by writing one.
-bool nothingThere(int code) { return code == ENOENT || code == ENOTDIR; }
 
 std::string readProblem(const std::filesystem::path& file, int code) {
   const std::string reason = code == EFBIG ? "die Datei ist zu groß (höchstens " +
@@ -131,43 +83,4 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
 
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& s) {
   return saveSettings(file, s).empty();
-}
-
-namespace {
-constexpr const char* trainingSection = "Training";
-
-CoefficientSet setFrom(const ProfileText& profile, const char* key, const CoefficientSet& fallback) {
-  const std::optional<std::string> text = profile.value(trainingSection, key);
-  if (!text) return fallback;
-  return parseCoefficients(*text).value_or(fallback);
-}
-}  // namespace
-
-TrainingSets readTrainingSets(const std::filesystem::path& file) {
-  TrainingSets sets;
-  std::string text;
-  if (file.empty() || readRegularFile(file, maxSettingsFileSize, text) != 0) return sets;
-  const ProfileText profile(text);
-  sets.black = setFrom(profile, "black", sets.black);
-  sets.white = setFrom(profile, "white", sets.white);
-  sets.master = setFrom(profile, "master", sets.master);
-  return sets;
-}
-
-bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
-  if (file.empty()) return false;
-  std::string text;
-  // A file that exists but cannot be read is left alone, as the settings are.
-  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
-      code != 0 && !nothingThere(code))
-    return false;
-  ProfileText profile(text);
-  if (sets == TrainingSets{} && !profile.value(trainingSection, "black")) return true;
-  std::error_code ec;
-  if (const auto folder = file.parent_path(); !folder.empty())
-    std::filesystem::create_directories(folder, ec);
-  profile.set(trainingSection, "black", coefficientsText(sets.black));
-  profile.set(trainingSection, "white", coefficientsText(sets.white));
-  profile.set(trainingSection, "master", coefficientsText(sets.master));
-  return !replaceFileAtomically(file, profile.text());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 
 #include "player/player_settings.h"
 #include "player/training_sets.h"
+#include "record/settings_location.h"
+#include "record/training_file.h"
 
 // The settings kept in "kavanto.ini", section "Setup": the seven of the
 // first release and the searching level's thinking time.
@@ -20,17 +21,6 @@ struct KavantoSettings {
   int thinkMs = defaultThinkMs;  // 1 .. maxThinkMs; anything else reads as defaultThinkMs
   friend bool operator==(const KavantoSettings&, const KavantoSettings&) = default;
 };
-
-// Where the settings live: the location set below, else
-// $XDG_CONFIG_HOME/kavanto.ini (when set and absolute), else
-// ~/.config/kavanto.ini. Empty when no home folder is known.
-std::filesystem::path settingsPath();
-// Points the settings at another file (tests); an empty path restores the
-// default. Process-wide.
-void setSettingsLocation(std::filesystem::path file);
-
-// A larger settings file is not ours: it is not read, and so not rewritten.
-inline constexpr std::size_t maxSettingsFileSize = 1 << 20;
 
 struct SettingsRead {
   KavantoSettings settings;
@@ -50,12 +40,3 @@ KavantoSettings readSettings(const std::filesystem::path& file);
 std::string saveSettings(const std::filesystem::path& file, const KavantoSettings& settings);
 // saveSettings, true on success.
 bool writeSettings(const std::filesystem::path& file, const KavantoSettings& settings);
-
-// The training sets are kept in section "Training", as twelve numbers each.
-// The sets as read; a set that is missing or not twelve finite numbers keeps
-// its start values.
-TrainingSets readTrainingSets(const std::filesystem::path& file);
-// Writes the three sets, keeping everything else in the file; a file without
-// the section gains it only when the sets differ from the start values.
-// False when the file could not be written.
-bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);

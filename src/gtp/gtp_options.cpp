@@ -4,13 +4,18 @@
 
 const std::string_view gtpUsage =
     "Usage: kavanto-gtp [--level 0-4] [--style aggressive|defensive] [--start 1-3]\n"
-    "                   [--think-ms MS] [--nodes N] [--seed N] [--no-trace]\n"
+    "                   [--think-ms MS] [--nodes N] [--coefficients start|trained|FILE]\n"
+    "                   [--seed N] [--no-trace]\n"
     "Speaks GTP version 2 on standard input and output under first-capture rules.\n"
     "  --level N    strength, 0 (very easy) to 3 (hard), 4 (master: reads ahead); default 3\n"
     "  --think-ms MS  level 4's thinking time per move, 1 to 600000; default 250\n"
     "  --nodes N    level 4 reads N positions per move instead of a time (reproducible\n"
     "               wherever the clock of time_settings and time_left does not cut\n"
     "               the move short: the clock bounds every budget)\n"
+    "  --coefficients C  level 4's evaluation weights: start (the start set), trained\n"
+    "               (the set the window's master level plays, from its kavanto.ini; the\n"
+    "               start set when it has none; the default) or FILE, a [Training] section\n"
+    "               with a master set or the twelve numbers alone\n"
     "  --style S    aggressive or defensive; default defensive\n"
     "  --start N    start position before the first clear_board; default 1\n"
     "  --seed N     reproducible random numbers and clock from this seed\n"
@@ -48,6 +53,11 @@ std::variant<GtpOptions, std::string> parseGtpOptions(const std::vector<std::str
       const auto n = words.number();
       if (!n || *n < 1) return std::string("--nodes needs a number above 0");
       engine.nodeBudget = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--coefficients") {
+      const auto text = words.value();
+      if (!text || text->empty())
+        return std::string("--coefficients needs start, trained or a file");
+      options.coefficients = std::string(*text);
     } else if (arg == "--style") {
       const auto text = words.value();
       if (text == "aggressive")

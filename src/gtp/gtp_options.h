@@ -15,6 +15,7 @@ extern const std::string_view gtpUsage;
 struct GtpOptions {
   GtpEngine::options engine;     // level, style, start position and budget as given
   std::optional<unsigned> seed;  // reproducible random numbers and clock from it
+  std::string coefficients;      // level 4's set as chooseCoefficients names it; empty: trained
   bool trace = true;
   bool help = false;  // --help and --version end the reading: nothing after them counts
   bool version = false;

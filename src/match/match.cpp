@@ -62,7 +62,17 @@ std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string
         std::string_view style = rest.substr(colon + 1);
         const std::size_t budgetColon = style.find(':');
         if (budgetColon != std::string_view::npos) {
-          if (!parseBudget(style.substr(budgetColon + 1), choice)) {
+          std::string_view budget = style.substr(budgetColon + 1);
+          if (const std::size_t setColon = budget.find(':'); setColon != std::string_view::npos) {
+            choice.coefficients = std::string(budget.substr(setColon + 1));
+            budget = budget.substr(0, setColon);
+            if (choice.coefficients.empty()) {
+              error = "builtin coefficients must be start, trained or a file in '" +
+                      std::string(text) + "'";
+              return std::nullopt;
+            }
+          }
+          if (!parseBudget(budget, choice)) {
             error = "builtin budget must be milliseconds (1 to 600000) or nN (nodes) in '" +
                     std::string(text) + "'";
             return std::nullopt;

@@ -14,15 +14,18 @@
 #include "gtp/referee.h"
 
 // How a match names one of its two players on the command line:
-// "builtin[:LEVEL[:aggressive|defensive[:BUDGET]]]" or the command line of a
-// GTP engine. BUDGET is the searching level's thinking time in milliseconds,
-// or nN for a budget of N nodes.
+// "builtin[:LEVEL[:aggressive|defensive[:BUDGET[:COEFFICIENTS]]]]" or the
+// command line of a GTP engine. BUDGET is the searching level's thinking time
+// in milliseconds, or nN for a budget of N nodes; COEFFICIENTS names its set
+// as chooseCoefficients reads it (all that follows the colon, so a file's
+// name may hold colons).
 struct PlayerChoice {
   bool builtin = true;
   int level = 3;
   bool aggressive = false;
   int thinkMs = defaultThinkMs;
   std::uint64_t nodeBudget = 0;
+  std::string coefficients;  // empty: the trained set
   std::vector<std::string> argv;
 };
 std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error);

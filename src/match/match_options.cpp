@@ -10,9 +10,11 @@ const std::string_view matchUsage =
     "                     [--verify G] [--opening N] [-j N] [--seed N]\n"
     "Plays games under first-capture rules from the three start positions, colours\n"
     "alternating, and reports wins, draws and losses of PLAYER1.\n"
-    "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET]]] (the built-in computer\n"
-    "player, level 0-4, default 3, defensive; BUDGET is level 4's milliseconds per move,\n"
-    "default 250, or nN for N nodes per move) or the command line of a GTP engine,\n"
+    "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET[:COEFFICIENTS]]]] (the\n"
+    "built-in computer player, level 0-4, default 3, defensive; BUDGET is level 4's\n"
+    "milliseconds per move, default 250, or nN for N nodes per move; COEFFICIENTS is\n"
+    "level 4's set as kavanto-gtp's --coefficients takes it: start, trained (the\n"
+    "default) or a file) or the command line of a GTP engine,\n"
     "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
     "  -n, --games N      number of games (default 6)\n"
     "  -j, --jobs N       games played at once (default: all cores)\n"
@@ -65,7 +67,8 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       const auto parsed =
           text ? parsePlayerChoice("builtin:4:defensive:" + std::string(*text), error)
                : std::nullopt;
-      if (!parsed) return std::string("--train-budget needs milliseconds or nN (nodes)");
+      if (!parsed || !parsed->coefficients.empty())
+        return std::string("--train-budget needs milliseconds or nN (nodes)");
       options.trainBudget = *parsed;
     } else if (arg == "--train-out") {
       const auto text = words.value();

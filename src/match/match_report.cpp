@@ -10,6 +10,7 @@ std::string builtinName(const PlayerChoice& choice) {
   if (choice.level == meisterLevel)
     budget = choice.nodeBudget > 0 ? ", " + std::to_string(choice.nodeBudget) + " nodes"
                                    : ", " + std::to_string(choice.thinkMs) + " ms";
+  if (!choice.coefficients.empty()) budget += ", coefficients " + choice.coefficients;
   return "Kavanto built-in (level " + std::to_string(choice.level) + ", " +
          (choice.aggressive ? "aggressive" : "defensive") + budget + ")";
 }

@@ -43,8 +43,3 @@ TrainingSets train(
   }
   return state;
 }
-
-std::string trainingSectionText(const TrainingSets& state) {
-  return "[Training]\nblack=" + coefficientsText(state.black) + "\nwhite=" + coefficientsText(state.white) +
-         "\nmaster=" + coefficientsText(state.master) + "\n";
-}

@@ -7,6 +7,7 @@
 #include "player/coefficients.h"
 #include "player/player_settings.h"
 #include "player/training_sets.h"
+#include "record/training_file.h"
 
 // Training of the searching level without a window. Each step plays a short
 // match of set A (black's set) against set B (white's), colours alternating,
@@ -37,6 +38,3 @@ struct TrainingStepReport {
 TrainingSets train(
     const TrainingSettings& settings, TrainingSets state,
     const std::function<void(const TrainingStepReport&, const TrainingSets&)>& afterStep);
-
-// The sets as the settings file's [Training] section holds them.
-std::string trainingSectionText(const TrainingSets& state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -11,3 +12,6 @@
 // is not a regular file, EFBIG beyond the limit, also when the file grows
 // past it while being read). `out` is changed only on success.
 int readRegularFile(const std::filesystem::path& file, std::size_t limit, std::string& out);
+
+// No file, nor a folder for one: nothing to lose by writing one.
+inline bool nothingThere(int code) { return code == ENOENT || code == ENOTDIR; }

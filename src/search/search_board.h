@@ -53,6 +53,12 @@ class SearchBoard {
   int stringSize(Point p) const { return s_[sizeBase_ + stringOf(p)]; }
   // The next stone of the same string, round in a circle.
   Point nextInString(Point p) const { return s_[nextBase_ + p]; }
+  // The same values as rows of every point, the border included, for scans
+  // that read several points at once: colours, string ids (some string's id
+  // at an empty or edge point) and liberty counts (a string's at its id).
+  const std::uint16_t* colourRow() const { return s_.data(); }
+  const std::uint16_t* stringRow() const { return s_.data() + stringBase_; }
+  const std::uint16_t* libertyRow() const { return s_.data() + libsBase_; }
 
   // The empty points, in no fixed order.
   int emptyCount() const { return s_[emptyCountAt_]; }

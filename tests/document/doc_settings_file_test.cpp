@@ -14,7 +14,7 @@
 #include "doc_recorders.h"
 #include "document/command_ids.h"
 #include "document/kavanto_doc.h"
-#include "document/profile.h"
+#include "record/profile.h"
 #include "document/settings_file.h"
 #include "record/file_size_limit.h"
 

@@ -287,12 +287,24 @@ TEST(MatchTest, ParsesPlayerChoices) {
   ASSERT_TRUE(counted);
   EXPECT_TRUE(counted->aggressive);
   EXPECT_EQ(counted->nodeBudget, 5000u);
+  EXPECT_EQ(counted->coefficients, "");
+  // The set's word is all after the budget, so a file's name may hold colons.
+  auto withSet = parsePlayerChoice("builtin:4:defensive:n5000:sets/a:b.ini", error);
+  ASSERT_TRUE(withSet);
+  EXPECT_EQ(withSet->nodeBudget, 5000u);
+  EXPECT_EQ(withSet->coefficients, "sets/a:b.ini");
+  auto timedStart = parsePlayerChoice("builtin:4:aggressive:300:start", error);
+  ASSERT_TRUE(timedStart);
+  EXPECT_EQ(timedStart->thinkMs, 300);
+  EXPECT_EQ(timedStart->coefficients, "start");
   auto engine = parsePlayerChoice("gnugo --mode gtp --level 1", error);
   ASSERT_TRUE(engine);
   EXPECT_FALSE(engine->builtin);
   EXPECT_EQ(engine->argv, (std::vector<std::string>{"gnugo", "--mode", "gtp", "--level", "1"}));
-  for (const char* bad : {"builtin:5", "builtin:x", "builtin:4:defensive:0", "builtin:4:defensive:n",
-                          "builtin:4:defensive:fast", "builtin:", "builtin:2:wild", "", "engine 'open"}) {
+  for (const char* bad :
+       {"builtin:5", "builtin:x", "builtin:4:defensive:0", "builtin:4:defensive:n",
+        "builtin:4:defensive:fast", "builtin:", "builtin:2:wild", "", "engine 'open",
+        "builtin:4:defensive:n5000:", "builtin:4:defensive:x:start"}) {
     error.clear();
     EXPECT_FALSE(parsePlayerChoice(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "run_program.h"
@@ -137,10 +139,94 @@ TEST(KavantoGtpTest, OptionsSetTheStartLevelAndStyle) {
   EXPECT_EQ(run.out, "= 3\n\n= 0\n\n= aggressive\n\n");
 }
 
+// A folder of files for one test, removed afterwards.
+class scratchFolder {
+ public:
+  explicit scratchFolder(const std::string& name)
+      : path_(::testing::TempDir() + "/" + name + "-" + std::to_string(::getpid())) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~scratchFolder() { std::filesystem::remove_all(path_); }
+  std::string write(const std::string& name, const std::string& text) const {
+    const std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The start set with every sign turned: it seeks what the start set avoids.
+const std::string contrarySet = "-5 3.5 -1.5 1.5 -1 1 2 -2 1 -0.2 1 -0.5";
+
+TEST(KavantoGtpTest, TheCoefficientsGivenReachTheSearch) {
+  const scratchFolder folder("kavanto-coefficients");
+  const std::string plainList = folder.write("contrary.txt", contrarySet + "\n");
+  // The window's settings, with its master level's set among other keys.
+  const std::string windowHome = folder.path() + "/window";
+  std::filesystem::create_directories(windowHome);
+  const std::string ini =
+      "[Setup]\ndifLevel=4\n[Training]\nblack=1 2 3 4 5 6 7 8 9 10 11 12\nmaster=" + contrarySet +
+      "\n";
+  folder.write("window/kavanto.ini", ini);
+  const std::string section = folder.write("section.ini", ini);
+
+  // Four moves of a fresh game: where the sets disagree, the moves differ.
+  const auto moves = [](int level, std::vector<std::string> extra,
+                        const std::string& home = noSettingsFolder()) {
+    std::vector<std::string> args{engine,    "--no-trace", "--seed",  "1",
+                                  "--nodes", "3000",       "--level", std::to_string(level)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const programRun run = runProgram(args, "genmove b\ngenmove w\ngenmove b\ngenmove w\n", home);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.out;
+  };
+  const std::string start = moves(4, {"--coefficients", "start"});
+  const std::string contrary = moves(4, {"--coefficients", plainList});
+  EXPECT_NE(start, contrary);
+  EXPECT_EQ(moves(4, {"--coefficients", section}), contrary);
+  // Without the option the window's set plays; without settings, the start set.
+  EXPECT_EQ(moves(4, {}), start);
+  EXPECT_EQ(moves(4, {}, windowHome), contrary);
+  EXPECT_EQ(moves(4, {"--coefficients", "trained"}, windowHome), contrary);
+  EXPECT_EQ(moves(4, {"--coefficients", "start"}, windowHome), start);
+  // The levels below read no coefficients.
+  for (int level = 0; level <= 3; ++level)
+    EXPECT_EQ(moves(level, {"--coefficients", plainList}),
+              moves(level, {"--coefficients", "start"}))
+        << level;
+}
+
+TEST(KavantoGtpTest, ABadCoefficientFileIsRefusedWithTheReason) {
+  const scratchFolder folder("kavanto-bad-coefficients");
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {folder.path() + "/missing.ini", "No such file or directory"},
+      {folder.path(), "Is a directory"},
+      {folder.write("eleven.txt", "1 2 3 4 5 6 7 8 9 10 11\n"), "nor twelve numbers"},
+      {folder.write("bad-master.ini", "[Training]\nmaster=1 2 3\n"), "master set in"},
+  };
+  for (const auto& c : cases) {
+    const programRun run = runProgram({engine, "--level", "4", "--coefficients", c.file}, "name\n");
+    EXPECT_EQ(run.exitCode, 2) << c.file;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST(KavantoGtpTest, BadOptionsAreRefusedWithUsage) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{engine, "--level", "7"}, {engine, "--style"}, {engine, "--start", "x"},
-        {engine, "--seed", "-1"}, {engine, "--frobnicate"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{engine, "--level", "7"},
+                                               {engine, "--style"},
+                                               {engine, "--start", "x"},
+                                               {engine, "--seed", "-1"},
+                                               {engine, "--frobnicate"},
+                                               {engine, "--coefficients"}}) {
     const programRun run = runProgram(args, "name\n");
     EXPECT_EQ(run.exitCode, 2) << args[1];
     EXPECT_NE(run.err.find("Usage: kavanto-gtp"), std::string::npos);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,12 @@ inline std::string slurp(const std::string& path) {
   return text.str();
 }
 
-inline programRun runProgram(const std::vector<std::string>& argv, const std::string& input = {}) {
+// The folder the programs look in for the window's settings: by default
+// one without any, so that no test plays a set the tester's window trained.
+inline std::string noSettingsFolder() { return ::testing::TempDir() + "/kavanto-no-settings"; }
+
+inline programRun runProgram(const std::vector<std::string>& argv, const std::string& input = {},
+                             const std::string& configHome = noSettingsFolder()) {
   const std::string base = ::testing::TempDir() + "/kavanto-run-" + std::to_string(::getpid());
   const std::string in = base + ".in", out = base + ".out", err = base + ".err";
   std::ofstream(in, std::ios::binary) << input;
@@ -49,7 +55,13 @@ inline programRun runProgram(const std::vector<std::string>& argv, const std::st
   args.push_back(nullptr);
   programRun run;
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  std::vector<std::string> environment{"XDG_CONFIG_HOME=" + configHome};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("XDG_CONFIG_HOME=")) environment.emplace_back(*e);
+  std::vector<char*> env;
+  for (std::string& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  const int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(failed, 0) << argv[0];
   if (failed == 0) {

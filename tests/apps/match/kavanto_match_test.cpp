@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "run_program.h"
@@ -99,6 +100,33 @@ TEST(KavantoMatchTest, AnEvenScoreIsNoRatingDifference) {
   EXPECT_NE(run.out.find("(Elo +0, "), std::string::npos) << run.out;
 }
 
+TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
+  const std::string base =
+      ::testing::TempDir() + "/kavanto-match-set-" + std::to_string(::getpid());
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  const std::string file = base + "/contrary.txt";
+  std::ofstream(file) << "-5 3.5 -1.5 1.5 -1 1 2 -2 1 -0.2 1 -0.5\n";
+  // The first game of a seeded match against the same opponent, as written to its file.
+  const auto firstGame = [&](const std::string& player, const std::string& sgf) {
+    const programRun run = runProgram({match, "-n", "1", "--seed", "5", "--quiet", "--sgf",
+                                       base + "/" + sgf, player, "builtin:1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return std::pair(run.out, slurp(base + "/" + sgf + "/game-0001.sgf"));
+  };
+  const auto [startReport, startGame] = firstGame("builtin:4:defensive:n2000:start", "start");
+  const auto [fileReport, fileGame] = firstGame("builtin:4:defensive:n2000:" + file, "file");
+  const auto [plainReport, plainGame] = firstGame("builtin:4:defensive:n2000", "plain");
+  EXPECT_NE(startGame.substr(startGame.find(";B[")), fileGame.substr(fileGame.find(";B[")));
+  // Without a set and without the window's settings, the start set.
+  EXPECT_EQ(plainGame.substr(plainGame.find(";B[")), startGame.substr(startGame.find(";B[")));
+  EXPECT_NE(startReport.find(
+                "A: Kavanto built-in (level 4, defensive, 2000 nodes, coefficients start)\n"),
+            std::string::npos)
+      << startReport;
+  std::filesystem::remove_all(base);
+}
+
 TEST(KavantoMatchTest, RefusesBadCommandLines) {
   struct usageCase {
     std::vector<std::string> args;
@@ -116,6 +144,10 @@ TEST(KavantoMatchTest, RefusesBadCommandLines) {
       {{match, "builtin", "/nonexistent/engine --mode gtp"}, 1, "/nonexistent/engine"},
       {{match, "builtin", "/bin/true"}, 1, "does not answer"},
       {{match, "builtin", "engine 'unclosed"}, 2, "unterminated"},
+      {{match, "builtin:4:defensive:n100:/nonexistent/set.ini", "builtin"},
+       2,
+       "cannot read '/nonexistent/set.ini'"},
+      {{match, "--train", "1", "--train-budget", "n100:start"}, 2, "--train-budget"},
   };
   for (const usageCase& c : cases) {
     const programRun run = runProgram(c.args);

@@ -1,4 +1,4 @@
-#include "document/profile.h"
+#include "record/profile.h"
 
 #include <cerrno>
 #include <climits>

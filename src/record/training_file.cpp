@@ -1,0 +1,82 @@
+#include "record/training_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "record/atomic_file.h"
+#include "record/profile.h"
+#include "record/read_file.h"
+#include "record/settings_location.h"
+
+namespace {
+constexpr const char* trainingSection = "Training";
+constexpr const char* masterKey = "master";
+
+CoefficientSet setFrom(const ProfileText& profile, const char* key,
+                       const CoefficientSet& fallback) {
+  const std::optional<std::string> text = profile.value(trainingSection, key);
+  if (!text) return fallback;
+  return parseCoefficients(*text).value_or(fallback);
+}
+}  // namespace
+
+TrainingSets readTrainingSets(const std::filesystem::path& file) {
+  TrainingSets sets;
+  std::string text;
+  if (file.empty() || readRegularFile(file, maxSettingsFileSize, text) != 0) return sets;
+  const ProfileText profile(text);
+  sets.black = setFrom(profile, "black", sets.black);
+  sets.white = setFrom(profile, "white", sets.white);
+  sets.master = setFrom(profile, masterKey, sets.master);
+  return sets;
+}
+
+namespace {
+void setAll(ProfileText& profile, const TrainingSets& sets) {
+  profile.set(trainingSection, "black", coefficientsText(sets.black));
+  profile.set(trainingSection, "white", coefficientsText(sets.white));
+  profile.set(trainingSection, masterKey, coefficientsText(sets.master));
+}
+}  // namespace
+
+std::string trainingSectionText(const TrainingSets& sets) {
+  ProfileText profile;
+  setAll(profile, sets);
+  return profile.text();
+}
+
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
+  if (file.empty()) return false;
+  std::string text;
+  // A file that exists but cannot be read is left alone, as the settings are.
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
+      code != 0 && !nothingThere(code))
+    return false;
+  ProfileText profile(text);
+  if (sets == TrainingSets{} && !profile.value(trainingSection, "black")) return true;
+  std::error_code ec;
+  if (const auto folder = file.parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  setAll(profile, sets);
+  return !replaceFileAtomically(file, profile.text());
+}
+
+std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesystem::path& file) {
+  const std::string name = "'" + file.string() + "'";
+  std::string text;
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text)) {
+    const std::string reason =
+        code == EINVAL  ? "it is not a regular file"
+        : code == EFBIG ? "it is larger than " + std::to_string(maxSettingsFileSize >> 20) + " MB"
+                        : std::strerror(code);
+    return "cannot read " + name + ": " + reason;
+  }
+  const ProfileText profile(text);
+  if (const std::optional<std::string> master = profile.value(trainingSection, masterKey)) {
+    if (const auto set = parseCoefficients(*master)) return *set;
+    return "the master set in " + name + " is not twelve numbers";
+  }
+  if (const auto set = parseCoefficients(text)) return *set;
+  return name + " holds neither a [Training] section with a master set nor twelve numbers";
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "player/coefficients.h"
+#include "player/training_sets.h"
+
+// The training sets are kept in the settings file's section "Training", as
+// twelve numbers each.
+
+// The sets as read; a set that is missing or not twelve finite numbers keeps
+// its start values.
+TrainingSets readTrainingSets(const std::filesystem::path& file);
+// Writes the three sets, keeping everything else in the file; a file without
+// the section gains it only when the sets differ from the start values.
+// False when the file could not be written.
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);
+
+// The sets as the settings file's section holds them, alone.
+std::string trainingSectionText(const TrainingSets& sets);
+
+// A set given to a program by file: the master set of a "Training" section,
+// or the file's whole text as twelve numbers. Nothing is made up for what is
+// missing: the set, or why there is none, in English.
+std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesystem::path& file);

@@ -1,0 +1,94 @@
+#include "record/training_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+const CoefficientSet countingSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12.5};
+
+class CoefficientsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) / ("kavanto-set-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path write(const std::string& text) const {
+    const fs::path file = folder_ / "set";
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  fs::path folder_;
+};
+
+TEST_F(CoefficientsFileTest, ReadsTheMasterSetOrAPlainList) {
+  const struct {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"1 2 3 4 5 6 7 8 9 10 11 12.5\n", "a plain list"},
+      {"1 2 3 4 5 6\n7 8 9 10 11 12.5", "a list over two lines without a last line end"},
+      {"[Setup]\r\ndifLevel=4\r\n[training]\r\nblack=0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+       "Master = 1 2 3 4 5 6 7 8 9 10 11 12.5\r\n",
+       "the settings file of another line end, the names in another case"},
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12.5\n[Training]\nmaster=0 0 0 0 0 0 0 0 0 0 0 "
+       "0\n",
+       "the first section wins, as the window reads it"},
+  };
+  for (const auto& c : cases) {
+    const auto read = readCoefficientsFile(write(c.text));
+    ASSERT_TRUE(std::holds_alternative<CoefficientSet>(read))
+        << c.why << ": " << std::get<std::string>(read);
+    EXPECT_EQ(std::get<CoefficientSet>(read), countingSet) << c.why;
+  }
+}
+
+TEST_F(CoefficientsFileTest, ReadsTheSectionTrainingWrites) {
+  TrainingSets sets;
+  sets.black[0] = 1.0 / 3;
+  sets.white[11] = -2e-9;
+  sets.master = countingSet;
+  const std::string text = trainingSectionText(sets);
+  EXPECT_EQ(text.rfind("[Training]\nblack=", 0), 0u) << text;
+  const fs::path file = write(text);
+  EXPECT_EQ(readTrainingSets(file), sets);
+  const auto read = readCoefficientsFile(file);
+  ASSERT_TRUE(std::holds_alternative<CoefficientSet>(read));
+  EXPECT_EQ(std::get<CoefficientSet>(read), countingSet);
+}
+
+TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"1 2 3 4 5 6 7 8 9 10 11\n", "neither"},
+      {"1 2 3 4 5 6 7 8 9 10 11 12 13\n", "neither"},
+      {"1 2 3 4 5 6 7 8 9 10 11 nan\n", "neither"},
+      {"", "neither"},
+      // A section without a master set is no list either, though it holds one.
+      {"[Training]\nblack=1 2 3 4 5 6 7 8 9 10 11 12\n", "neither"},
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12 x\n", "master set in"},
+      {"[Training]\nmaster=\n", "master set in"},
+  };
+  for (const auto& c : cases) {
+    const auto read = readCoefficientsFile(write(c.text));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
+    EXPECT_NE(std::get<std::string>(read).find(c.reason), std::string::npos)
+        << std::get<std::string>(read);
+  }
+  const auto folder = readCoefficientsFile(folder_);
+  ASSERT_TRUE(std::holds_alternative<std::string>(folder));
+  EXPECT_NE(std::get<std::string>(folder).find("cannot read '" + folder_.string() + "'"),
+            std::string::npos);
+  const auto missing = readCoefficientsFile(folder_ / "none");
+  ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+  EXPECT_NE(std::get<std::string>(missing).find("No such file"), std::string::npos);
+}
+}  // namespace
