@@ -40,9 +40,16 @@ std::span<const CommandEntry> commandEntries();
 // The row for id, or null when id is no command.
 const CommandEntry* commandEntry(int id);
 
+// The texts below are shown in the installed language; the rows hold them
+// in German.
+
 // The status-bar prompt of a command id, a recent-file slot included; empty
 // for an id without one.
-std::string_view commandPrompt(int id);
+std::string commandPrompt(int id);
+// The menu text with its mnemonic.
+std::string commandText(const CommandEntry& entry);
+// A menu's path as the menu bar shows it ("&Level/&Bedenkzeit").
+std::string menuPath(std::string_view menu);
 
 // A key as the menu names it: "Ctrl+N" is "Strg+N".
 std::string keyText(std::string_view portableKey);

@@ -108,7 +108,7 @@ std::string computerLevelText(const CKavantoDoc& doc) {
   if (!doc.currentGame || !computerPlays || doc.difLevel < 0 ||
       doc.difLevel >= int(std::size(cmd::levelCommands)))
     return {};
-  return std::string(commandEntry(cmd::levelCommands[doc.difLevel])->text);
+  return commandText(*commandEntry(cmd::levelCommands[doc.difLevel]));
 }
 
 std::string hintNotice(int x, int y, int boardSize, ReadingOutcome outcome) {

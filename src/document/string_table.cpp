@@ -1,6 +1,7 @@
 #include "document/string_table.h"
 
 #include "document/command_ids.h"
+#include "language/translation.h"
 
 namespace {
 struct StringEntry {
@@ -9,10 +10,13 @@ struct StringEntry {
 };
 
 constexpr StringEntry windowStrings[] = {
+    // Translators: seven lines; the third is a new game's file name, the
+    // fourth the file dialogs' name of the type, the last its description.
     {cmd::documentStrings,
-     "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie"},
+     translatable(
+         "Kavanto\n\nPartie.sgf\nKavanto-Partien\n.sgf\nKavanto.Document\nKavanto-Partie")},
     {cmd::appTitle, "Kavanto"},
-    {cmd::idleMessage, "Bereit"},
+    {cmd::idleMessage, translatable("Bereit")},
 };
 }  // namespace
 

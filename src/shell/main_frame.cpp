@@ -93,7 +93,7 @@ bool CMainFrame::OnCreate() {
 bool CMainFrame::buildCommands() {
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("toolbar %1").arg(int(cmd::viewToolbar)));
-  toolBar_->setWindowTitle(QStringLiteral("Symbolleiste"));
+  toolBar_->setWindowTitle(translated("Symbolleiste"));
   toolBar_->setIconSize(QSize(16, 15));
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   toolBar_->setMovable(true);
@@ -114,16 +114,22 @@ bool CMainFrame::buildCommands() {
 
 QMenu* CMainFrame::menuAt(std::string_view path) {
   QMenu* menu = nullptr;
-  for (const QString& title : fromUtf8(path).split(u'/')) {
+  // Menus are named by their German path, whatever the language shows.
+  const QStringList names = fromUtf8(path).split(u'/');
+  QStringList titles = QString::fromStdString(menuPath(path)).split(u'/');
+  if (titles.size() != names.size()) titles = names;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString& title = titles[i];
     const QList<QAction*> siblings = menu ? menu->actions() : menuBar()->actions();
-    const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                    [&title](const QAction* a) { return a->menu() && a->text() == title; });
+    const auto found = std::find_if(siblings.begin(), siblings.end(), [&title](const QAction* a) {
+      return a->menu() && a->text() == title;
+    });
     if (found != siblings.end()) {
       menu = (*found)->menu();
       continue;
     }
     QMenu* made = menu ? menu->addMenu(title) : menuBar()->addMenu(title);
-    made->setObjectName(title);
+    made->setObjectName(names[i]);
     connect(made, &QMenu::aboutToShow, this, [this, made] { updateMenu(made); });
     connect(made, &QMenu::aboutToHide, this, [this] { showIdle(); });
     connect(made, &QMenu::hovered, this, [this](QAction* a) { showPrompt(commandId(a)); });
@@ -165,7 +171,7 @@ void CMainFrame::addButton(const CommandEntry& entry, const QIcon& icon) {
   toolbarActions_.insert(id, a);
   if (QWidget* button = toolBar_->widgetForAction(a)) {
     if (auto* tool = qobject_cast<QToolButton*>(button); tool && entry.toolbarShowsText) {
-      a->setText(fromUtf8(entry.text));
+      a->setText(QString::fromStdString(commandText(entry)));
       tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     button->setProperty("commandId", id);
@@ -357,7 +363,7 @@ QAction* CMainFrame::toolbarAction(int id) const { return toolbarActions_.value(
 
 void CMainFrame::showPrompt(int id) {
   // A command without a string shows an empty pane, not "Bereit".
-  message_->setText(id ? fromUtf8(commandPrompt(id)) : QString());
+  message_->setText(id ? QString::fromStdString(commandPrompt(id)) : QString());
 }
 
 void CMainFrame::showIdle() { message_->setText(resourceString(cmd::idleMessage)); }

@@ -12,7 +12,7 @@
 void CKavantoApp::updateTitle() {
   if (!frame_ || !doc_) return;
   const QString path = QString::fromStdString(doc_->GetPathName());
-  frame_->setDocumentName(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName(),
+  frame_->setDocumentName(path.isEmpty() ? translated("Unbenannt") : QFileInfo(path).fileName(),
                           QString::fromStdString(computerLevelText(*doc_)));
 }
 
