@@ -37,6 +37,8 @@ enum : int {
   thinkTime5000 = 32804,
   resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
+  exportPdf = 32820,        // the printed record into a PDF file
+  printOnWood = 32821,      // the printed board on the wood instead of white paper
 
   // The window's commands and strings.
   documentStrings = 128,

@@ -10,6 +10,7 @@ namespace {
 const char* const recentGroup = "Recent File List";
 const char* const lastFolderKey = "Settings/LastFolder";
 const char* const coordinatesKey = "Settings/Coordinates";
+const char* const printOnWoodKey = "Settings/PrintOnWood";
 const char* const geometryKey = "Window/Geometry";
 const char* const stateKey = "Window/State";  // toolbar and panels
 const char* const statusBarKey = "Window/StatusBar";
@@ -69,6 +70,14 @@ bool coordinatesShown(const QSettings& settings) {
 
 void rememberCoordinates(QSettings& settings, bool shown) {
   settings.setValue(QLatin1String(coordinatesKey), shown);
+}
+
+bool printOnWood(const QSettings& settings) {
+  return settings.value(QLatin1String(printOnWoodKey), false).toBool();
+}
+
+void rememberPrintOnWood(QSettings& settings, bool onWood) {
+  settings.setValue(QLatin1String(printOnWoodKey), onWood);
 }
 
 void restoreWindow(const QSettings& settings, CMainFrame& frame) {

@@ -8,7 +8,7 @@ class CMainFrame;
 
 // What the window remembers between runs, in the framework's settings
 // store (CKavantoApp::createFrameworkSettings): the recent files, the
-// folder the file dialogs last used, the coordinates, and the window's
+// folder the file dialogs last used, the coordinates, the printed board's wood, and the window's
 // size, position, bars and panels.
 
 // Fills `store` with every key of the store of the same program under
@@ -29,6 +29,9 @@ void rememberFolder(QSettings& settings, const QString& folder);
 
 bool coordinatesShown(const QSettings& settings);
 void rememberCoordinates(QSettings& settings, bool shown);
+// The printed board on the wood; white paper until the player chooses it.
+bool printOnWood(const QSettings& settings);
+void rememberPrintOnWood(QSettings& settings, bool onWood);
 
 void restoreWindow(const QSettings& settings, CMainFrame& frame);
 void rememberWindow(QSettings& settings, const CMainFrame& frame);
