@@ -110,10 +110,10 @@ bool CKavantoApp::ExportPdf(const QString& path) {
 
 void CKavantoApp::OnExportPdf() {
   if (!doc_) return;
-  QString suggested = QString::fromStdString(doc_->GetPathName());
-  suggested = suggested.isEmpty()
-                  ? QDir(dialogFolder()).filePath(documentStrings().value(2))
-                  : QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName());
+  // The game file's name, or the untitled game's, with the PDF suffix.
+  QString game = QString::fromStdString(doc_->GetPathName());
+  if (game.isEmpty()) game = QDir(dialogFolder()).filePath(documentStrings().value(2));
+  const QString suggested = QFileInfo(game).dir().filePath(QFileInfo(game).completeBaseName());
   QString path = QFileDialog::getSaveFileName(frame_, QString::fromUtf8(exportTitle),
                                               suggested + QStringLiteral(".pdf"),
                                               QString::fromUtf8(pdfFilter));
