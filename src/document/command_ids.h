@@ -38,6 +38,8 @@ enum : int {
   resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
   showMoveNumbers = 32811,  // the view's: each stone's move number on it
+  exportPdf = 32820,        // the printed record into a PDF file
+  printOnWood = 32821,      // the printed board on the wood instead of white paper
 
   // The window's commands and strings.
   documentStrings = 128,

@@ -6,8 +6,9 @@ const char* const commandLineHelp = translatable(
     "Aufruf: kavanto [--print | --print-pdf DATEI.pdf] [PARTIE]\n"
     "Go-Variante, bei der gewinnt, wer zuerst Steine schlägt: das Spielfenster, mit der\n"
     "SGF-Datei PARTIE geöffnet, wenn sie genannt ist.\n"
-    "  --print-pdf DATEI  das Brett in die PDF-Datei DATEI zeichnen und enden\n"
-    "  --print            das Brett auf dem Standarddrucker drucken und enden\n"
+    "  --print-pdf DATEI  die Partie mit Brett und Zügen in die PDF-Datei DATEI drucken\n"
+    "                     und enden\n"
+    "  --print            die Partie auf dem Standarddrucker drucken und enden\n"
     "  --help             diese Hilfe zeigen und enden\n"
     "  --version          die Versionsnummer zeigen und enden\n");
 

@@ -60,6 +60,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   settings_.reset(createFrameworkSettings());
   adoptOldStore(*settings_, QString::fromLatin1(oldStoreFolder));
   recent_ = readRecentFiles(*settings_);
+  printOnWood_ = printOnWood(*settings_);
 
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.isEmpty()) {
@@ -143,10 +144,6 @@ bool CKavantoApp::printAndEnd(const CommandLine& line) {
   // Any message so far (a missing picture, say) means there is no board
   // worth printing.
   if (boxes_.shown() > 0) return false;
-  // The layout comes from the window's client area, as on screen; the
-  // window need not be shown for it.
-  frame_->setAttribute(Qt::WA_DontShowOnScreen);
-  frame_->show();
   return line.print ? PrintToPrinter() : PrintToPdf(line.printPdf);
 }
 
@@ -201,6 +198,13 @@ void CKavantoApp::registerCommands() {
   commands_.add(cmd::fileOpen, [this] { OnFileOpen(); });
   commands_.add(cmd::fileSave, [this] { OnFileSave(); });
   commands_.add(cmd::fileSaveAs, [this] { OnFileSaveAs(); });
+  // An empty board prints too: the record of a game not yet begun.
+  commands_.add(cmd::filePrint, [this] { OnFilePrint(); });
+  commands_.add(cmd::filePrintPreview, [this] { OnFilePrintPreview(); });
+  commands_.add(cmd::exportPdf, [this] { OnExportPdf(); });
+  commands_.add(
+      cmd::printOnWood, [this] { togglePrintOnWood(); },
+      [this](CommandState& s) { s.checked = printOnWood_; });
   for (int i = 0; i < cmd::recentFileCount; ++i) {
     commands_.add(
         unsigned(cmd::fileMru1 + i),

@@ -7,16 +7,17 @@
 #include <QTranslator>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "document/command_table.h"
+#include "document/game_record.h"
 #include "view/kavanto_view.h"
 #include "shell/command_line.h"
 #include "shell/main_frame.h"
 #include "shell/qt_services.h"
 
 class CKavantoDoc;
-class QPrinter;
-
+class QPagedPaintDevice;
 
 // The application object: creates the document, then the main window with
 // its bars, then the board view, and destroys them in the reverse order
@@ -55,11 +56,21 @@ class CKavantoApp : public QObject {
   bool OnFileSave();
   bool OnFileSaveAs();
   void OnAppAbout();
-  // Renders the board as the window shows it onto one PDF page.
+  // The game record (record_page.h) printed from the Datei menu: through
+  // the print dialog, in the preview, or into a PDF file named in a file
+  // dialog. ExportPdf writes the file whole or not at all and tells the
+  // player when it could not, the file that was there kept as it was.
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  void OnExportPdf();
+  bool ExportPdf(const QString& path);
+  // The record as a PDF file, for the command line; false, said on
+  // standard error, when it cannot be written.
   bool PrintToPdf(const QString& path);
-  // The same on one page of the system's default printer; false when there
-  // is none.
+  // The same on the system's default printer; false when there is none.
   bool PrintToPrinter();
+  // The record as printed now, the date today's.
+  GameRecord currentRecord() const;
 
   QStringList recentFiles() const { return recent_; }
 
@@ -88,7 +99,12 @@ class CKavantoApp : public QObject {
   QString dialogFolder() const;
   void rememberDialogFolder(const QString& path);
   void reportFileError(const QString& path, const QString& what, const QString& reason);
-  bool printPage(QPrinter& printer, const QString& failure);
+  // One page of the record on the device; false when it cannot be painted.
+  bool paintRecord(QPagedPaintDevice& device) const;
+  // The record as the bytes of a PDF file; empty when it cannot be made.
+  QByteArray recordPdf() const;
+  std::error_code writeRecordPdf(const QString& path) const;
+  void togglePrintOnWood();
 
   QTranslator toolkitTexts_;
   // Keeps the title on the document's name, which a new game clears.
@@ -118,6 +134,7 @@ class CKavantoApp : public QObject {
   bool exiting_ = false;
   bool dialogs_ = false;  // messages in boxes; without, standard error alone
   bool printing_ = false;
+  bool printOnWood_ = false;  // the printed board on the wood, else white paper
   // The window's size before training grew it for the panels, and the size
   // it grew to.
   std::optional<QSize> sizeBeforeTraining_;

@@ -1,22 +1,159 @@
-// The board on paper or in a PDF file, laid out as the window shows it.
+// The game record on paper, in the print preview and in a PDF file: one
+// page painted by paintRecordPage for each of them.
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
+#include "document/kavanto_doc.h"
+#include "record/atomic_file.h"
+#include "record/file_error.h"
 #include "shell/kavanto_app.h"
+#include "shell/record_page.h"
+#include "shell/resources.h"
+#include "shell/window_settings.h"
+#include "view/picture.h"
+
+namespace {
+
+const char* const pdfFilter = "PDF-Dateien (*.pdf);;Alle Dateien (*)";
+const char* const exportTitle = "Als PDF exportieren";
+const char* const previewTitle = "Druckvorschau";
+const char* const printFailed = "Die Partie kann nicht gedruckt werden.";
+// %1 the file's name, %2 why.
+const char* const exportFailed = "Die Datei „%1“ kann nicht geschrieben werden: %2.";
+const char* const exportFailedKept =
+    "Die Datei „%1“ kann nicht geschrieben werden: %2. Die vorhandene Datei bleibt unverändert.";
+
+// The margins the page starts with; the print dialog may change them.
+const QMarginsF pageMargins(15, 15, 15, 15);
+
+// A4 where the locale measures in metres, Letter in the United States.
+QPageSize localPageSize() {
+  return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                              : QPageSize::A4);
+}
+
+void preparePage(QPagedPaintDevice& device) {
+  device.setPageSize(localPageSize());
+  device.setPageOrientation(QPageLayout::Portrait);
+  device.setPageMargins(pageMargins, QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+GameRecord CKavantoApp::currentRecord() const {
+  const QString path = doc_ ? QString::fromStdString(doc_->GetPathName()) : QString();
+  const QDate today = QDate::currentDate();
+  return gameRecord(*doc_,
+                    path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString(),
+                    {today.year(), today.month(), today.day()});
+}
+
+bool CKavantoApp::paintRecord(QPagedPaintDevice& device) const {
+  if (!doc_) return false;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QImage wood = printOnWood_ && view_ ? toImage(view_->wood()) : QImage();
+  paintRecordPage(painter, QRectF(0, 0, device.width(), device.height()), currentRecord(), wood);
+  return painter.end();
+}
+
+QByteArray CKavantoApp::recordPdf() const {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    preparePage(writer);
+    writer.setResolution(300);
+    writer.setTitle(QString::fromStdString(currentRecord().title));
+    writer.setCreator(QStringLiteral("Kavanto"));
+    if (!paintRecord(writer)) return {};
+  }
+  return buffer.data();
+}
+
+std::error_code CKavantoApp::writeRecordPdf(const QString& path) const {
+  const QByteArray pdf = recordPdf();
+  if (pdf.isEmpty()) return std::error_code(EIO, std::generic_category());
+  // A write-protected file is left alone, though its folder would let the
+  // rename replace it.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isWritable())
+    return std::error_code(EACCES, std::generic_category());
+  return replaceFileAtomically(QFile::encodeName(path).toStdString(),
+                               std::string_view(pdf.constData(), std::size_t(pdf.size())));
+}
+
+bool CKavantoApp::ExportPdf(const QString& path) {
+  const bool existed = QFileInfo::exists(path);
+  const std::error_code failure = writeRecordPdf(path);
+  if (!failure) return true;
+  const QString text = QString::fromUtf8(existed ? exportFailedKept : exportFailed)
+                           .arg(QFileInfo(path).fileName(),
+                                QString::fromStdString(fileErrorReason(failure.value())));
+  showMessageBox(text.toStdString(), "Kavanto", MessageOwner::mainWindow);
+  return false;
+}
+
+void CKavantoApp::OnExportPdf() {
+  if (!doc_) return;
+  // The game file's name, or the untitled game's, with the PDF suffix.
+  QString game = QString::fromStdString(doc_->GetPathName());
+  if (game.isEmpty()) game = QDir(dialogFolder()).filePath(documentStrings().value(2));
+  const QString suggested = QFileInfo(game).dir().filePath(QFileInfo(game).completeBaseName());
+  QString path = QFileDialog::getSaveFileName(frame_, QString::fromUtf8(exportTitle),
+                                              suggested + QStringLiteral(".pdf"),
+                                              QString::fromUtf8(pdfFilter));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  rememberDialogFolder(path);
+  ExportPdf(path);
+}
+
+void CKavantoApp::OnFilePrint() {
+  if (!doc_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  preparePage(printer);
+  printer.setDocName(QString::fromStdString(currentRecord().title));
+  QPrintDialog dialog(&printer, frame_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!paintRecord(printer)) showMessageBox(printFailed, "Kavanto", MessageOwner::mainWindow);
+}
+
+void CKavantoApp::OnFilePrintPreview() {
+  if (!doc_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  preparePage(printer);
+  printer.setDocName(QString::fromStdString(currentRecord().title));
+  QPrintPreviewDialog preview(&printer, frame_);
+  preview.setWindowTitle(QString::fromUtf8(previewTitle));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* target) { paintRecord(*target); });
+  preview.exec();
+}
+
+void CKavantoApp::togglePrintOnWood() {
+  printOnWood_ = !printOnWood_;
+  if (settings_ && !printing_) rememberPrintOnWood(*settings_, printOnWood_);
+}
 
 bool CKavantoApp::PrintToPdf(const QString& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  if (!printPage(printer, QStringLiteral("%1 kann nicht geschrieben werden").arg(path)))
-    return false;
-  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden\n", qPrintable(path));
+  if (const std::error_code failure = writeRecordPdf(path)) {
+    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden: %s\n", qPrintable(path),
+                 fileErrorReason(failure.value()).c_str());
     return false;
   }
   return true;
@@ -29,27 +166,10 @@ bool CKavantoApp::PrintToPrinter() {
     return false;
   }
   QPrinter printer(info, QPrinter::HighResolution);
-  return printPage(printer,
-                   QStringLiteral("auf %1 kann nicht gedruckt werden").arg(info.printerName()));
-}
-
-bool CKavantoApp::printPage(QPrinter& printer, const QString& failure) {
-  if (!view_) return false;
-  printer.setDocName(frame_ ? frame_->windowTitle() : QStringLiteral("kavanto"));
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    std::fprintf(stderr, "kavanto: %s\n", qPrintable(failure));
-    return false;
-  }
-  // The drawing is laid out for the view's client area; scaled to fill the
-  // page, keeping its proportions.
-  const QSize client = view_->size();
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double scale =
-      std::min(double(page.width()) / client.width(), double(page.height()) / client.height());
-  painter.scale(scale, scale);
-  view_->OnDraw(painter);
-  if (painter.end()) return true;
-  std::fprintf(stderr, "kavanto: %s\n", qPrintable(failure));
+  preparePage(printer);
+  printer.setDocName(QString::fromStdString(currentRecord().title));
+  if (paintRecord(printer)) return true;
+  std::fprintf(stderr, "kavanto: auf %s kann nicht gedruckt werden\n",
+               qPrintable(info.printerName()));
   return false;
 }

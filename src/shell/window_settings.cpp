@@ -13,6 +13,7 @@ const char* const recentGroup = "Recent File List";
 const char* const lastFolderKey = "Settings/LastFolder";
 const char* const coordinatesKey = "Settings/Coordinates";
 const char* const moveNumbersKey = "Settings/MoveNumbers";
+const char* const printOnWoodKey = "Settings/PrintOnWood";
 const char* const geometryKey = "Window/Geometry";
 const char* const stateKey = "Window/State";  // toolbar and panels
 const char* const statusBarKey = "Window/StatusBar";
@@ -95,6 +96,14 @@ void fitIntoScreen(CMainFrame& frame) {
   frame.resize(frame.size().boundedTo(area.size() - QSize(2 * border, titleBar + 2 * border)));
 }
 }  // namespace
+
+bool printOnWood(const QSettings& settings) {
+  return settings.value(QLatin1String(printOnWoodKey), false).toBool();
+}
+
+void rememberPrintOnWood(QSettings& settings, bool onWood) {
+  settings.setValue(QLatin1String(printOnWoodKey), onWood);
+}
 
 void restoreWindow(const QSettings& settings, CMainFrame& frame) {
   if (!frame.restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray()))

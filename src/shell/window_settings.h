@@ -8,7 +8,7 @@ class CMainFrame;
 
 // What the window remembers between runs, in the framework's settings
 // store (CKavantoApp::createFrameworkSettings): the recent files, the
-// folder the file dialogs last used, the coordinates, the move numbers, and the window's
+// folder the file dialogs last used, the coordinates, the move numbers, the printed board's wood, and the window's
 // size, position, bars and panels.
 
 // Fills `store` with every key of the store of the same program under
@@ -31,6 +31,9 @@ bool coordinatesShown(const QSettings& settings);
 void rememberCoordinates(QSettings& settings, bool shown);
 bool moveNumbersShown(const QSettings& settings);
 void rememberMoveNumbers(QSettings& settings, bool shown);
+// The printed board on the wood; white paper until the player chooses it.
+bool printOnWood(const QSettings& settings);
+void rememberPrintOnWood(QSettings& settings, bool onWood);
 
 // Without a remembered size the window keeps its own, made to fit the screen.
 void restoreWindow(const QSettings& settings, CMainFrame& frame);

@@ -102,10 +102,12 @@ class MainWindowTest : public QObject, WindowFixture {
     for (QAction* a : frame()->menuBar()->actions()) titles << a->text();
     QCOMPARE(titles, QStringList({"&Datei", "&Spiel", "&Level", "&Ansicht", "&?"}));
 
-    QCOMPARE(itemTexts(frame()->popup("&Datei")),
-             QStringList({"Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S",
-                          "Speichern &unter...\tStrg+Umschalt+S", "-", "Letzte Datei", "-",
-                          "&Beenden\tStrg+Q"}));
+    QCOMPARE(
+        itemTexts(frame()->popup("&Datei")),
+        QStringList({"Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S",
+                     "Speichern &unter...\tStrg+Umschalt+S", "-", "&Drucken...\tStrg+Umschalt+P",
+                     "Druck&vorschau", "Als PDF e&xportieren...", "Auf &Holz drucken", "-",
+                     "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     QCOMPARE(itemTexts(frame()->popup("&Spiel")),
              QStringList({"Neues Spiel\tStrg+N", "Aufgabe\tStrg+Umschalt+A", "-", "Passen\tStrg+P",
                           "Zugvorschlag\tStrg+H", "Zug zurücknehmen\tStrg+Z", "-",
@@ -535,7 +537,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(frame()->windowTitle(), QString("partie.sgf - Kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
-    QCOMPARE(itemTexts(frame()->popup("&Datei")).at(4), QString("&1 " + path));
+    QCOMPARE(itemTexts(frame()->popup("&Datei")).at(9), QString("&1 " + path));
     std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
     QCOMPARE(s->value("Recent File List/File1").toString(), path);
     QCOMPARE(answers.boxes.size(), 0);
