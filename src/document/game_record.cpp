@@ -9,14 +9,16 @@
 #include "document/kavanto_doc.h"
 #include "document/reasons_text.h"
 #include "document/status_text.h"
+#include "language/translation.h"
 
 namespace {
 
 // Who plays a colour: "Mensch", or "Computer (Mittel)" with the level.
 std::string sideText(bool computer, int level) {
-  if (!computer) return "Mensch";
-  if (level < 0 || level >= int(std::size(cmd::levelCommands))) return "Computer";
-  return "Computer (" + std::string(commandEntry(cmd::levelCommands[level])->text) + ")";
+  if (!computer) return translate("Mensch");
+  if (level < 0 || level >= int(std::size(cmd::levelCommands))) return translate("Computer");
+  return withArguments(translate("Computer (%1)"),
+                       {commandText(*commandEntry(cmd::levelCommands[level]))});
 }
 
 std::string playersText(const CKavantoDoc& doc) {
@@ -27,27 +29,32 @@ std::string playersText(const CKavantoDoc& doc) {
     case GameType::computerHuman: blackComputer = true; break;
     case GameType::computerComputer: blackComputer = whiteComputer = true; break;
   }
-  return "Schwarz: " + sideText(blackComputer, doc.difLevel) +
-         " – Weiß: " + sideText(whiteComputer, doc.difLevel);
+  return withArguments(
+      translate("Schwarz: %1 – Weiß: %2"),
+      {sideText(blackComputer, doc.difLevel), sideText(whiteComputer, doc.difLevel)});
 }
 
 std::string dateText(RecordDate date) {
-  char text[40];
-  std::snprintf(text, sizeof text, "Datum: %02d.%02d.%04d", date.day, date.month, date.year);
-  return text;
+  char day[8], month[8], year[8];
+  std::snprintf(day, sizeof day, "%02d", date.day % 100);
+  std::snprintf(month, sizeof month, "%02d", date.month % 100);
+  std::snprintf(year, sizeof year, "%04d", date.year % 10000);
+  // Translators: %1 the day, %2 the month, %3 the year.
+  return withArguments(translate("Datum: %1.%2.%3"), {day, month, year});
 }
 
 std::string resultText(const CKavantoDoc& doc) {
-  if (!doc.currentGame) return "Ergebnis: noch keine Partie";
-  if (doc.running) return "Ergebnis: Partie läuft";
-  return "Ergebnis: " + gameStatusText(doc);
+  if (!doc.currentGame) return translate("Ergebnis: noch keine Partie");
+  if (doc.running) return translate("Ergebnis: Partie läuft");
+  return withArguments(translate("Ergebnis: %1"), {gameStatusText(doc)});
 }
 
 }  // namespace
 
 GameRecord gameRecord(const CKavantoDoc& doc, const std::string& fileName, RecordDate date) {
   GameRecord record;
-  record.title = fileName.empty() ? "Kavanto-Partie" : "Kavanto-Partie: " + fileName;
+  record.title = fileName.empty() ? translate("Kavanto-Partie")
+                                  : withArguments(translate("Kavanto-Partie: %1"), {fileName});
   record.players = playersText(doc);
   record.date = dateText(date);
   record.result = resultText(doc);

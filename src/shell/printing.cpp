@@ -21,6 +21,7 @@
 #include "record/atomic_file.h"
 #include "record/file_error.h"
 #include "shell/kavanto_app.h"
+#include "shell/translated.h"
 #include "shell/record_page.h"
 #include "shell/resources.h"
 #include "shell/window_settings.h"
@@ -28,14 +29,14 @@
 
 namespace {
 
-const char* const pdfFilter = "PDF-Dateien (*.pdf);;Alle Dateien (*)";
-const char* const exportTitle = "Als PDF exportieren";
-const char* const previewTitle = "Druckvorschau";
-const char* const printFailed = "Die Partie kann nicht gedruckt werden.";
+const char* const pdfFilter = translatable("PDF-Dateien (*.pdf);;Alle Dateien (*)");
+const char* const exportTitle = translatable("Als PDF exportieren");
+const char* const previewTitle = translatable("Druckvorschau");
+const char* const printFailed = translatable("Die Partie kann nicht gedruckt werden.");
 // %1 the file's name, %2 why.
-const char* const exportFailed = "Die Datei „%1“ kann nicht geschrieben werden: %2.";
-const char* const exportFailedKept =
-    "Die Datei „%1“ kann nicht geschrieben werden: %2. Die vorhandene Datei bleibt unverändert.";
+const char* const exportFailed = translatable("Die Datei „%1“ kann nicht geschrieben werden: %2.");
+const char* const exportFailedKept = translatable(
+    "Die Datei „%1“ kann nicht geschrieben werden: %2. Die vorhandene Datei bleibt unverändert.");
 
 // The margins the page starts with; the print dialog may change them.
 const QMarginsF pageMargins(15, 15, 15, 15);
@@ -101,7 +102,7 @@ bool CKavantoApp::ExportPdf(const QString& path) {
   const bool existed = QFileInfo::exists(path);
   const std::error_code failure = writeRecordPdf(path);
   if (!failure) return true;
-  const QString text = QString::fromUtf8(existed ? exportFailedKept : exportFailed)
+  const QString text = translated(existed ? exportFailedKept : exportFailed)
                            .arg(QFileInfo(path).fileName(),
                                 QString::fromStdString(fileErrorReason(failure.value())));
   showMessageBox(text.toStdString(), "Kavanto", MessageOwner::mainWindow);
@@ -114,9 +115,8 @@ void CKavantoApp::OnExportPdf() {
   QString game = QString::fromStdString(doc_->GetPathName());
   if (game.isEmpty()) game = QDir(dialogFolder()).filePath(documentStrings().value(2));
   const QString suggested = QFileInfo(game).dir().filePath(QFileInfo(game).completeBaseName());
-  QString path = QFileDialog::getSaveFileName(frame_, QString::fromUtf8(exportTitle),
-                                              suggested + QStringLiteral(".pdf"),
-                                              QString::fromUtf8(pdfFilter));
+  QString path = QFileDialog::getSaveFileName(
+      frame_, translated(exportTitle), suggested + QStringLiteral(".pdf"), translated(pdfFilter));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   rememberDialogFolder(path);
@@ -130,7 +130,8 @@ void CKavantoApp::OnFilePrint() {
   printer.setDocName(QString::fromStdString(currentRecord().title));
   QPrintDialog dialog(&printer, frame_);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!paintRecord(printer)) showMessageBox(printFailed, "Kavanto", MessageOwner::mainWindow);
+  if (!paintRecord(printer))
+    showMessageBox(translate(printFailed), "Kavanto", MessageOwner::mainWindow);
 }
 
 void CKavantoApp::OnFilePrintPreview() {
@@ -139,7 +140,7 @@ void CKavantoApp::OnFilePrintPreview() {
   preparePage(printer);
   printer.setDocName(QString::fromStdString(currentRecord().title));
   QPrintPreviewDialog preview(&printer, frame_);
-  preview.setWindowTitle(QString::fromUtf8(previewTitle));
+  preview.setWindowTitle(translated(previewTitle));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { paintRecord(*target); });
   preview.exec();
@@ -152,8 +153,10 @@ void CKavantoApp::togglePrintOnWood() {
 
 bool CKavantoApp::PrintToPdf(const QString& path) {
   if (const std::error_code failure = writeRecordPdf(path)) {
-    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden: %s\n", qPrintable(path),
-                 fileErrorReason(failure.value()).c_str());
+    std::fprintf(stderr, "kavanto: %s\n",
+                 withArguments(translate("%1 kann nicht geschrieben werden: %2"),
+                               {path.toStdString(), fileErrorReason(failure.value())})
+                     .c_str());
     return false;
   }
   return true;
@@ -162,14 +165,16 @@ bool CKavantoApp::PrintToPdf(const QString& path) {
 bool CKavantoApp::PrintToPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    std::fprintf(stderr, "kavanto: kein Drucker eingerichtet\n");
+    std::fprintf(stderr, "kavanto: %s\n", translate("kein Drucker eingerichtet").c_str());
     return false;
   }
   QPrinter printer(info, QPrinter::HighResolution);
   preparePage(printer);
   printer.setDocName(QString::fromStdString(currentRecord().title));
   if (paintRecord(printer)) return true;
-  std::fprintf(stderr, "kavanto: auf %s kann nicht gedruckt werden\n",
-               qPrintable(info.printerName()));
+  std::fprintf(stderr, "kavanto: %s\n",
+               withArguments(translate("auf %1 kann nicht gedruckt werden"),
+                             {info.printerName().toStdString()})
+                   .c_str());
   return false;
 }
