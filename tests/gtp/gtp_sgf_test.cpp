@@ -1,6 +1,7 @@
 #include "gtp/gtp_sgf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,7 +114,9 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
       {"printsgf " + path("fehlt/x.sgf"),
        "cannot save x.sgf: the file or its folder does not exist"},
       {"printsgf a b", "syntax error: printsgf takes at most a file name"},
+      {"printsgf " + path("rohr.sgf"), "cannot save rohr.sgf: it is not a regular file"},
   };
+  ASSERT_EQ(::mkfifo(path("rohr.sgf").c_str(), 0600), 0);
   answer("kavanto-start_position 3");
   answer("play B A1");
   const std::string board = answer("showboard");
@@ -123,6 +126,7 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_EQ(engine_.referee().moves().size(), 1u);
     EXPECT_EQ(engine_.referee().startPos(), 3);
   }
+  EXPECT_EQ(fs::status(path("rohr.sgf")).type(), fs::file_type::fifo);
 }
 
 // With a place given, no name in a command reaches the file system as it is.

@@ -652,6 +652,22 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
+  // Saving onto a named pipe would replace it by a file; it is refused
+  // with the reason, and the pipe stays a pipe.
+  void aSaveOntoSomethingNotARegularFileIsRefused() {
+    const QString path = home_.filePath("rohr.sgf");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    BoxAnswerer answers;
+    QVERIFY(!app_->SaveDocumentFile(path));
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text,
+             QString("Die Datei „rohr.sgf“ kann nicht gespeichert werden: das ist keine "
+                     "gewöhnliche Datei."));
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QVERIFY(app_->recentFiles().isEmpty());
+    QFile::remove(path);
+  }
+
   // As on a full disk: the write itself fails (here past a size limit, as a
   // full disk would fail it), the game saved before stays whole byte
   // for byte, the box names the file and the reason, and the game still
