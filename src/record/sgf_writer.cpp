@@ -16,6 +16,13 @@ bool opensWith(const game& g, int startPos) {
   return true;
 }
 
+bool handicapOpens(const game& g, int stones) {
+  if (stones < 1 || g.nmoves() < stones) return false;
+  for (int i = 0; i < stones; ++i)
+    if (g.moves()[i].colour != colour::black || g.moves()[i].x < 1) return false;
+  return true;
+}
+
 }  // namespace
 
 int recognizeStartPosition(const game& g) {
@@ -73,6 +80,12 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
     first = 4;
     toMove = startPos == 2 ? colour::white : colour::black;
     out += toMove == colour::black ? "PL[B]" : "PL[W]";
+  } else if (handicapOpens(g, options.handicapStones)) {
+    first = options.handicapStones;
+    out += "HA[" + std::to_string(first) + "]AB";
+    for (int i = 0; i < first; ++i) appendPoint(out, g.moves()[i].x, g.moves()[i].y);
+    toMove = colour::white;
+    out += "PL[W]";
   }
 
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
