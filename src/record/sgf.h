@@ -94,6 +94,8 @@ struct SgfWriteOptions {
 
 // The whole file for the record. Stones and coloured passes keep their
 // colour; a pass of colour 0 belongs to the side after the move before it.
+// A board of a size the reader refuses throws std::invalid_argument with the
+// reader's German reason.
 std::string writeSgf(const game& g, const SgfWriteOptions& options = {});
 
 // The first game of the text along its main line (the first variation at

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include "record/sgf.h"
@@ -50,6 +51,13 @@ void appendPoint(std::string& out, int x, int y) {
 
 std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   const board& b = g.current();
+  if (b.width() < 1 || b.width() > maxSgfBoardSize || b.height() < 1 ||
+      b.height() > maxSgfBoardSize) {
+    SgfError refused(SgfProblem::unsupportedSize);
+    refused.width = b.width();
+    refused.height = b.height();
+    throw std::invalid_argument(germanText(refused));
+  }
   std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:";
   for (char c : options.version) {
     if (c == ']' || c == '\\' || c == ':') out += '\\';
