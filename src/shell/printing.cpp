@@ -5,11 +5,19 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
+#include "record/file_error.h"
 #include "shell/kavanto_app.h"
 
 bool CKavantoApp::PrintToPdf(const QString& path) {
+  // The PDF writer would open a named pipe or a device and wait on it.
+  if (const QFileInfo target(path); target.exists() && !target.isFile()) {
+    std::fprintf(stderr, "kavanto: %s kann nicht geschrieben werden: %s\n", qPrintable(path),
+                 fileErrorReason(target.isDir() ? EISDIR : EINVAL).c_str());
+    return false;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);

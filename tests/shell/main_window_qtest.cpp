@@ -812,6 +812,10 @@ class MainWindowTest : public QObject, WindowFixture {
     QTest::newRow("print to an unwritable place")
         << QStringList({"--print-pdf", "kein/ordner/brett.pdf"}) << true << 1
         << "kann nicht geschrieben werden";
+    // A named pipe would block the PDF writer until something reads it.
+    QTest::newRow("print to a named pipe")
+        << QStringList({"--print-pdf", "rohr.pdf"}) << true << 1
+        << "rohr.pdf kann nicht geschrieben werden: das ist keine gewöhnliche Datei";
     QTest::newRow("print without a printer")
         << QStringList({"--print"}) << true << 1 << "kein Drucker eingerichtet";
     QTest::newRow("print to both")
@@ -834,6 +838,8 @@ class MainWindowTest : public QObject, WindowFixture {
     // A print server that is not there: no printer, whatever this machine has.
     env.insert("CUPS_SERVER", folder.filePath("cups.sock"));
     if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
+    if (arguments.contains("rohr.pdf"))
+      QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("rohr.pdf")).constData(), 0600) == 0);
     child.setProcessEnvironment(env);
     child.start(KAVANTO_BINARY, arguments);
     QVERIFY(child.waitForFinished(slow));
