@@ -44,6 +44,7 @@ const char* describe(DibStatus status) {
     case DibStatus::badPixelOffset: return "pixel data overlaps the colour table";
     case DibStatus::truncatedPixels: return "file shorter than its header says";
     case DibStatus::shortPixels: return "pixel data smaller than the picture needs";
+    case DibStatus::tooLarge: return "larger than any board picture (4096 x 4096 pixels, 16 MB)";
   }
   return "unknown";
 }
@@ -93,6 +94,7 @@ DibStatus CDibImage::Read(std::span<const std::uint8_t> file) {
 
   if (h.biSize != infoHeaderSize) return DibStatus::unsupportedHeader;
   if (h.biWidth <= 0 || h.biHeight <= 0) return DibStatus::badDimensions;
+  if (h.biWidth > maxPictureSide || h.biHeight > maxPictureSide) return DibStatus::tooLarge;
   if (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8)
     return DibStatus::unsupportedDepth;
   if (h.biCompression != 0) return DibStatus::compressed;
@@ -134,6 +136,10 @@ DibStatus CDibImage::Load(std::string_view fileName) {
   clear();
   const std::filesystem::path path = findPicture(fileName);
   if (path.empty()) return DibStatus::notFound;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return DibStatus::notFound;
+  if (size > maxPictureFileSize) return DibStatus::tooLarge;
   std::ifstream in(path, std::ios::binary);
   if (!in) return DibStatus::notFound;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -141,8 +147,10 @@ DibStatus CDibImage::Load(std::string_view fileName) {
   return Read(bytes);
 }
 
+// The program's own folders only: a picture in the folder it was started
+// from must not replace its board (KAVANTO_PICTURE_PATH can name that folder).
 std::vector<std::filesystem::path> defaultPictureFolders() {
-  std::vector<std::filesystem::path> folders{std::filesystem::path{}};
+  std::vector<std::filesystem::path> folders;
 #ifdef KAVANTO_BUILD_DATA_DIR
   folders.emplace_back(KAVANTO_BUILD_DATA_DIR);
 #endif

@@ -67,19 +67,26 @@ struct LogPalette {
 // Why a picture is not loaded. Every refusal leaves the image empty.
 enum class DibStatus {
   ok,
-  notFound,          // no readable file of that name in any picture folder
+  notFound,  // no readable file of that name in any picture folder
   readError,
-  truncatedHeader,   // shorter than the two headers
-  unsupportedHeader, // info header other than the 40-byte kind
-  badDimensions,     // width or height 0 or below
-  unsupportedDepth,  // not 1, 4 or 8 bits per pixel (true colour included)
+  truncatedHeader,    // shorter than the two headers
+  unsupportedHeader,  // info header other than the 40-byte kind
+  badDimensions,      // width or height 0 or below
+  unsupportedDepth,   // not 1, 4 or 8 bits per pixel (true colour included)
   compressed,
   tooManyColours,    // colour table above 256 entries
   truncatedColours,  // file ends inside the colour table
   badPixelOffset,    // pixel rows overlap the headers or the colour table
   truncatedPixels,   // file shorter than its header's file size
   shortPixels,       // pixel block smaller than width, height and depth need
+  tooLarge,          // above maxPictureSide or maxPictureFileSize
 };
+
+// No board, stone or button picture comes near these (the wood is 512 x 512
+// pixels, 257 KB): a larger one is refused before its pixels are read, so
+// that a stray file cannot take the memory and time of its size.
+inline constexpr int maxPictureSide = 4096;
+inline constexpr std::size_t maxPictureFileSize = std::size_t{16} << 20;
 
 // A short English reason, for diagnostics.
 const char* describe(DibStatus status);
@@ -124,9 +131,10 @@ class CDibImage {
   std::unique_ptr<LogPalette> m_palette;
 };
 
-// Where pictures are looked up, in order: the working directory (an empty
-// path), the source tree's data folder, the installed data folder, and the
-// data folder beside the executable (<exe dir>/../share/kavanto).
+// Where pictures are looked up, in order: the source tree's data folder
+// (builds that run from the build tree), the installed data folder, and the
+// data folder beside the executable (<exe dir>/../share/kavanto). Never the
+// working directory.
 std::vector<std::filesystem::path> defaultPictureFolders();
 // Replaces the folder list of this thread (tests use their own); an empty
 // list restores the defaults.

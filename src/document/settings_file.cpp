@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 
+#include "board/board.h"
 #include "record/atomic_file.h"
 #include "record/file_error.h"
 #include "record/profile.h"
@@ -41,8 +42,10 @@ SettingsRead loadSettings(const std::filesystem::path& file) {
   s.showTransparent = profileInt(profile, section, "showTransparent", s.showTransparent);
   s.thinkMs = profileInt(profile, section, "thinkMs", s.thinkMs);
   if (s.thinkMs < 1 || s.thinkMs > maxThinkMs) s.thinkMs = defaultThinkMs;
-  // The empty grid before the first game divides by the size.
-  if (s.boardSize < 1) s.boardSize = 10;
+  // The empty grid before the first game divides by the size, and a save
+  // before it writes a board of that size: one no game file may have reads
+  // as the default.
+  if (s.boardSize < 1 || s.boardSize > maxBoardSide) s.boardSize = KavantoSettings{}.boardSize;
   return read;
 }
 
@@ -59,9 +62,16 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
   if (const int code = readRegularFile(file, maxSettingsFileSize, text);
       code != 0 && !nothingThere(code))
     return readProblem(file, code);
+  auto notSaved = [&file](int code) {
+    return "Die Einstellungen können nicht in „" + file.string() +
+           "“ gespeichert werden: " + fileErrorReason(code) +
+           ". Die Änderungen dieses Laufs gehen verloren.";
+  };
+  // A folder that cannot be made is the reason, not the file missing below it.
   std::error_code ec;
-  if (const auto folder = file.parent_path(); !folder.empty())
-    std::filesystem::create_directories(folder, ec);
+  if (const auto folder = file.parent_path();
+      !folder.empty() && !std::filesystem::create_directories(folder, ec) && ec)
+    return notSaved(ec.value());
 
   ProfileText profile(text);
   const std::pair<const char*, int> keys[] = {
@@ -75,9 +85,7 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
   if (s.thinkMs != KavantoSettings{}.thinkMs || profileInt(profile, section, "thinkMs", -1) != -1)
     profile.set(section, "thinkMs", std::to_string(s.thinkMs));
   if (const std::error_code failure = replaceFileAtomically(file, profile.text()))
-    return "Die Einstellungen können nicht in „" + file.string() +
-           "“ gespeichert werden: " + fileErrorReason(failure.value()) +
-           ". Die Änderungen dieses Laufs gehen verloren.";
+    return notSaved(failure.value());
   return {};
 }
 

@@ -29,7 +29,8 @@ struct SettingsRead {
   std::string problem;
 };
 // Each key as read, or its default when it is missing or not a number; a
-// boardSize below 1 reads as 10. A missing or unreadable file gives defaults.
+// boardSize below 1 or above the largest board reads as 10. A missing or unreadable file gives
+// defaults.
 SettingsRead loadSettings(const std::filesystem::path& file);
 KavantoSettings readSettings(const std::filesystem::path& file);
 // Writes the seven first keys, and thinkMs when it is not defaultThinkMs or the file

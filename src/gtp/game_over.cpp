@@ -9,6 +9,9 @@ const char* colourName(std::uint8_t colour) { return colour == colour::black ? "
 std::string gameOverText(const Referee& game) {
   if (!game.over()) return {};
   if (game.howEnded() == Ending::passes) return "the game is over: a draw by two passes";
+  if (game.howEnded() == Ending::resignation)
+    return std::string("the game is over: ") + colourName(game.winner()) + " won, " +
+           colourName(opponent(game.winner())) + " resigned";
   const stone& last = game.moves().back();
   const std::string point = vertexName(last, game.size());
   if (game.howEnded() == Ending::selfCapture)
@@ -21,6 +24,7 @@ std::string gameOverText(const Referee& game) {
 std::string finalScoreText(const Referee& game) {
   if (!game.over()) return {};
   if (game.winner() == 0) return "0";
+  if (game.howEnded() == Ending::resignation) return game.winner() == colour::black ? "B+R" : "W+R";
   // The winner, by the number of stones the ending move removed.
   return std::string(game.winner() == colour::black ? "B+" : "W+") +
          std::to_string(game.captured().count());

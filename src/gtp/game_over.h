@@ -10,5 +10,6 @@
 std::string gameOverText(const Referee& game);
 
 // final_score's answer: "B+n" or "W+n" with the stones the ending move
-// removed, "0" for a draw; empty while the game runs.
+// removed, "B+R" or "W+R" after a resignation, "0" for a draw; empty while
+// the game runs.
 std::string finalScoreText(const Referee& game);

@@ -61,6 +61,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
+  if (!record.handicap.empty() && !game.setUp(record.handicap))
+    return GtpReply::failure(cannotOpen(path, "the handicap stones cover the board"));
   const std::size_t count =
       until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -72,6 +74,8 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
           path,
           moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v)));
   }
+  // A resignation ends only a game the moves leave open, and only once they are all played.
+  if (record.resigned != 0 && count == record.moves.size()) game.resign(record.resigned);
   const std::uint8_t next = game.toMove();
   engine.setReferee(std::move(game));
   return GtpReply::success(next == colour::black ? "black" : "white");
@@ -83,7 +87,8 @@ GtpReply printsgf(const GtpEngine& engine, const GtpEngine::arguments& args,
   const Referee& game = engine.referee();
   SgfWriteOptions options;
   options.startPos = game.startPos();
-  options.outcome = SgfOutcome{game.over(), game.winner()};
+  options.outcome = SgfOutcome{game.over(), game.winner(), game.howEnded() == Ending::resignation};
+  options.handicapStones = static_cast<int>(game.handicap().size());
   options.version = engine.version();
   // The game by the rules: moves a front end played after the end are not part of it.
   if (args.empty()) return GtpReply::success(writeSgf(game.record(), options));

@@ -84,6 +84,14 @@ void Referee::record(const stone& move) {
   if (!removed.isEmpty()) captured_ = removed;
 }
 
+bool Referee::resign(std::uint8_t loser) {
+  assert(loser == colour::black || loser == colour::white);
+  if (over()) return false;
+  ending_ = Ending::resignation;
+  winner_ = opponent(loser);
+  return true;
+}
+
 bool Referee::undo() {
   if (!lateMoves_.empty()) {
     if (lateMoves_.back().x >= 1) lateStones_.pop_back();

@@ -15,6 +15,7 @@ enum class Ending {
   capture,      // the mover took stones and wins
   selfCapture,  // the mover removed its own group and loses
   passes,       // two passes in a row: a draw
+  resignation,  // the loser resigned (as a game file records it)
 };
 
 // Why a move was not recorded.
@@ -60,6 +61,8 @@ class Referee {
   Verdict check(const stone& move) const;
   // Records the move of move.colour (black or white) when check() allows it.
   Verdict play(const stone& move);
+  // Ends the running game with `loser`'s resignation; false when it is over already.
+  bool resign(std::uint8_t loser);
   // Takes back the newest move after the setup (a move after the end first),
   // reopening an ended game.
   bool undo();

@@ -272,6 +272,7 @@ std::string endingText(const GameResult& result) {
     case Ending::capture: return "capture";
     case Ending::selfCapture: return "self-capture";
     case Ending::passes: return "two passes";
+    case Ending::resignation: return "resignation";
     case Ending::none: break;
   }
   return "unfinished";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "record/atomic_file.h"
+#include "record/file_error.h"
 #include "record/start_position.h"
 
 namespace {
@@ -113,7 +114,7 @@ std::string matchGameSgf(const GameResult& result, const std::string& blackName,
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
   if (const std::error_code failure = replaceFileAtomically(path, text)) {
-    error = "cannot write " + path + ": " + std::strerror(failure.value());
+    error = "cannot write " + path + ": " + englishFileErrorReason(failure.value());
     return false;
   }
   return true;

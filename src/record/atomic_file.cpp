@@ -10,6 +10,11 @@
 #include <cerrno>
 #include <string>
 
+bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user) {
+  const bool shared = (folderMode & S_ISVTX) != 0 && (folderMode & S_IWOTH) != 0;
+  return !shared || linkOwner == user || linkOwner == folderOwner;
+}
+
 namespace {
 
 std::error_code errorOf(int code) { return {code, std::generic_category()}; }
@@ -37,6 +42,10 @@ int followLinks(const std::filesystem::path& path, std::filesystem::path& target
     struct stat info;
     if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISLNK(info.st_mode)) return 0;
+    struct stat folder;
+    const std::filesystem::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
+    if (::stat(folderPath.c_str(), &folder) != 0) return errno;
+    if (!mayFollowLink(info.st_uid, folder.st_uid, folder.st_mode, ::geteuid())) return ENOLINK;
     std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
     const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
     if (n < 0) return errno;
@@ -197,6 +206,9 @@ std::error_code replaceFileAtomically(const std::filesystem::path& path, std::st
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return errorOf(EISDIR);
+  if (exists && !S_ISREG(old.st_mode)) return errorOf(EINVAL);
+  // The rename needs only the folder's permission; the file's own is the user's word.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errorOf(errno);
 
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   if (const int code = writeAndRename(folder, target, exists, old, text)) return errorOf(code);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -16,4 +18,17 @@
 // success; otherwise the errno of the first failure (ENOENT for an empty
 // path, EISDIR for a folder, ELOOP for links that name each other), the old
 // file untouched and no temporary file left behind.
+//
+// What would break or betray something is refused before anything is
+// written: EINVAL for anything but a regular file (a pipe, a device, a
+// socket), EACCES (or EROFS) for a file the user may not write, whatever
+// its folder allows, and ENOLINK for a link that mayFollowLink refuses.
 std::error_code replaceFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// Whether a link owned by `linkOwner` in a folder of `folderOwner` and
+// `folderMode` may be followed by `user`. In a sticky folder anyone may
+// write into, as /tmp, another user's link may have been placed there to
+// turn a save into a write of the user's own private file; the kernel
+// follows such a link only for its owner or the folder's, and so do we
+// (we read links ourselves, so its own check never applies).
+bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user);

@@ -36,6 +36,9 @@ struct SgfRecord {
   std::uint8_t toMove = 0;       // the setup's PL, or 0 when it names none
   std::vector<stone> moves;      // after the setup, oldest first; passes as stone(colour)
   std::uint8_t resigned = 0;     // RE[B+R] / RE[W+R]: the side that resigned, else 0
+  // A setup of black stones alone that is no start position: handicap
+  // stones, row by row. The window's games have none; GTP's may.
+  std::vector<stone> handicap;
 };
 
 // A game as read back from a file.
@@ -83,10 +86,16 @@ struct SgfWriteOptions {
   std::optional<SgfOutcome> outcome;
   // AP's version, as the program that writes the file tells its own.
   std::string version = kavantoVersion;
+  // The record's first moves that are black handicap stones, written as AB
+  // setup with HA and white to move. Only on a record without a start
+  // position whose first moves are that many black stones.
+  int handicapStones = 0;
 };
 
 // The whole file for the record. Stones and coloured passes keep their
 // colour; a pass of colour 0 belongs to the side after the move before it.
+// A board of a size the reader refuses throws std::invalid_argument with the
+// reader's German reason.
 std::string writeSgf(const game& g, const SgfWriteOptions& options = {});
 
 // The first game of the text along its main line (the first variation at
@@ -96,7 +105,8 @@ bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error);
 bool parseSgf(std::string_view text, SgfRecord& out, std::string& error);
 // Plays the record through a fresh game with the document's rules: black
 // moves first on an empty board, every move by the side to move, nothing but
-// passes after a draw and nothing after a capture.
+// passes after a draw and nothing after a capture. Handicap stones are
+// refused as a setup that is no start position.
 bool restoreGame(const SgfRecord& record, SgfGame& out, SgfError& error,
                  const SgfReadOptions& options = {});
 bool restoreGame(const SgfRecord& record, SgfGame& out, std::string& error,

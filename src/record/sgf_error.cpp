@@ -13,23 +13,6 @@ std::string sizeText(int width, int height) {
   return std::to_string(width) + "×" + std::to_string(height);
 }
 
-std::string englishSystemReason(int code) {
-  switch (code) {
-    case ENOENT: return "the file or its folder does not exist";
-    case ENOTDIR: return "part of the path is not a folder";
-    case EACCES:
-    case EPERM: return "access is not allowed";
-    case EISDIR: return "it is a folder";
-    case ENOSPC:
-    case EDQUOT: return "there is no space left on the disk";
-    case EROFS: return "the disk is read-only";
-    case ENAMETOOLONG: return "the name is too long";
-    case EFBIG: return "the file grows too large";
-    case ELOOP: return "symbolic links form a loop";
-    default: return std::string("input/output error (") + std::strerror(code) + ")";
-  }
-}
-
 std::string germanReason(const SgfError& e) {
   const std::string move = germanMoveName(e.number, e.move);
   const std::string number = std::to_string(e.number);
@@ -102,7 +85,7 @@ std::string englishReason(const SgfError& e) {
              "'s turn";
     case SgfProblem::occupied: return move + " is not allowed, the point is occupied";
     case SgfProblem::repetition: return move + " is not allowed, it repeats an earlier position";
-    case SgfProblem::systemError: return englishSystemReason(e.number);
+    case SgfProblem::systemError: return englishFileErrorReason(e.number);
     case SgfProblem::notRegularFile: return "it is not a regular file";
   }
   return "unknown error";

@@ -227,8 +227,22 @@ class Collector {
       record_.startPos = pos == 1 ? 1 : next == colour::white ? 2 : 3;
       return true;
     }
+    if (onlyBlack(setup)) {
+      for (int y = 1; y <= record_.height; ++y)
+        for (int x = 1; x <= record_.width; ++x)
+          if (setup.at(x, y) == colour::black)
+            record_.handicap.push_back(stone(colour::black, x, y));
+      return true;
+    }
     error = SgfError(SgfProblem::notStartPosition);
     return false;
+  }
+
+  static bool onlyBlack(const board& b) {
+    for (int y = 1; y <= b.height(); ++y)
+      for (int x = 1; x <= b.width(); ++x)
+        if (b.at(x, y) == colour::white) return false;
+    return true;
   }
 
   // The setup as a bit per point and colour, one word per row: a list of
@@ -388,6 +402,10 @@ bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error) {
 
 bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
                  const SgfReadOptions& options) {
+  if (!r.handicap.empty()) {
+    error = SgfError(SgfProblem::notStartPosition);
+    return false;
+  }
   const StartSetup start = startSetup(r.startPos);
   auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
   if (r.startPos != 0)

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include "record/sgf.h"
@@ -13,6 +14,13 @@ bool opensWith(const game& g, int startPos) {
     const stone& m = g.moves()[i];
     if (m.colour != start.setup[i].colour || !m.samePoint(start.setup[i])) return false;
   }
+  return true;
+}
+
+bool handicapOpens(const game& g, int stones) {
+  if (stones < 1 || g.nmoves() < stones) return false;
+  for (int i = 0; i < stones; ++i)
+    if (g.moves()[i].colour != colour::black || g.moves()[i].x < 1) return false;
   return true;
 }
 
@@ -43,6 +51,13 @@ void appendPoint(std::string& out, int x, int y) {
 
 std::string writeSgf(const game& g, const SgfWriteOptions& options) {
   const board& b = g.current();
+  if (b.width() < 1 || b.width() > maxSgfBoardSize || b.height() < 1 ||
+      b.height() > maxSgfBoardSize) {
+    SgfError refused(SgfProblem::unsupportedSize);
+    refused.width = b.width();
+    refused.height = b.height();
+    throw std::invalid_argument(germanText(refused));
+  }
   std::string out = "(;FF[4]GM[1]CA[UTF-8]AP[Kavanto:";
   for (char c : options.version) {
     if (c == ']' || c == '\\' || c == ':') out += '\\';
@@ -73,6 +88,12 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
     first = 4;
     toMove = startPos == 2 ? colour::white : colour::black;
     out += toMove == colour::black ? "PL[B]" : "PL[W]";
+  } else if (handicapOpens(g, options.handicapStones)) {
+    first = options.handicapStones;
+    out += "HA[" + std::to_string(first) + "]AB";
+    for (int i = 0; i < first; ++i) appendPoint(out, g.moves()[i].x, g.moves()[i].y);
+    toMove = colour::white;
+    out += "PL[W]";
   }
 
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with

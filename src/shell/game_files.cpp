@@ -106,13 +106,9 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
     reportFileError(path, QStringLiteral("gespeichert"), QString::fromUtf8(e.what()));
     return false;
   }
-  // A write-protected game is left alone, though its folder would let the
-  // rename replace it.
-  const QFileInfo existing(path);
-  const bool writeProtected = existing.exists() && !existing.isWritable();
+  // The writer leaves a write-protected game, a pipe or a device alone.
   const std::error_code failure =
-      writeProtected ? std::error_code(EACCES, std::generic_category())
-                     : replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
+      replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
   if (failure) {
     reportFileError(path, QStringLiteral("gespeichert"),
                     QString::fromStdString(fileErrorReason(failure.value())));

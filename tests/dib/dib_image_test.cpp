@@ -158,24 +158,87 @@ const refusalCase refusals[] = {
     {"NegativeWidth", [](bmpLayout& s) { s.width = -4; }, DibStatus::badDimensions},
     {"ZeroHeight", [](bmpLayout& s) { s.height = 0; }, DibStatus::badDimensions},
     {"TopDownRows", [](bmpLayout& s) { s.height = -3; }, DibStatus::badDimensions},
-    {"TrueColour24", [](bmpLayout& s) { s.bitCount = 24; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
-    {"TrueColour32", [](bmpLayout& s) { s.bitCount = 32; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
-    {"HighColour16", [](bmpLayout& s) { s.bitCount = 16; s.tableEntries = 0; }, DibStatus::unsupportedDepth},
+    {"TrueColour24",
+     [](bmpLayout& s) {
+       s.bitCount = 24;
+       s.tableEntries = 0;
+     },
+     DibStatus::unsupportedDepth},
+    {"TrueColour32",
+     [](bmpLayout& s) {
+       s.bitCount = 32;
+       s.tableEntries = 0;
+     },
+     DibStatus::unsupportedDepth},
+    {"HighColour16",
+     [](bmpLayout& s) {
+       s.bitCount = 16;
+       s.tableEntries = 0;
+     },
+     DibStatus::unsupportedDepth},
     {"TwoBit", [](bmpLayout& s) { s.bitCount = 2; }, DibStatus::unsupportedDepth},
-    {"ZeroBit", [](bmpLayout& s) { s.bitCount = 0; s.tableEntries = 1; }, DibStatus::unsupportedDepth},
+    {"ZeroBit",
+     [](bmpLayout& s) {
+       s.bitCount = 0;
+       s.tableEntries = 1;
+     },
+     DibStatus::unsupportedDepth},
     {"RunLength8", [](bmpLayout& s) { s.compression = 1; }, DibStatus::compressed},
     {"Bitfields", [](bmpLayout& s) { s.compression = 3; }, DibStatus::compressed},
     {"TooManyColours", [](bmpLayout& s) { s.clrUsed = 257; }, DibStatus::tooManyColours},
-    {"HugeClrUsed", [](bmpLayout& s) { s.clrUsed = 0xFFFFFFFF; s.tableEntries = 4; }, DibStatus::tooManyColours},
-    {"TableCutShort", [](bmpLayout& s) { s.clrUsed = 256; s.tableEntries = 10; s.pixel = [](int, int) { return 0; }; s.width = 1; s.height = 1; },
+    {"HugeClrUsed",
+     [](bmpLayout& s) {
+       s.clrUsed = 0xFFFFFFFF;
+       s.tableEntries = 4;
+     },
+     DibStatus::tooManyColours},
+    {"TableCutShort",
+     [](bmpLayout& s) {
+       s.clrUsed = 256;
+       s.tableEntries = 10;
+       s.pixel = [](int, int) { return 0; };
+       s.width = 1;
+       s.height = 1;
+     },
      DibStatus::truncatedColours},
     {"OffsetInsideTable", [](bmpLayout& s) { s.offsetDelta = -4; }, DibStatus::badPixelOffset},
     {"OffsetPastFileSize", [](bmpLayout& s) { s.offsetDelta = 100000; }, DibStatus::badPixelOffset},
-    {"FileSizeBelowOffset", [](bmpLayout& s) { s.sizeDelta = -13; /* 12-byte block */ }, DibStatus::badPixelOffset},
+    {"FileSizeBelowOffset",
+     [](bmpLayout& s) {
+       s.sizeDelta = -13; /* 12-byte block */
+     },
+     DibStatus::badPixelOffset},
     {"FileShorterThanHeaderSays", [](bmpLayout& s) { s.truncate = 1; }, DibStatus::truncatedPixels},
     {"FileSizeTooLarge", [](bmpLayout& s) { s.sizeDelta = 1; }, DibStatus::truncatedPixels},
     {"PixelBlockTooSmall", [](bmpLayout& s) { s.sizeDelta = -1; }, DibStatus::shortPixels},
+    {"WiderThanAnyBoardPicture",
+     [](bmpLayout& s) {
+       s.width = maxPictureSide + 1;
+       s.height = 1;
+       s.bitCount = 1;
+     },
+     DibStatus::tooLarge},
+    {"TallerThanAnyBoardPicture",
+     [](bmpLayout& s) {
+       s.width = 1;
+       s.height = maxPictureSide + 1;
+       s.bitCount = 1;
+     },
+     DibStatus::tooLarge},
 };
+
+// The limit itself is a picture like any other.
+TEST(DibImage, PicturesUpToTheLimitAreRead) {
+  for (const auto& [width, height] : {std::pair{maxPictureSide, 1}, {1, maxPictureSide}}) {
+    bmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = 1;
+    CDibImage image;
+    EXPECT_EQ(image.Read(makeBmp(layout)), DibStatus::ok) << width << "x" << height;
+    EXPECT_EQ(image.width(), width);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, DibRefusal, ::testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -190,8 +253,9 @@ TEST(DibImage, ShortFilesAreRefused) {
   }
 }
 
-// Sizes near the limits of the header fields must not overflow into a
-// block that looks big enough.
+// Sizes near the limits of the header fields are refused for their size,
+// before any arithmetic on them could overflow into a block that looks big
+// enough.
 TEST(DibImage, HugeDimensionsWithATinyBlockAreRefused) {
   std::vector<std::uint8_t> bytes = makeBmp(bmpLayout{});
   const std::uint32_t sizes[][2] = {{0x7FFFFFFF, 1}, {1, 0x7FFFFFFF}, {0x7FFFFFFF, 0x7FFFFFFF}, {0x40000000, 4}};
@@ -201,7 +265,7 @@ TEST(DibImage, HugeDimensionsWithATinyBlockAreRefused) {
       bytes[22 + i] = static_cast<std::uint8_t>(wh[1] >> (8 * i));
     }
     CDibImage image;
-    EXPECT_EQ(image.Read(bytes), DibStatus::shortPixels) << wh[0] << "x" << wh[1];
+    EXPECT_EQ(image.Read(bytes), DibStatus::tooLarge) << wh[0] << "x" << wh[1];
   }
 }
 

@@ -97,16 +97,39 @@ TEST_F(PictureLookup, BrokenFileIsRefusedNotSkipped) {
   EXPECT_FALSE(image.loaded());
 }
 
-TEST(PictureFolders, DefaultsStartWithTheWorkingDirectory) {
+// A file far larger than any board picture is refused by its size alone,
+// before it is read (a sparse file of that size costs no disk).
+TEST_F(PictureLookup, AFileLargerThanAnyPictureIsNotRead) {
+  put(root / "data1" / "holz.bmp", 5);
+  fs::resize_file(root / "data1" / "holz.bmp", maxPictureFileSize + 1);
+  CDibImage image;
+  EXPECT_EQ(image.Load("holz.bmp"), DibStatus::tooLarge);
+  EXPECT_FALSE(image.loaded());
+  fs::resize_file(root / "data1" / "holz.bmp", maxPictureFileSize);
+  EXPECT_EQ(image.Load("holz.bmp"), DibStatus::ok);
+}
+
+// A picture in the folder the program happens to start from must not
+// replace the board: by default only the data folders are looked in.
+TEST_F(PictureLookup, DefaultsLeaveTheWorkingDirectoryOut) {
+  put(root / "cwd" / "holz2.bmp", 5);
   setPictureFolders({});
   const std::vector<fs::path> folders = pictureFolders();
-  ASSERT_GE(folders.size(), 4u);
-  EXPECT_TRUE(folders[0].empty());
+  ASSERT_GE(folders.size(), 2u);
+  for (const fs::path& folder : folders) {
+    EXPECT_FALSE(folder.empty());
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+  }
   if (const char* source = std::getenv("KAVANTO_SOURCE_DIR")) {
-    EXPECT_EQ(folders[1], fs::path(source) / "data");
+    EXPECT_EQ(folders[0], fs::path(source) / "data");
   }
   EXPECT_EQ(folders.back().filename(), "kavanto");
   EXPECT_EQ(folders.back().parent_path().filename(), "share");
+  EXPECT_NE(findPicture("holz2.bmp"), fs::path("holz2.bmp"));
+  CDibImage image;
+  if (image.Load("holz2.bmp") == DibStatus::ok) {
+    EXPECT_NE(image.width(), 5);
+  }
 }
 
 }  // namespace

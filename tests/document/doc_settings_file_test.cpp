@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "record/profile.h"
 #include "document/settings_file.h"
 #include "record/file_size_limit.h"
+#include "record/sgf.h"
 
 namespace {
 
@@ -226,12 +228,27 @@ TEST_F(SettingsFile, MalformedBoardSizeGivesTen) {
   const struct {
     const char* value;
     int read;
-  } cases[] = {{"0", 10}, {"-3", 10}, {"x", 10}, {"1", 1}, {"9", 9}, {"25", 25}};
+  } cases[] = {{"0", 10},  {"-3", 10}, {"x", 10},   {"1", 1},          {"9", 9},
+               {"25", 25}, {"26", 10}, {"127", 10}, {"2147483647", 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     writeFile(settings.file, std::string("[Setup]\nboardSize=") + c.value + "\n");
     EXPECT_EQ(readSettings(settings.file).boardSize, c.read);
   }
+}
+
+// "Speichern" before the first game writes an empty board of the size read:
+// one the reader opens again.
+TEST_F(SettingsFile, AnOutOfRangeBoardSizeNeverReachesAGameFile) {
+  writeFile(settings.file, "[Setup]\nboardSize=2147483647\n");
+  CKavantoDoc doc;
+  std::ostringstream out;
+  CArchive ar(out);
+  doc.Serialize(ar);
+  EXPECT_NE(out.str().find("SZ[10]"), std::string::npos) << out.str();
+  SgfGame back;
+  std::string error;
+  EXPECT_TRUE(readSgf(out.str(), back, error)) << error;
 }
 
 TEST_F(SettingsFile, OutOfRangeValuesAreUsedAsRead) {
@@ -407,6 +424,45 @@ TEST_F(SettingsFile, MissingFolderIsCreated) {
   const fs::path nested = settings.folder / "a" / "b" / "kavanto.ini";
   ASSERT_TRUE(writeSettings(nested, KavantoSettings{}));
   EXPECT_EQ(readFile(nested), freshFile);
+}
+
+// A home the user may not write into (as for the user nobody): the folder
+// for the settings cannot be made, and the reason says so, not that the
+// folder is missing. Run by an ordinary user: a child drops root's rights.
+TEST_F(SettingsFile, AHomeThatCannotBeWrittenIsSaidToBeSo) {
+  constexpr uid_t nobody = 65534;
+  const fs::path home = settings.folder / "home";
+  fs::create_directory(home);
+  fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  fs::permissions(settings.folder, fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::add);
+  const fs::path file = home / ".config" / "kavanto.ini";
+  int channel[2];
+  ASSERT_EQ(::pipe(channel), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string problem = "no other user to become here";
+    if (::geteuid() != 0 || (::setgid(nobody) == 0 && ::setuid(nobody) == 0))
+      problem = saveSettings(file, KavantoSettings{});
+    const ssize_t written = ::write(channel[1], problem.data(), problem.size());
+    ::_exit(written == static_cast<ssize_t>(problem.size()) ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string problem;
+  char chunk[512];
+  for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;) problem.append(chunk, n);
+  ::close(channel[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (problem == "no other user to become here") GTEST_SKIP() << problem;
+  EXPECT_EQ(problem, "Die Einstellungen können nicht in „" + file.string() +
+                         "“ gespeichert werden: der Zugriff ist nicht erlaubt. Die Änderungen "
+                         "dieses Laufs gehen verloren.");
+  EXPECT_FALSE(fs::exists(home / ".config"));
 }
 
 // Sets or unsets an environment variable for one scope.

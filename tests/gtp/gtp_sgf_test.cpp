@@ -1,12 +1,14 @@
 #include "gtp/gtp_sgf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "gtp/gtp_handicap.h"
 #include "record/sgf.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +22,7 @@ class GtpSgf : public testing::Test {
     ASSERT_NE(::mkdtemp(name), nullptr);
     dir_ = name;
     registerSgfCommands(engine_);
+    registerHandicapCommands(engine_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -76,6 +79,68 @@ TEST_F(GtpSgf, StartPositionsAndEndingsComeBack) {
   EXPECT_NE(answer("printsgf").find("RE[W+]"), std::string::npos);
 }
 
+// A resignation is part of the result: it is read, answered as the end of
+// the game, and written again.
+TEST_F(GtpSgf, AResignationSurvivesOpeningAndSaving) {
+  write("aufgabe.sgf", "(;SZ[9]RE[B+R];B[ee];W[dd])");
+  EXPECT_EQ(answer("loadsgf " + path("aufgabe.sgf")), "black");
+  EXPECT_TRUE(engine_.referee().over());
+  EXPECT_EQ(engine_.referee().winner(), colour::black);
+  EXPECT_EQ(answer("final_score"), "B+R");
+  EXPECT_EQ(say("genmove w"), "= resign\n\n");
+  const std::string saved = answer("printsgf");
+  EXPECT_NE(saved.find("RE[B+R]"), std::string::npos) << saved;
+  answer("printsgf " + path("wieder.sgf"));
+  answer("clear_board");
+  answer("loadsgf " + path("wieder.sgf"));
+  EXPECT_EQ(answer("final_score"), "B+R");
+  // Up to a move before the end, the game runs again.
+  EXPECT_EQ(answer("loadsgf " + path("aufgabe.sgf") + " 2"), "white");
+  EXPECT_FALSE(engine_.referee().over());
+  // Taking back the last move takes back the resignation with it.
+  answer("loadsgf " + path("aufgabe.sgf"));
+  answer("undo");
+  EXPECT_FALSE(engine_.referee().over());
+  EXPECT_EQ(engine_.referee().moves().size(), 1u);
+}
+
+// Handicap stones are set up, not played: AB with HA, white to move; files
+// that give them as black moves open as before.
+TEST_F(GtpSgf, HandicapStonesAreWrittenAsSetupAndReadBothWays) {
+  answer("boardsize 9");
+  answer("set_free_handicap C3 G7");
+  answer("play W E5");
+  const std::string saved = answer("printsgf");
+  EXPECT_NE(saved.find("HA[2]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("AB[cg][gc]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("PL[W]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(";W[ee])"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find(";B["), std::string::npos) << saved;
+  const std::string board = answer("showboard");
+  answer("printsgf " + path("vorgabe.sgf"));
+  answer("clear_board");
+  EXPECT_EQ(answer("loadsgf " + path("vorgabe.sgf")), "black");
+  EXPECT_EQ(answer("showboard"), board);
+  EXPECT_EQ(engine_.referee().handicap().size(), 2u);
+  ASSERT_EQ(engine_.referee().moves().size(), 1u);
+  EXPECT_EQ(engine_.referee().moves()[0], stone(colour::white, 5, 5));
+  // Only the moves before the number given: the setup stays.
+  EXPECT_EQ(answer("loadsgf " + path("vorgabe.sgf") + " 1"), "white");
+  EXPECT_EQ(engine_.referee().handicap().size(), 2u);
+  EXPECT_TRUE(engine_.referee().moves().empty());
+  write("alt.sgf", "(;SZ[9];B[cg];B[gc];W[ee])");
+  EXPECT_EQ(answer("loadsgf " + path("alt.sgf")), "black");
+  EXPECT_EQ(engine_.referee().moves().size(), 3u);
+  EXPECT_EQ(engine_.referee().position(), engine_.referee().record().current());
+  // A setup of black stones alone is no start position of the window's.
+  SgfGame restored;
+  std::string error;
+  SgfRecord record;
+  ASSERT_TRUE(parseSgf(saved, record, error)) << error;
+  EXPECT_FALSE(restoreGame(record, restored, error));
+  EXPECT_EQ(error, "die Aufstellung ist keine der drei Startstellungen");
+}
+
 TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
   // The window lets a player go on passing after two passes have drawn.
   write("remis.sgf", "(;SZ[9];B[ee];W[];B[];W[];B[])");
@@ -113,7 +178,9 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
       {"printsgf " + path("fehlt/x.sgf"),
        "cannot save x.sgf: the file or its folder does not exist"},
       {"printsgf a b", "syntax error: printsgf takes at most a file name"},
+      {"printsgf " + path("rohr.sgf"), "cannot save rohr.sgf: it is not a regular file"},
   };
+  ASSERT_EQ(::mkfifo(path("rohr.sgf").c_str(), 0600), 0);
   answer("kavanto-start_position 3");
   answer("play B A1");
   const std::string board = answer("showboard");
@@ -123,6 +190,7 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_EQ(engine_.referee().moves().size(), 1u);
     EXPECT_EQ(engine_.referee().startPos(), 3);
   }
+  EXPECT_EQ(fs::status(path("rohr.sgf")).type(), fs::file_type::fifo);
 }
 
 // With a place given, no name in a command reaches the file system as it is.

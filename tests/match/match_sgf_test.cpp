@@ -1,6 +1,7 @@
 #include "match/match_sgf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -120,5 +121,19 @@ TEST(MatchSgfTest, WritesFilesWholeOrNotAtAll) {
 
   EXPECT_FALSE(writeFileAtomically("/nonexistent-folder/game.sgf", "x", error));
   EXPECT_NE(error.find("/nonexistent-folder/game.sgf"), std::string::npos);
+}
+
+// A game file's name that is a named pipe is refused, not replaced.
+TEST(MatchSgfTest, RefusesToReplaceWhatIsNotARegularFile) {
+  const std::string pipe =
+      ::testing::TempDir() + "/kavanto-match-sgf-pipe-" + std::to_string(::getpid()) + ".sgf";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(pipe, "(;GM[1])\n", error));
+  EXPECT_EQ(error, "cannot write " + pipe + ": it is not a regular file");
+  struct stat info;
+  ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  std::remove(pipe.c_str());
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,6 +259,100 @@ TEST_F(AtomicFile, RefusalsNameTheCauseAndTouchNothing) {
   EXPECT_TRUE(fs::is_empty(path("ordner")));
   EXPECT_EQ(read(path("datei")), "alt");
   EXPECT_TRUE(strayFiles({"ordner", "datei"}).empty());
+}
+
+// Replacing a pipe, a device or a socket by a regular file would break
+// whatever uses it, and a write-protected file is protected from us too:
+// each is refused before anything is written, and stays as it was.
+TEST_F(AtomicFile, RefusesWhatIsNotARegularFileAndWhatTheUserMayNotWrite) {
+  ASSERT_EQ(::mkfifo(path("rohr").c_str(), 0600), 0);
+  fs::create_symlink("rohr", path("zum-rohr"));
+  struct Case {
+    fs::path target;
+    int error;
+  };
+  std::vector<Case> cases = {{path("rohr"), EINVAL}, {path("zum-rohr"), EINVAL}};
+  // A device node of the test's own (the null device's numbers), never a
+  // real one: a writer that fails here would replace it. Only root makes one.
+  if (::mknod(path("geraet").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+    cases.push_back({path("geraet"), EINVAL});
+  for (const Case& c : cases) {
+    struct stat before;
+    ASSERT_EQ(::stat(c.target.c_str(), &before), 0) << c.target;
+    EXPECT_EQ(replaceFileAtomically(c.target, "neu").value(), c.error) << c.target;
+    struct stat after;
+    ASSERT_EQ(::stat(c.target.c_str(), &after), 0) << c.target;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.target;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.target;
+  }
+  EXPECT_TRUE(fs::is_symlink(path("zum-rohr")));
+  EXPECT_TRUE(strayFiles({"rohr", "zum-rohr", "geraet"}).empty());
+}
+
+// Whether the user may write a file is the user's, not the folder's: an
+// ordinary user (a child that drops root's rights, where the test runs as
+// root) may not replace a write-protected file in a folder of its own.
+TEST_F(AtomicFile, AWriteProtectedFileIsRefusedToAnOrdinaryUser) {
+  constexpr uid_t nobody = 65534;
+  write(path("geschuetzt.sgf"), "alt");
+  ASSERT_EQ(::chmod(path("geschuetzt.sgf").c_str(), 0444), 0);
+  enum Result { refused = 0, noOtherUser = 77, written, wrongError };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::chown(dir_.c_str(), nobody, nobody) != 0 ||
+                             ::chown(path("geschuetzt.sgf").c_str(), nobody, nobody) != 0 ||
+                             ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+      ::_exit(noOtherUser);
+    const std::error_code e = replaceFileAtomically(path("geschuetzt.sgf"), "neu");
+    ::_exit(!e ? written : e.value() == EACCES ? refused : wrongError);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == noOtherUser) GTEST_SKIP() << "no other user to become here";
+  EXPECT_EQ(WEXITSTATUS(status), refused) << "written 78, wrongError 79";
+  EXPECT_EQ(read(path("geschuetzt.sgf")), "alt");
+  EXPECT_EQ(modeOf(path("geschuetzt.sgf")), 0444u);
+  EXPECT_TRUE(strayFiles({"geschuetzt.sgf"}).empty());
+}
+
+// The kernel's rule for links in a sticky folder anyone may write into:
+// only the user's own links and the folder owner's are followed.
+TEST(FollowLinkRule, InASharedStickyFolderOnlyTheUsersAndTheOwnersLinks) {
+  constexpr uid_t user = 1000, owner = 0, other = 1001;
+  struct Case {
+    uid_t linkOwner;
+    mode_t folderMode;
+    bool followed;
+  };
+  const Case cases[] = {
+      {user, 01777, true}, {owner, 01777, true}, {other, 01777, false},
+      {other, 0777, true}, {other, 01775, true}, {other, 01755, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(mayFollowLink(c.linkOwner, owner, S_IFDIR | c.folderMode, user), c.followed)
+        << c.linkOwner << " " << std::oct << c.folderMode;
+}
+
+// Another user's link in a shared folder, pointing at a private file, is not
+// followed; the folder owner's is. Setting either up takes root.
+TEST_F(AtomicFile, AnotherUsersLinkInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  constexpr uid_t other = 12345;
+  const fs::path shared = path("geteilt");
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  write(path("privat.sgf"), "geheim");
+  fs::create_symlink(path("privat.sgf"), shared / "falle.sgf");
+  ASSERT_EQ(::lchown((shared / "falle.sgf").c_str(), other, other), 0);
+  EXPECT_EQ(replaceFileAtomically(shared / "falle.sgf", "überschrieben").value(), ENOLINK);
+  EXPECT_EQ(read(path("privat.sgf")), "geheim");
+  EXPECT_TRUE(fs::is_symlink(shared / "falle.sgf"));
+  // The same link is the folder owner's once the folder is that user's.
+  ASSERT_EQ(::chown(shared.c_str(), other, other), 0);
+  EXPECT_FALSE(replaceFileAtomically(shared / "falle.sgf", "neu"));
+  EXPECT_EQ(read(path("privat.sgf")), "neu");
 }
 
 TEST_F(AtomicFile, ReadOnlyFolderKeepsTheOldFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,22 @@ TEST(SgfWriter, WritesRectangularBoardsAndHighLetters) {
   game wide(maxSgfBoardSize, maxSgfBoardSize, 0);
   ASSERT_TRUE(wide.play(stone(colour::black, 25, 1)));
   EXPECT_NE(writeSgf(wide).find(";B[ya]"), std::string::npos);
+}
+
+// A file the reader would refuse is never written: a board of a size it
+// refuses is refused by the writer, with the reader's reason.
+TEST(SgfWriter, RefusesASizeTheReaderRefuses) {
+  for (const auto& [width, height] : {std::pair{0, 0}, {maxSgfBoardSize + 1, 9}, {9, 100}}) {
+    const game g(width, height, 0);
+    try {
+      const std::string text = writeSgf(g);
+      ADD_FAILURE() << width << "x" << height << " written: " << text;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "die Brettgröße " + std::to_string(width) + "×" +
+                                           std::to_string(height) +
+                                           " wird nicht unterstützt (höchstens 25×25)");
+    }
+  }
 }
 
 TEST(SgfReader, ColouredPassesCarryTheSideThatPassed) {

@@ -654,6 +654,22 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
+  // Saving onto a named pipe would replace it by a file; it is refused
+  // with the reason, and the pipe stays a pipe.
+  void aSaveOntoSomethingNotARegularFileIsRefused() {
+    const QString path = home_.filePath("rohr.sgf");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    BoxAnswerer answers;
+    QVERIFY(!app_->SaveDocumentFile(path));
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].text,
+             QString("Die Datei „rohr.sgf“ kann nicht gespeichert werden: das ist keine "
+                     "gewöhnliche Datei."));
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QVERIFY(app_->recentFiles().isEmpty());
+    QFile::remove(path);
+  }
+
   // As on a full disk: the write itself fails (here past a size limit, as a
   // full disk would fail it), the game saved before stays whole byte
   // for byte, the box names the file and the reason, and the game still
@@ -798,6 +814,10 @@ class MainWindowTest : public QObject, WindowFixture {
     QTest::newRow("print to an unwritable place")
         << QStringList({"--print-pdf", "kein/ordner/brett.pdf"}) << true << 1
         << "kann nicht geschrieben werden";
+    // A named pipe would block the PDF writer until something reads it.
+    QTest::newRow("print to a named pipe")
+        << QStringList({"--print-pdf", "rohr.pdf"}) << true << 1
+        << "rohr.pdf kann nicht geschrieben werden: das ist keine gewöhnliche Datei";
     QTest::newRow("print without a printer")
         << QStringList({"--print"}) << true << 1 << "kein Drucker eingerichtet";
     QTest::newRow("print to both")
@@ -820,6 +840,8 @@ class MainWindowTest : public QObject, WindowFixture {
     // A print server that is not there: no printer, whatever this machine has.
     env.insert("CUPS_SERVER", folder.filePath("cups.sock"));
     if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
+    if (arguments.contains("rohr.pdf"))
+      QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("rohr.pdf")).constData(), 0600) == 0);
     child.setProcessEnvironment(env);
     child.start(KAVANTO_BINARY, arguments);
     QVERIFY(child.waitForFinished(slow));
