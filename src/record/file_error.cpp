@@ -3,24 +3,27 @@
 #include <cerrno>
 #include <cstring>
 
+#include "language/translation.h"
+
 std::string fileErrorReason(int code) {
   switch (code) {
-    case ENOENT: return "die Datei oder ihr Ordner existiert nicht";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case ENOENT: return translate("die Datei oder ihr Ordner existiert nicht");
+    case ENOTDIR: return translate("ein Teil des Pfades ist kein Ordner");
     case EACCES:
-    case EPERM: return "der Zugriff ist nicht erlaubt";
-    case EISDIR: return "das ist ein Ordner";
+    case EPERM: return translate("der Zugriff ist nicht erlaubt");
+    case EISDIR: return translate("das ist ein Ordner");
     case ENOSPC:
-    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
-    case EROFS: return "der Datenträger ist schreibgeschützt";
-    case ENAMETOOLONG: return "der Name ist zu lang";
-    case EFBIG: return "die Datei wird zu groß";
-    case ELOOP: return "symbolische Verweise zeigen im Kreis";
+    case EDQUOT: return translate("auf dem Datenträger ist kein Platz mehr");
+    case EROFS: return translate("der Datenträger ist schreibgeschützt");
+    case ENAMETOOLONG: return translate("der Name ist zu lang");
+    case EFBIG: return translate("die Datei wird zu groß");
+    case ELOOP: return translate("symbolische Verweise zeigen im Kreis");
     // The atomic writer's own refusals.
-    case EINVAL: return "das ist keine gewöhnliche Datei";
+    case EINVAL: return translate("das ist keine gewöhnliche Datei");
     case ENOLINK:
-      return "ein symbolischer Verweis in einem gemeinsamen Ordner gehört einem anderen Benutzer";
-    default: return std::string("Ein-/Ausgabefehler (") + std::strerror(code) + ")";
+      return translate(
+          "ein symbolischer Verweis in einem gemeinsamen Ordner gehört einem anderen Benutzer");
+    default: return withArguments(translate("Ein-/Ausgabefehler (%1)"), {std::strerror(code)});
   }
 }
 

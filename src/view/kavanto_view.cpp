@@ -21,6 +21,7 @@
 #include "view/stone_drawing.h"
 #include "document/command_ids.h"
 #include "document/status_text.h"
+#include "language/translation.h"
 #include "turns/background_turns.h"
 #include "turns/turn_driver.h"
 
@@ -167,8 +168,9 @@ void CKavantoView::setNotice(const QString& text) {
 }
 
 void CKavantoView::OnSuggestMove() {
-  turns_->askHint(doc_,
-                  [this](const HintRequest& asked, const HintAnswer& answer) { showHint(asked.colour, answer); });
+  turns_->askHint(doc_, [this](const HintRequest& asked, const HintAnswer& answer) {
+    showHint(asked.colour, answer);
+  });
 }
 
 void CKavantoView::showHint(std::uint8_t human, const HintAnswer& answer) {
@@ -288,9 +290,10 @@ void CKavantoView::OnDraw(QPainter& target) {
     if (doc_.training) {
       p.setPen(target.pen().color());
       const PanelPlace place = panelPlace();
-      drawPanel(p, place.blackLeft, place.top, "Koeffizienten Schwarz:", doc_.shownSets.black,
-                doc_.trainingTally.changed);
-      drawPanel(p, place.whiteLeft, place.top, "Koeffizienten Weiß:", doc_.shownSets.white, -1);
+      drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten Schwarz:").c_str(),
+                doc_.shownSets.black, doc_.trainingTally.changed);
+      drawPanel(p, place.whiteLeft, place.top, translate("Koeffizienten Weiß:").c_str(),
+                doc_.shownSets.white, -1);
     }
 
     const int side = s - 1;
