@@ -1,12 +1,15 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "base/version.h"
 #include "language/start_language.h"
 #include "language/translation.h"
 #include "shell/kavanto_app.h"
+#include "shell/window_settings.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // GCC 12's leak checker misreads the dynamic thread-local blocks of the
@@ -17,7 +20,10 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 int main(int argc, char* argv[]) {
-  if (const auto problem = installLanguage(&std::getenv, std::nullopt))
+  // The player's choice of language from "Ansicht → Sprache" wins over the
+  // environment's; read before anything is said, --help included.
+  const std::unique_ptr<QSettings> store(CKavantoApp::createFrameworkSettings());
+  if (const auto problem = installLanguage(&std::getenv, chosenLanguage(*store)))
     std::fprintf(stderr, "kavanto: %s\n", problem->c_str());
   // Answered before the toolkit starts, so that they work without a display.
   for (int i = 1; i < argc; ++i) {

@@ -8,6 +8,7 @@
 namespace {
 using O = CommandOwner;
 
+constexpr std::string_view language = translatable("&Ansicht/&Sprache");
 constexpr std::string_view file = translatable("&Datei"), play = translatable("&Spiel"),
                            level = translatable("&Level"),
                            thinkTime = translatable("&Level/&Bedenkzeit"),
@@ -279,6 +280,23 @@ constexpr CommandEntry entries[] = {
      .prompt = translatable("Zeigt die Züge der Partie."),
      .toolTip = translatable("Partieverlauf"),
      .owner = O::frame},
+    // Each language named in its own words; the choice applies from the next start.
+    {.id = cmd::languageOfSystem,
+     .menu = language,
+     .text = translatable("Wie im &System eingestellt"),
+     .prompt = translatable("Die Sprache der Texte folgt der Spracheinstellung des Systems"),
+     .owner = O::application},
+    {.id = cmd::languageGerman,
+     .menu = language,
+     .menuGapBefore = true,
+     .text = translatable("&Deutsch"),
+     .prompt = translatable("Die Texte auf Deutsch zeigen"),
+     .owner = O::application},
+    {.id = cmd::languageEnglish,
+     .menu = language,
+     .text = translatable("&English"),
+     .prompt = translatable("Die Texte auf Englisch zeigen"),
+     .owner = O::application},
 
     {.id = cmd::helpRules,
      .menu = help,

@@ -40,6 +40,9 @@ enum : int {
   showMoveNumbers = 32811,  // the view's: each stone's move number on it
   exportPdf = 32820,        // the printed record into a PDF file
   printOnWood = 32821,      // the printed board on the wood instead of white paper
+  languageOfSystem = 32830,  // the texts' language as the user's environment asks
+  languageGerman = 32831,
+  languageEnglish = 32832,
 
   // The window's commands and strings.
   documentStrings = 128,

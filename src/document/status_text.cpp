@@ -46,7 +46,9 @@ std::string thinkingText(std::uint8_t colour, int move, ThinkingTime thinking) {
 std::string pointName(int x, int y, int boardSize) {
   static constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
   if (x < 1 || y < 1 || x > boardSize || y > boardSize || x > int(letters.size())) return {};
-  return std::string(1, letters[x - 1]) + std::to_string(boardSize - y + 1);
+  std::string name(1, letters[x - 1]);
+  name += std::to_string(boardSize - y + 1);
+  return name;
 }
 
 std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> thinking) {

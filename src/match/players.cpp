@@ -133,7 +133,10 @@ bool GtpPlayer::probe(const std::vector<std::string>& argv, std::chrono::millise
   }
   name = printable(reply.text);
   const GtpAnswer version = engine->send("version", limit);
-  if (version.state == GtpAnswer::ok && !version.text.empty()) name += " " + printable(version.text);
+  if (version.state == GtpAnswer::ok && !version.text.empty()) {
+    name += ' ';
+    name += printable(version.text);
+  }
   return true;
 }
 

@@ -63,7 +63,9 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
 }
 
 std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesystem::path& file) {
-  const std::string name = "'" + file.string() + "'";
+  std::string name = "'";
+  name += file.string();
+  name += '\'';
   std::string text;
   if (const int code = readRegularFile(file, maxSettingsFileSize, text)) {
     const std::string reason =

@@ -61,6 +61,7 @@ bool CKavantoApp::InitInstance(const QStringList& arguments) {
   adoptOldStore(*settings_, QString::fromLatin1(oldStoreFolder));
   recent_ = readRecentFiles(*settings_);
   printOnWood_ = printOnWood(*settings_);
+  chosenLanguage_ = chosenLanguage(*settings_);
 
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.isEmpty()) {
@@ -205,6 +206,14 @@ void CKavantoApp::registerCommands() {
   commands_.add(
       cmd::printOnWood, [this] { togglePrintOnWood(); },
       [this](CommandState& s) { s.checked = printOnWood_; });
+  const std::pair<int, std::optional<Language>> languages[] = {
+      {cmd::languageOfSystem, std::nullopt},
+      {cmd::languageGerman, Language::german},
+      {cmd::languageEnglish, Language::english}};
+  for (const auto& [id, language] : languages)
+    commands_.add(
+        unsigned(id), [this, language] { chooseLanguage(language); },
+        [this, language](CommandState& s) { s.checked = chosenLanguage_ == language; });
   for (int i = 0; i < cmd::recentFileCount; ++i) {
     commands_.add(
         unsigned(cmd::fileMru1 + i),
@@ -213,6 +222,20 @@ void CKavantoApp::registerCommands() {
         },
         [this, i](CommandState& s) { s.enabled = i < recent_.size(); });
   }
+}
+
+void CKavantoApp::chooseLanguage(std::optional<Language> language) {
+  if (language == chosenLanguage_) return;
+  chosenLanguage_ = language;
+  if (settings_) {
+    rememberLanguage(*settings_, language);
+    settings_->sync();
+  }
+  // Menus, panels and boxes are made in one language at the start; said in
+  // both, as the reader may know only the one just chosen.
+  showMessageBox(translate("Die Sprache wechselt beim nächsten Start von Kavanto.\n"
+                           "The language changes when Kavanto starts again."),
+                 "Kavanto", MessageOwner::mainWindow);
 }
 
 void CKavantoApp::OnHelpRules() {

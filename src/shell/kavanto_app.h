@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "language/language_choice.h"
 #include "document/command_table.h"
 #include "document/game_record.h"
 #include "view/kavanto_view.h"
@@ -105,6 +106,7 @@ class CKavantoApp : public QObject {
   QByteArray recordPdf() const;
   std::error_code writeRecordPdf(const QString& path) const;
   void togglePrintOnWood();
+  void chooseLanguage(std::optional<Language> language);
 
   QTranslator toolkitTexts_;
   // Keeps the title on the document's name, which a new game clears.
@@ -135,6 +137,8 @@ class CKavantoApp : public QObject {
   bool dialogs_ = false;  // messages in boxes; without, standard error alone
   bool printing_ = false;
   bool printOnWood_ = false;  // the printed board on the wood, else white paper
+  // The language chosen in the menu for the next start; none: the system's.
+  std::optional<Language> chosenLanguage_;
   // The window's size before training grew it for the panels, and the size
   // it grew to.
   std::optional<QSize> sizeBeforeTraining_;

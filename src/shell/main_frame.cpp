@@ -351,11 +351,24 @@ QMenu* CMainFrame::popup(const QString& title) const {
   return nullptr;
 }
 
+namespace {
+QAction* itemIn(const QMenu& menu, int id) {
+  for (QAction* a : menu.actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    if (a->menu()) {
+      if (QAction* inner = itemIn(*a->menu(), id)) return inner;
+    } else if (commandId(a) == id) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
 QAction* CMainFrame::menuAction(int id) const {
   for (QAction* top : menuBar()->actions())
     if (top->menu())
-      for (QAction* a : top->menu()->actions())
-        if (!a->isSeparator() && a->isVisible() && commandId(a) == id) return a;
+      if (QAction* a = itemIn(*top->menu(), id)) return a;
   return nullptr;
 }
 

@@ -14,6 +14,7 @@ const char* const lastFolderKey = "Settings/LastFolder";
 const char* const coordinatesKey = "Settings/Coordinates";
 const char* const moveNumbersKey = "Settings/MoveNumbers";
 const char* const printOnWoodKey = "Settings/PrintOnWood";
+const char* const languageKey = "Settings/Language";
 const char* const geometryKey = "Window/Geometry";
 const char* const stateKey = "Window/State";  // toolbar and panels
 const char* const statusBarKey = "Window/StatusBar";
@@ -96,6 +97,17 @@ void fitIntoScreen(CMainFrame& frame) {
   frame.resize(frame.size().boundedTo(area.size() - QSize(2 * border, titleBar + 2 * border)));
 }
 }  // namespace
+
+std::optional<Language> chosenLanguage(const QSettings& settings) {
+  return languageFromCode(settings.value(QLatin1String(languageKey)).toString().toStdString());
+}
+
+void rememberLanguage(QSettings& settings, std::optional<Language> language) {
+  if (language)
+    settings.setValue(QLatin1String(languageKey), QString::fromUtf8(languageCode(*language)));
+  else
+    settings.remove(QLatin1String(languageKey));
+}
 
 bool printOnWood(const QSettings& settings) {
   return settings.value(QLatin1String(printOnWoodKey), false).toBool();

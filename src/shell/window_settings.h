@@ -3,6 +3,9 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "language/language_choice.h"
 
 class CMainFrame;
 
@@ -33,6 +36,10 @@ bool moveNumbersShown(const QSettings& settings);
 void rememberMoveNumbers(QSettings& settings, bool shown);
 // The printed board on the wood; white paper until the player chooses it.
 bool printOnWood(const QSettings& settings);
+// The language the player chose in "Ansicht → Sprache"; none where the
+// environment decides (also for a value no language has).
+std::optional<Language> chosenLanguage(const QSettings& settings);
+void rememberLanguage(QSettings& settings, std::optional<Language> language);
 void rememberPrintOnWood(QSettings& settings, bool onWood);
 
 // Without a remembered size the window keeps its own, made to fit the screen.

@@ -123,7 +123,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(itemTexts(frame()->popup("&Ansicht")),
              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "Helles Holz", "Dunkles Holz", "-",
                           "Zug einblenden", "Koordinaten", "Zugnummern", "-", "&Begründung",
-                          "&Partieverlauf"}));
+                          "&Partieverlauf", "&Sprache"}));
     QCOMPARE(itemTexts(frame()->popup("&?")),
              QStringList({"&Spielregeln\tF1", "-", "Inf&o über Kavanto..."}));
   }
