@@ -9,13 +9,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "document/command_ids.h"
+#include "language/start_language.h"
 #include "shell/resources.h"
 #include "shell/kavanto_app.h"
 #include "document/kavanto_doc.h"
 
 int main(int argc, char* argv[]) {
+  // In the language of the environment, as the program itself.
+  if (const auto problem = installLanguage(&std::getenv, std::nullopt))
+    std::fprintf(stderr, "kavanto-window-screenshot: %s\n", problem->c_str());
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (argc < 2) {
@@ -75,7 +80,8 @@ int main(int argc, char* argv[]) {
     doc.ApplyMove(s);
 
   QTimer::singleShot(500, [&] {
-    QMenu* menu = frame->popup(QStringLiteral("&Ansicht"));
+    // Menus are named by their German titles in every language.
+    QMenu* menu = frame->findChild<QMenu*>(QStringLiteral("&Ansicht"));
     frame->menuBar()->setActiveAction(menu->menuAction());
     QTimer::singleShot(500, [&, menu] {
       const QRect area = frame->frameGeometry().united(menu->geometry());
