@@ -137,6 +137,13 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     if (!choice->builtin && guard) names[side] += " (first-capture guard)";
   }
 
+  if (const std::string reason =
+          repeatingPairingReason(choices[0], choices[1], settings.games, settings.openingMoves);
+      !reason.empty()) {
+    std::cerr << "kavanto-match: " << reason << "\n";
+    return 2;
+  }
+
   if (!sgfFolder.empty()) {
     std::error_code failure;
     std::filesystem::create_directories(sgfFolder, failure);
@@ -165,13 +172,25 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
 
   stopOnSignals();
   std::cout << "A: " << names[0] << "\nB: " << names[1] << "\n"
-            << settings.games << " games, seed " << settings.seed << ", " << settings.jobs << " jobs\n"
+            << (options.sprt ? "at most " : "") << settings.games << " games, seed "
+            << settings.seed << ", " << settings.jobs << " jobs\n"
             << std::flush;
+
+  // The test reads the games in their order and decides at a pair: the
+  // games after it, still being played when it decided, are left out.
+  std::optional<PairedSprt> sprt;
+  if (options.sprt) sprt.emplace(*options.sprt);
+  std::atomic<bool> decided{false};
+  settings.enough = &decided;
 
   int done = 0, tally[3] = {0, 0, 0};  // A wins, B wins, draws
   bool writeFailed = false;
   const std::string application = std::string("Kavanto:") + kavantoVersion;
   const std::vector<GameResult> results = runMatch(settings, factory(0), factory(1), [&](const GameResult& r) {
+    if (sprt) {
+      sprt->add(r);
+      if (sprt->decided()) decided.store(true);
+    }
     ++done;
     ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
     if (!sgfFolder.empty()) {
@@ -198,9 +217,13 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     std::cerr << "; A " << tally[0] << ", B " << tally[1] << ", draws " << tally[2] << "\n";
   });
 
+  std::vector<GameResult> counted = results;
+  if (sprt && sprt->decided())
+    std::erase_if(counted, [&](const GameResult& r) { return r.index >= sprt->gamesRead(); });
+
   int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
   std::vector<double> times[2];
-  for (const GameResult& r : results) {
+  for (const GameResult& r : counted) {
     if (r.winnerSide == 0) ++wins;
     if (r.winnerSide == 1) ++losses;
     if (r.winnerSide < 0) ++draws;
@@ -208,19 +231,20 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
     for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
   }
   // Repeated games are no new evidence: the score counts each game once.
-  const DistinctGames distinct = distinctGamesOf(results);
+  const DistinctGames distinct = distinctGamesOf(counted);
   const MatchScore& score = distinct.score;
   if (stopRequested.load())
     std::cout << "stopped after " << results.size() << " of " << settings.games << " games\n";
   std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
-            << "distinct games " << distinct.count << " of " << results.size()
-            << (distinct.count < static_cast<int>(results.size())
+            << "distinct games " << distinct.count << " of " << counted.size()
+            << (distinct.count < static_cast<int>(counted.size())
                     ? " (the same moves again count once below; --opening varies the games)"
                     : "")
             << "\n"
             << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3)
             << " to " << fixed(score.high, 3) << " (Elo " << eloText(score.score) << ", "
             << eloText(score.low) << " to " << eloText(score.high) << ")\n"
+            << (sprt ? sprtText(*sprt) : "")
             << "faults (illegal move, timeout, crash, bad answer, resignation): A " << forfeits[0]
             << ", B " << forfeits[1] << "\n";
   for (int side = 0; side < 2; ++side) {

@@ -98,6 +98,21 @@ std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string
   return choice;
 }
 
+std::string repeatingPairingReason(const PlayerChoice& first, const PlayerChoice& second,
+                                   int games, int openingMoves) {
+  const auto repeats = [](const PlayerChoice& c) {
+    return c.builtin && c.level == meisterLevel && c.nodeBudget > 0;
+  };
+  const int gamesThatDiffer = 2 * matchStartPositions;
+  if (!repeats(first) || !repeats(second) || openingMoves > 0 || games <= gamesThatDiffer)
+    return "";
+  return "two built-in players at node budgets answer every position the same way: without "
+         "--opening they play the same " +
+         std::to_string(gamesThatDiffer) +
+         " games over and over, which tell no more than once; give --opening N (such as "
+         "--opening 2) for games that differ";
+}
+
 GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
                     const std::vector<stone>& opening) {
   GameResult result;
@@ -182,11 +197,12 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
     const bool traceWas = traceEnabled();
     setTraceEnabled(settings.trace);
     std::unique_ptr<Player> sides[2] = {first(), second()};
-    for (int i = nextGame++; i < games && !stopped(); i = nextGame++) {
+    const auto enough = [&settings] { return settings.enough && settings.enough->load(); };
+    for (int i = nextGame++; i < games && !stopped() && !enough(); i = nextGame++) {
       GlibcRandom random(settings.seed + static_cast<unsigned>(i));
       setRandomSource(&random);
       const int blackSide = i % 2;
-      const int startPos = 1 + (i / 2) % 3;
+      const int startPos = 1 + (i / 2) % matchStartPositions;
       const std::vector<stone> opening =
           randomOpening(startPos, settings.openingMoves, settings.seed * 7919u + static_cast<unsigned>(i / 2));
       GameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], startPos, opening);
@@ -233,17 +249,21 @@ MatchScore scoreOf(int wins, int draws, int losses) {
   return s;
 }
 
+std::string gameKey(const GameResult& result) {
+  std::string key = std::to_string(result.startPos) + "/" + std::to_string(result.blackSide) + ":";
+  for (const stone& s : result.moves) {
+    key += static_cast<char>(s.colour);
+    key += static_cast<char>(s.x);
+    key += static_cast<char>(s.y);
+  }
+  return key;
+}
+
 DistinctGames distinctGamesOf(const std::vector<GameResult>& results) {
   std::set<std::string> seen;
   int tally[3] = {0, 0, 0};  // wins, draws, losses of the first player
   for (const GameResult& r : results) {
-    std::string key = std::to_string(r.startPos) + "/" + std::to_string(r.blackSide) + ":";
-    for (const stone& s : r.moves) {
-      key += static_cast<char>(s.colour);
-      key += static_cast<char>(s.x);
-      key += static_cast<char>(s.y);
-    }
-    if (!seen.insert(std::move(key)).second) continue;
+    if (!seen.insert(gameKey(r)).second) continue;
     ++tally[r.winnerSide == 0 ? 0 : r.winnerSide < 0 ? 1 : 2];
   }
   return {static_cast<int>(seen.size()), scoreOf(tally[0], tally[1], tally[2])};

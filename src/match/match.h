@@ -30,6 +30,14 @@ struct PlayerChoice {
 };
 std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string& error);
 
+// Why the match would play the same games over and over, or "": two
+// searching players at node budgets answer every position the same way, so
+// without opening moves there are only as many games as starts and
+// colourings. Other built-in levels draw random numbers, and an engine is
+// not known before it plays (the report counts its repeated games once).
+std::string repeatingPairingReason(const PlayerChoice& first, const PlayerChoice& second,
+                                   int games, int openingMoves);
+
 // One finished game. Sides: 0 is the first player of the match, 1 the second.
 struct GameResult {
   int index = 0;
@@ -52,6 +60,9 @@ GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
 
 using PlayerFactory = std::function<std::unique_ptr<Player>()>;
 
+// The start positions a match plays in turn, each once with either colouring.
+inline constexpr int matchStartPositions = 3;
+
 struct MatchSettings {
   int games = 6;
   int jobs = 1;
@@ -61,9 +72,12 @@ struct MatchSettings {
   // Set (by a signal): no game starts any more, and games still being
   // played are left out, as they may have been cut short.
   const std::atomic<bool>* stop = nullptr;
+  // Set (by a sequential test that has decided): no game starts any more;
+  // games being played finish and are kept.
+  const std::atomic<bool>* enough = nullptr;
 };
 
-// Plays games 0..games-1: start position 1 + (i / 2) mod 3, the first player
+// Plays games 0..games-1: start position 1 + (i / 2) mod matchStartPositions, the first player
 // black in even games, both games of a pair from the same opening. Each
 // game runs on one of `jobs` threads with its own random numbers and clock
 // from seed + i, so results do not depend on jobs.
@@ -85,6 +99,8 @@ MatchScore scoreOf(int wins, int draws, int losses);
 // The games that differ (start, colouring or a move), and the first
 // player's score over them alone: players that answer a position the same
 // way every time repeat their games, and a repeat is no new evidence.
+// What tells one game from another: its start, colouring and moves.
+std::string gameKey(const GameResult& result);
 struct DistinctGames {
   int count = 0;
   MatchScore score;

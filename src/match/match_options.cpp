@@ -23,7 +23,15 @@ const std::string_view matchUsage =
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
     "      --opening N    open each pair of games with N random moves on points next to no\n"
     "                     stone and off the corners, the same for both colourings (default 0,\n"
-    "                     with --train 2)\n"
+    "                     with --train 2); needed for more than 6 games between two level 4\n"
+    "                     players at node budgets, which would repeat their games\n"
+    "      --sprt ELO0 ELO1\n"
+    "                     stop as soon as a sequential probability ratio test decides\n"
+    "                     between H0: PLAYER1 is ELO0 Elo stronger and H1: ELO1 stronger\n"
+    "                     (ELO0 < ELO1), on the pairs of colour-swapped games; --games is\n"
+    "                     then the most games (default 20000)\n"
+    "      --sprt-alpha A the chance to accept H1 where H0 holds (default 0.05)\n"
+    "      --sprt-beta B  the chance to accept H0 where H1 holds (default 0.05)\n"
     "      --guard        wrap every GTP engine in a first-capture guard: capture when it\n"
     "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
@@ -38,10 +46,29 @@ const std::string_view matchUsage =
     "      --version      show the version number and end\n";
 // The usage names the default thinking time as a number.
 static_assert(defaultThinkMs == 250);
+static_assert(sprtDefaultGames == 20000 && 2 * matchStartPositions == 6);
+
+namespace {
+// A decimal number, all of the word, with or without a plus sign (an Elo
+// difference is often written with one); nothing otherwise.
+std::optional<double> decimal(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  std::string_view digits = *text;
+  if (digits.starts_with('+') && !digits.substr(1).starts_with('-')) digits.remove_prefix(1);
+  double value = 0;
+  if (digits.empty() ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr !=
+          digits.data() + digits.size())
+    return std::nullopt;
+  return value;
+}
+}  // namespace
 
 std::variant<MatchOptions, std::string> parseMatchOptions(
     const std::vector<std::string_view>& args) {
   MatchOptions options;
+  SprtSettings errorRates;
+  bool ratesGiven = false, gamesGiven = false;
   OptionWords words(args);
   while (const std::optional<std::string_view> word = words.next()) {
     const std::string_view arg = *word;
@@ -78,6 +105,21 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       const auto n = words.number();
       if (!n || *n < 0 || *n > 100) return std::string("--opening needs a number from 0 to 100");
       options.openingMoves = static_cast<int>(*n);
+    } else if (arg == "--sprt") {
+      const auto elo0 = decimal(words.value());
+      const auto elo1 = decimal(words.value());
+      if (!elo0 || !elo1 || !(*elo0 >= -1000) || !(*elo1 <= 1000) || !(*elo0 < *elo1))
+        return std::string("--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000");
+      SprtSettings sprt = options.sprt.value_or(SprtSettings{});
+      sprt.elo0 = *elo0;
+      sprt.elo1 = *elo1;
+      options.sprt = sprt;
+    } else if (arg == "--sprt-alpha" || arg == "--sprt-beta") {
+      const auto rate = decimal(words.value());
+      if (!rate || !(*rate > 0) || !(*rate < 0.5))
+        return std::string(arg) + " needs a chance above 0 and below 0.5";
+      (arg == "--sprt-alpha" ? errorRates.alpha : errorRates.beta) = *rate;
+      ratesGiven = true;
     } else if (arg == "--guard") {
       options.guard = true;
     } else if (arg == "--quiet") {
@@ -87,6 +129,7 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       if (!n || *n < 1 || *n > 1000000)
         return std::string("--games needs a number from 1 to 1000000");
       options.games = static_cast<int>(*n);
+      gamesGiven = true;
     } else if (arg == "-j" || arg == "--jobs") {
       const auto n = words.number();
       if (!n || *n < 1 || *n > 1024) return std::string("--jobs needs a number from 1 to 1024");
@@ -119,5 +162,13 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
     return std::string("--train takes no players");
   if (options.trainSteps == 0 && options.players.size() != 2)
     return std::string("two players are needed");
+  if (options.sprt) {
+    if (options.trainSteps > 0) return std::string("--sprt is for matches, not --train");
+    options.sprt->alpha = errorRates.alpha;
+    options.sprt->beta = errorRates.beta;
+    if (!gamesGiven) options.games = sprtDefaultGames;
+  } else if (ratesGiven) {
+    return std::string("--sprt-alpha and --sprt-beta need --sprt");
+  }
   return options;
 }

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "match/match.h"
+#include "match/sprt.h"
 #include "match/training.h"
 
 // kavanto-match's --help, from which its manual page is made.
 extern const std::string_view matchUsage;
+
+// The most games of a sequential test without --games.
+inline constexpr int sprtDefaultGames = 20000;
 
 // What kavanto-match's command line asks for.
 struct MatchOptions {
@@ -21,6 +25,7 @@ struct MatchOptions {
   double timeoutSeconds = 60;       // per move
   std::string sgfFolder;            // empty: no game files
   std::optional<int> openingMoves;  // nothing: the default of a match or of training
+  std::optional<SprtSettings> sprt;  // a sequential test; --games is then the most games
   bool guard = false;
   bool trace = false;
   bool quiet = false;

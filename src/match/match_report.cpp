@@ -44,3 +44,26 @@ std::string setLine(const CoefficientSet& set) {
   }
   return text;
 }
+
+namespace {
+// As short as the value allows: "10", "-2.5", "0.05".
+std::string shortNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value + 0.0);
+  return text;
+}
+}  // namespace
+
+std::string sprtText(const PairedSprt& test) {
+  const SprtSettings& s = test.settings();
+  const SprtState& state = test.state();
+  const char* decision = state.decision == SprtDecision::acceptH1   ? "H1 accepted"
+                         : state.decision == SprtDecision::acceptH0 ? "H0 accepted"
+                                                                    : "undecided";
+  return "sequential test of H0: Elo " + shortNumber(s.elo0) + " against H1: Elo " +
+         shortNumber(s.elo1) + " (alpha " + shortNumber(s.alpha) + ", beta " +
+         shortNumber(s.beta) + "): " + decision + " after " + std::to_string(test.gamesRead()) +
+         " games; LLR " + fixed(state.llr, 2) + ", bounds " + fixed(state.bounds.lower, 2) +
+         " and " + fixed(state.bounds.upper, 2) + "; " + std::to_string(test.distinctPairs()) +
+         " distinct pairs\n";
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/match.h"
+#include "match/match_sprt.h"
 #include "player/coefficients.h"
 
 // Pieces of kavanto-match's report.
@@ -18,3 +19,7 @@ std::string fixed(double value, int digits);
 std::string eloText(double score);
 // Each coefficient after a blank, with three decimals.
 std::string setLine(const CoefficientSet& set);
+// The sequential test's line: its hypotheses, its decision ("H1 accepted
+// after 286 games", "undecided after 300 games"), the log-likelihood ratio
+// with its bounds and the distinct pairs it counted.
+std::string sprtText(const PairedSprt& test);

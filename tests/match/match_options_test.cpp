@@ -13,7 +13,7 @@ auto fieldsOf(const MatchOptions& o) {
   return std::tuple(o.players, o.games, o.jobs, o.seed, o.timeoutSeconds, o.sgfFolder,
                     o.openingMoves, o.guard, o.trace, o.quiet, o.trainSteps, o.trainGames,
                     o.verifyGames, o.trainBudget.thinkMs, o.trainBudget.nodeBudget, o.trainOut,
-                    o.help, o.version);
+                    o.help, o.version, o.sprt);
 }
 
 TEST(MatchOptionsTest, DefaultsAreTheOnesTheHelpNames) {
@@ -95,6 +95,17 @@ TEST(MatchOptionsTest, EachOptionSetsItsOwnField) {
          o.jobs = 2;
          o.seed = 9u;
        }},
+      // A sequential test plays until it decides, at most 20000 games unless told.
+      {{"--sprt", "0", "10", "a", "b"},
+       [](MatchOptions& o) {
+         o.sprt = SprtSettings{0, 10, 0.05, 0.05};
+         o.games = 20000;
+       }},
+      {{"--sprt-beta", "0.1", "-n", "500", "--sprt", "-2.5", "+7.5", "--sprt-alpha", "0.01", "a", "b"},
+       [](MatchOptions& o) {
+         o.sprt = SprtSettings{-2.5, 7.5, 0.01, 0.1};
+         o.games = 500;
+       }},
       // Training options without --train leave a match of two players.
       {{"--train-games", "2", "--verify", "7", "a", "b"},
        [](MatchOptions& o) {
@@ -171,6 +182,17 @@ TEST(MatchOptionsTest, RefusesWithTheFirstMistake) {
       {{"--train-out", ""}, "--train-out needs a file"},
       {{"--train-out"}, "--train-out needs a file"},
       {{"--train", "2", "builtin"}, "--train takes no players"},
+      {{"--sprt", "10", "0", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt", "5", "5", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt", "0", "1001", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt", "nan", "10", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt", "+-5", "10", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt", "0", "10e", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"a", "b", "--sprt", "0"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
+      {{"--sprt-alpha", "0", "a", "b"}, "--sprt-alpha needs a chance above 0 and below 0.5"},
+      {{"--sprt-beta", "0.5", "a", "b"}, "--sprt-beta needs a chance above 0 and below 0.5"},
+      {{"--sprt-alpha", "0.05", "a", "b"}, "--sprt-alpha and --sprt-beta need --sprt"},
+      {{"--train", "3", "--sprt", "0", "10"}, "--sprt is for matches, not --train"},
       {{"--bogus", "a", "b"}, "unknown option '--bogus'"},
       {{"a", "b", "-x"}, "unknown option '-x'"},
       // Reading stops at the first mistake, before players are counted.

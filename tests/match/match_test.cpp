@@ -310,4 +310,54 @@ TEST(MatchTest, ParsesPlayerChoices) {
     EXPECT_FALSE(error.empty()) << bad;
   }
 }
+
+TEST(MatchTest, OnlyPlayersThatNeverVaryAreRefusedWithoutAnOpening) {
+  const struct {
+    const char* first;
+    const char* second;
+    int games, openingMoves;
+    bool refused;
+  } cases[] = {
+      {"builtin:4:defensive:n500", "builtin:4:aggressive:n300", 7, 0, true},
+      {"builtin:4:defensive:n500", "builtin:4:defensive:n500", 300, 0, true},
+      // Six games are every start and colouring once: none can repeat.
+      {"builtin:4:defensive:n500", "builtin:4:aggressive:n300", 6, 0, false},
+      {"builtin:4:defensive:n500", "builtin:4:aggressive:n300", 300, 1, false},
+      // Thinking by the clock, or drawing random numbers, varies the games.
+      {"builtin:4:defensive:250", "builtin:4:aggressive:n300", 300, 0, false},
+      {"builtin:4:defensive:n500", "builtin:3", 300, 0, false},
+      {"builtin:3", "builtin:3", 300, 0, false},
+      {"builtin:4:defensive:n500", "gnugo --mode gtp", 300, 0, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto first = parsePlayerChoice(c.first, error);
+    const auto second = parsePlayerChoice(c.second, error);
+    ASSERT_TRUE(first && second) << error;
+    const std::string reason = repeatingPairingReason(*first, *second, c.games, c.openingMoves);
+    EXPECT_EQ(!reason.empty(), c.refused) << c.first << " " << c.second << " " << c.games;
+    if (c.refused) {
+      EXPECT_NE(reason.find("--opening"), std::string::npos) << reason;
+    }
+  }
+}
+
+TEST(MatchTest, EnoughStartsNoMoreGamesButFinishesThoseBeingPlayed) {
+  MatchSettings settings;
+  settings.games = 40;
+  settings.jobs = 3;
+  settings.seed = 5;
+  std::atomic<bool> enough{false};
+  settings.enough = &enough;
+  const PlayerFactory level0 = [] { return std::make_unique<BuiltinPlayer>(0, false, chooseMove); };
+  int heard = 0;
+  const std::vector<GameResult> results = runMatch(settings, level0, level0, [&](const GameResult&) {
+    if (++heard == 4) enough.store(true);
+  });
+  // Each of the other two threads may have had a game under way.
+  EXPECT_GE(heard, 4);
+  EXPECT_LE(heard, 6);
+  EXPECT_EQ(static_cast<int>(results.size()), heard);
+  for (const GameResult& r : results) EXPECT_NE(r.howEnded, Ending::none) << r.index;
+}
 }  // namespace

@@ -100,6 +100,44 @@ TEST(KavantoMatchTest, AnEvenScoreIsNoRatingDifference) {
   EXPECT_NE(run.out.find("(Elo +0, "), std::string::npos) << run.out;
 }
 
+TEST(KavantoMatchTest, ASequentialTestEndsTheMatchOnceItDecides) {
+  // Meister at a small budget is far stronger than level 0: the test decides
+  // long before the most games, after the same games whatever the jobs.
+  const auto sprtMatch = [](const char* jobs) {
+    return runProgram({match, "--sprt", "0", "200", "-n", "400", "--opening", "2", "--seed", "2",
+                       "--quiet", "-j", jobs, "builtin:4:defensive:n300", "builtin:0"});
+  };
+  const programRun one = sprtMatch("1"), many = sprtMatch("4");
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(many.exitCode, 0) << many.err;
+  EXPECT_EQ(repeatablePart(one.out), repeatablePart(many.out));
+  EXPECT_NE(one.out.find("at most 400 games"), std::string::npos) << one.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      one.out, m,
+      std::regex("sequential test of H0: Elo 0 against H1: Elo 200 \\(alpha 0.05, beta 0.05\\): "
+                 "H1 accepted after (\\d+) games; LLR (\\d\\.\\d\\d), bounds -2.94 and 2.94; "
+                 "(\\d+) distinct pairs\n")))
+      << one.out;
+  const int games = std::stoi(m[1]);
+  EXPECT_LT(games, 100);
+  EXPECT_GE(std::stod(m[2]), 2.94);
+  EXPECT_EQ(std::stoi(m[3]) * 2, games);
+  // The score and the tally are of the games the test read.
+  const tally t = tallyOf(one.out);
+  EXPECT_EQ(t.wins + t.draws + t.losses, games) << one.out;
+  EXPECT_GT(t.wins, t.losses);
+
+  // At the most games without a decision, the test says so.
+  const programRun brief = runProgram({match, "--sprt", "0", "10", "-n", "5", "--opening", "2",
+                                       "--seed", "2", "--quiet", "builtin:1", "builtin:0"});
+  ASSERT_EQ(brief.exitCode, 0) << brief.err;
+  EXPECT_TRUE(std::regex_search(brief.out, std::regex("\\): undecided after 4 games; LLR -?\\d\\.\\d\\d, bounds "
+                                                      "-2.94 and 2.94; 2 distinct pairs\n")))
+      << brief.out;
+  EXPECT_NE(brief.out.find("A wins"), std::string::npos);
+}
+
 TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
   const std::string base =
       ::testing::TempDir() + "/kavanto-match-set-" + std::to_string(::getpid());
@@ -148,6 +186,11 @@ TEST(KavantoMatchTest, RefusesBadCommandLines) {
        2,
        "cannot read '/nonexistent/set.ini'"},
       {{match, "--train", "1", "--train-budget", "n100:start"}, 2, "--train-budget"},
+      // Players that never vary would repeat six games; fewer are fine.
+      {{match, "-n", "7", "builtin:4:defensive:n100", "builtin:4:aggressive:n200"}, 2, "--opening N"},
+      {{match, "--sprt", "0", "10", "builtin:4:defensive:n100", "builtin:4:defensive:n100"},
+       2,
+       "the same 6 games over and over"},
   };
   for (const usageCase& c : cases) {
     const programRun run = runProgram(c.args);
