@@ -24,6 +24,9 @@
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
+  // Wider by extra pixels, as far as the screen's free area allows; at its
+  // right edge the window moves left to grow.
+  void growWithinScreen(int extra);
   explicit CMainFrame(const CommandRoute& route, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
@@ -100,7 +103,6 @@ class CMainFrame : public QMainWindow {
   // player has sized it meanwhile.
   void showPanel(QDockWidget* panel);
   void panelClosed();
-  void growWithinScreen(int extra);
   // Panels narrower than they open get their opening width back.
   void widenNarrowPanels();
   std::optional<QSize> sizeBeforePanels_;

@@ -36,7 +36,7 @@ void CKavantoApp::updatePanels() {
     const int missing = view_->widthForPanels() - view_->width();
     if (missing > 0) {
       if (!sizeBeforeTraining_) sizeBeforeTraining_ = frame_->size();
-      frame_->resize(frame_->width() + missing, frame_->height());
+      frame_->growWithinScreen(missing);
       grownForTraining_ = frame_->size();
     }
   } else if (!doc_->training && sizeBeforeTraining_) {

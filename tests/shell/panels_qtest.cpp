@@ -99,16 +99,23 @@ class PanelsTest : public QObject, WindowFixture {
   }
 
   // Never beyond the screen: a window at its right edge moves left to grow,
-  // one as wide as the screen stays so and gives the board's room.
+  // one as wide as the screen stays so and gives the board's room; the
+  // training's coefficient panels too.
   void theWindowGrowsWithinTheScreen_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("boardKept");
-    QTest::newRow("at the right edge") << 640 << true;
-    QTest::newRow("as wide as the screen") << 0 << false;
+    QTest::addColumn<int>("command");
+    QTest::newRow("at the right edge") << 640 << true << int(cmd::viewReasons);
+    QTest::newRow("as wide as the screen") << 0 << false << int(cmd::viewReasons);
+    QTest::newRow("training at the right edge") << 640 << true << int(cmd::autoTraining);
+    // A window as wide as the screen has room for the coefficients already.
+    QTest::newRow("training as wide as the screen") << 0 << true << int(cmd::autoTraining);
   }
   void theWindowGrowsWithinTheScreen() {
     QFETCH(int, width);
     QFETCH(bool, boardKept);
+    QFETCH(int, command);
+    const bool training = command == cmd::autoTraining;
     const QRect area = screenArea();
     const QMargins frameMargins(frame()->geometry().left() - frame()->frameGeometry().left(),
                                 frame()->geometry().top() - frame()->frameGeometry().top(),
@@ -120,8 +127,11 @@ class PanelsTest : public QObject, WindowFixture {
                   area.top());
     QTRY_COMPARE(frame()->frameGeometry().right(), area.right());
     const int board = view()->width();
-    menuCommand(cmd::viewReasons);
-    QTRY_VERIFY(frame()->reasonsPanel()->isVisible());
+    menuCommand(command);
+    if (training)
+      QTRY_VERIFY(doc().training);
+    else
+      QTRY_VERIFY(frame()->reasonsPanel()->isVisible());
     QCoreApplication::processEvents();
     QVERIFY2(area.contains(frame()->frameGeometry()),
              qPrintable(QString("%1,%2 %3x%4")
@@ -129,7 +139,9 @@ class PanelsTest : public QObject, WindowFixture {
                             .arg(frame()->frameGeometry().y())
                             .arg(frame()->frameGeometry().width())
                             .arg(frame()->frameGeometry().height())));
-    if (boardKept)
+    if (training)
+      QCOMPARE(view()->width() >= view()->widthForPanels(), boardKept);
+    else if (boardKept)
       QTRY_COMPARE(view()->width(), board);
     else
       QVERIFY(view()->width() < board);
