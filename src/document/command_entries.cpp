@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/command_ids.h"
+#include "language/translation.h"
 
 namespace {
 using O = CommandOwner;
@@ -86,6 +87,44 @@ constexpr CommandEntry entries[] = {
      .text = "Zug zurücknehmen",
      .prompt = "letzten Zug zurücknehmen",
      .keys = {"Ctrl+Z"},
+     .owner = O::document},
+    {.id = cmd::redoMove,
+     .menu = play,
+     .text = translatable("Wiederholen"),
+     .prompt = translatable("zurückgenommenen Zug wiederholen"),
+     .keys = {"Ctrl+Y", "Ctrl+Shift+Z"},
+     .owner = O::document},
+    // Looking back changes nothing of the game; the arrow keys of a player
+    // of records.
+    {.id = cmd::showFirstMove,
+     .menu = play,
+     .menuGapBefore = true,
+     .text = translatable("Zum Anfang"),
+     .prompt = translatable("Startstellung der Partie zeigen"),
+     .keys = {"Home"},
+     .toolbarPlace = 9,
+     .toolbarGapBefore = true,
+     .owner = O::document},
+    {.id = cmd::showPreviousMove,
+     .menu = play,
+     .text = translatable("Einen Zug zurück"),
+     .prompt = translatable("Stellung vor dem gezeigten Zug zeigen"),
+     .keys = {"Left"},
+     .toolbarPlace = 10,
+     .owner = O::document},
+    {.id = cmd::showNextMove,
+     .menu = play,
+     .text = translatable("Einen Zug vor"),
+     .prompt = translatable("Stellung nach dem nächsten Zug zeigen"),
+     .keys = {"Right"},
+     .toolbarPlace = 11,
+     .owner = O::document},
+    {.id = cmd::showLastMove,
+     .menu = play,
+     .text = translatable("Zum Ende"),
+     .prompt = translatable("aktuelle Stellung der Partie zeigen"),
+     .keys = {"End"},
+     .toolbarPlace = 12,
      .owner = O::document},
     {.id = cmd::computerVsComputer,
      .menu = play,
@@ -325,11 +364,10 @@ constexpr CommandEntry entries[] = {
 };
 
 // The menu's names of the modifier and special keys.
-constexpr std::pair<std::string_view, std::string_view> keyNames[] = {{"Ctrl", "Strg"},
-                                                                      {"Shift", "Umschalt"},
-                                                                      {"Ins", "Einfg"},
-                                                                      {"Del", "Entf"},
-                                                                      {"Backspace", "Rücktaste"}};
+constexpr std::pair<std::string_view, std::string_view> keyNames[] = {
+    {"Ctrl", "Strg"}, {"Shift", "Umschalt"},      {"Ins", "Einfg"},
+    {"Del", "Entf"},  {"Backspace", "Rücktaste"}, {"Home", "Pos1"},
+    {"End", "Ende"},  {"Left", "Links"},          {"Right", "Rechts"}};
 }  // namespace
 
 std::span<const CommandEntry> commandEntries() { return entries; }

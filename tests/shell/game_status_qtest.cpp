@@ -59,12 +59,11 @@ class GameStatusTest : public QObject, WindowFixture {
     BoxAnswerer answers;
     menuCommand(cmd::levelHard);
     newHumanGame(cmd::humanVsComputer);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto (Schwer)"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto (Schwer)"));
     menuCommand(cmd::levelMedium);
-    QTRY_COMPARE_WITH_TIMEOUT(frame()->windowTitle(), QString("Unbenannt - Kavanto (Mittel)"),
-                              slow);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle(), QString("Unbenannt - Kavanto (Mittel)"), slow);
     newHumanGame();
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto"));
   }
 
   // At the default size the game's state is never cut off, a long prompt
