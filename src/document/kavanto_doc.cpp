@@ -215,8 +215,10 @@ void CKavantoDoc::Pass() {
 
 void CKavantoDoc::Undo() {
   if (!currentGame || currentGame->nmoves() <= setupStones) return;
-  // The view repaints what differs from the board it showed.
+  // The view repaints what differs from the board it showed; the last move
+  // ringed on an earlier position may lie elsewhere: all of it then.
   previousBoard = shownGame()->current();
+  const long repaint = shown_ ? hintAll : hintChanged;
   shown_.reset();
   const int n =
       currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
@@ -243,12 +245,13 @@ void CKavantoDoc::Undo() {
   resigned = colour::empty;
   abandoned = false;
   SetModifiedFlag();
-  UpdateAllViews(nullptr, hintChanged);
+  UpdateAllViews(nullptr, repaint);
 }
 
 void CKavantoDoc::Redo() {
   if (!currentGame || takenBack_.empty()) return;
   previousBoard = shownGame()->current();
+  const long repaint = shown_ ? hintAll : hintChanged;
   shown_.reset();
   TakenBack taken = std::move(takenBack_.back());
   takenBack_.pop_back();
@@ -264,7 +267,7 @@ void CKavantoDoc::Redo() {
   resigned = taken.resigned;
   captured = std::move(taken.captured);
   SetModifiedFlag(taken.modified);
-  UpdateAllViews(nullptr, hintChanged);
+  UpdateAllViews(nullptr, repaint);
 }
 
 int CKavantoDoc::playedMoves() const {
