@@ -93,6 +93,12 @@ MoveOutcome game::lastMoveOutcome() const {
   return removalOutcome(last, removed);
 }
 
+std::unique_ptr<game> game::upTo(int n) const {
+  std::unique_ptr<game> copy(new game(*this));
+  if (n != nmoves() && !copy->undo(nmoves() - n)) return nullptr;
+  return copy;
+}
+
 void game::addboard(const board& b) {
   try {
     boards_.push_back(b);

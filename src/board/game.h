@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "board/board.h"
@@ -8,12 +9,12 @@
 #include "board/stones.h"
 
 // The record of one game: the current board, every move (passes included),
-// the board after each move, and whose turn it is. Not copied.
+// the board after each move, and whose turn it is. Not copied by accident:
+// upTo is the one copy, of an earlier state.
 class game {
  public:
   // handicap: black moves before white's first; 0 counts as 1.
   game(int width, int height, int handicap);
-  game(const game&) = delete;
   game& operator=(const game&) = delete;
 
   const board& current() const { return current_; }
@@ -51,9 +52,13 @@ class game {
   MoveOutcome lastMoveOutcome() const;
   // Takes back n moves; refused (0) when that would leave no board to restore.
   int undo(int n);
+  // A copy of the record as undo leaves it with only its first n moves;
+  // null when undo would refuse.
+  std::unique_ptr<game> upTo(int n) const;
   void addboard(const board& b);
 
  private:
+  game(const game&) = default;
   MoveOutcome passOutcome() const;
   // A stone's outcome; `after` gets the board after it unless the point is taken.
   MoveOutcome stoneOutcome(const stone& move, board& after, stones* removed) const;

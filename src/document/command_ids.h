@@ -38,6 +38,11 @@ enum : int {
   resetTraining = 32805,    // the searching level's training sets back to their start
   showCoordinates = 32810,  // the view's: letters and numbers around the board
   showMoveNumbers = 32811,  // the view's: each stone's move number on it
+  redoMove = 32812,         // "Wiederholen" after "Zug zurücknehmen"
+  showFirstMove = 32813,    // stepping through the game: its start position
+  showPreviousMove = 32814,
+  showNextMove = 32815,
+  showLastMove = 32816,  // the game's own position again
   exportPdf = 32820,        // the printed record into a PDF file
   printOnWood = 32821,      // the printed board on the wood instead of white paper
   languageOfSystem = 32830,  // the texts' language as the user's environment asks

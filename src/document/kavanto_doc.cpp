@@ -164,7 +164,7 @@ void CKavantoDoc::NewGame() {
 
 std::uint8_t CKavantoDoc::HumanColor() const {
   if (!currentGame) return colour::empty;
-  const std::uint8_t toMove = currentGame->toMove();
+  const std::uint8_t toMove = shownGame()->toMove();
   switch (gameType) {
     case GameType::humanHuman: return toMove;
     case GameType::humanComputer: return toMove == colour::black ? colour::black : colour::empty;
@@ -174,9 +174,11 @@ std::uint8_t CKavantoDoc::HumanColor() const {
 }
 
 void CKavantoDoc::ApplyMove(stone move) {
-  // A game that is over takes no more moves; an undo reopens it.
-  if (!currentGame || !running) return;
+  if (!currentGame) return;
   const bool byPerson = HumanColor() != colour::empty;
+  if (shown_ && !playOnFromShown()) return;
+  // A game that is over takes no more moves; an undo reopens it.
+  if (!running) return;
   previousBoard = currentGame->current();
   previousMove = lastMove;
   ++changes_;
@@ -186,6 +188,7 @@ void CKavantoDoc::ApplyMove(stone move) {
   } else {
     SetModifiedFlag();
     personPlayed_ = personPlayed_ || byPerson;
+    forgetTakenBack();
   }
   // The first four moves are the setup, which never counts as a pass: neither
   // the first move of a game nor the first after undoing to the setup can be
@@ -212,10 +215,25 @@ void CKavantoDoc::Pass() {
 
 void CKavantoDoc::Undo() {
   if (!currentGame || currentGame->nmoves() <= setupStones) return;
-  previousBoard = currentGame->current();
+  // The view repaints what differs from the board it showed; the last move
+  // ringed on an earlier position may lie elsewhere: all of it then.
+  previousBoard = shownGame()->current();
+  const long repaint = shown_ ? hintAll : hintChanged;
+  shown_.reset();
   const int n =
       currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
-  currentGame->undo(n);
+  const std::vector<stone>& moves = currentGame->moves();
+  TakenBack taken{{moves.end() - n, moves.end()},
+                  IsModified(),
+                  running,
+                  abandoned,
+                  personPlayed_,
+                  winner,
+                  resigned,
+                  captured,
+                  lastMove};
+  if (!currentGame->undo(n)) return;
+  takenBack_.push_back(std::move(taken));
   ++changes_;
   // Taken back to the setup, nothing a person played is left.
   personPlayed_ = personPlayed_ && currentGame->nmoves() > setupStones;
@@ -227,12 +245,88 @@ void CKavantoDoc::Undo() {
   resigned = colour::empty;
   abandoned = false;
   SetModifiedFlag();
-  UpdateAllViews(nullptr, hintChanged);
+  UpdateAllViews(nullptr, repaint);
+}
+
+void CKavantoDoc::Redo() {
+  if (!currentGame || takenBack_.empty()) return;
+  previousBoard = shownGame()->current();
+  const long repaint = shown_ ? hintAll : hintChanged;
+  shown_.reset();
+  TakenBack taken = std::move(takenBack_.back());
+  takenBack_.pop_back();
+  // The moves were legal on this very record before the undo.
+  for (const stone& move : taken.moves) currentGame->play(move);
+  ++changes_;
+  previousMove = lastMove;
+  lastMove = taken.lastMove;
+  running = taken.running;
+  abandoned = taken.abandoned;
+  personPlayed_ = taken.personPlayed;
+  winner = taken.winner;
+  resigned = taken.resigned;
+  captured = std::move(taken.captured);
+  SetModifiedFlag(taken.modified);
+  UpdateAllViews(nullptr, repaint);
+}
+
+int CKavantoDoc::playedMoves() const {
+  return currentGame ? std::max(currentGame->nmoves() - setupStones, 0) : 0;
+}
+
+int CKavantoDoc::shownMove() const {
+  return shown_ ? std::max(shown_->nmoves() - setupStones, 0) : playedMoves();
+}
+
+void CKavantoDoc::ShowMove(int move) {
+  if (!currentGame) return;
+  const int last = playedMoves();
+  move = std::clamp(move, 0, last);
+  if (move == shownMove()) return;
+  shown_ = move == last ? nullptr : currentGame->upTo(setupStones + move);
+  UpdateAllViews(nullptr, hintAll);
+}
+
+stone CKavantoDoc::shownLastMove() const {
+  if (!shown_) return lastMove;
+  return shown_->nmoves() > setupStones ? shown_->moves().back() : stone(colour::empty);
+}
+
+bool CKavantoDoc::playOnFromShown() {
+  const int dropped = currentGame->nmoves() - shown_->nmoves();
+  Question q;
+  q.text = withArguments(
+      translatePlural("Von der gezeigten Stellung aus weiterspielen?\nDer Zug danach geht dabei "
+                      "verloren.",
+                      "Von der gezeigten Stellung aus weiterspielen?\nDie %1 Züge danach gehen "
+                      "dabei verloren.",
+                      dropped),
+      {std::to_string(dropped)});
+  q.caption = "Kavanto";
+  q.answers = {translate("Weiterspielen"), translate("Abbrechen")};
+  // Nothing is dropped unless the person says so.
+  q.byDefault = 1;
+  q.escape = 1;
+  q.unattended = 1;
+  if (askQuestion(q) != 0) return false;
+  currentGame->undo(dropped);
+  shown_.reset();
+  forgetTakenBack();
+  running = true;
+  captured.clear();
+  resigned = colour::empty;
+  abandoned = false;
+  lastMove =
+      currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
+  previousMove = stone(colour::empty);
+  ++changes_;
+  SetModifiedFlag();
+  return true;
 }
 
 void CKavantoDoc::Resign() {
   const std::uint8_t loser = HumanColor();
-  if (!running || loser == colour::empty) return;
+  if (!running || shown_ || loser == colour::empty) return;
   Question q;
   q.text = translate("Wollen Sie die Partie wirklich aufgeben?");
   q.caption = translate("Aufgabe");
@@ -244,6 +338,7 @@ void CKavantoDoc::Resign() {
   winner = opponent(loser);
   resigned = loser;
   captured.clear();
+  forgetTakenBack();
   SetModifiedFlag();
   personPlayed_ = true;
   ++changes_;
@@ -255,6 +350,8 @@ void CKavantoDoc::Resign() {
 }
 
 void CKavantoDoc::beginGame() {
+  shown_.reset();
+  forgetTakenBack();
   if (nextGameType_) gameType = *nextGameType_;
   nextGameType_.reset();
   personPlayed_ = false;
@@ -327,16 +424,33 @@ void CKavantoDoc::registerCommands() {
   });
   t.add(
       cmd::pass, [this] { Pass(); },
-      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
+      [this](CommandState& s) { s.enabled = takesMoves() && HumanColor() != colour::empty; });
   t.add(
       cmd::resign, [this] { Resign(); },
-      [this](CommandState& s) { s.enabled = running && HumanColor() != colour::empty; });
+      [this](CommandState& s) { s.enabled = running && !shown_ && HumanColor() != colour::empty; });
   // Training's game is the computer's to play: no taking back while it runs.
   t.add(
       cmd::undoMove, [this] { Undo(); },
       [this](CommandState& s) {
         s.enabled = !training && currentGame && currentGame->nmoves() > setupStones;
       });
+  t.add(
+      cmd::redoMove, [this] { Redo(); },
+      [this](CommandState& s) { s.enabled = !training && canRedo(); });
+  // Training's games come and go too fast to look at.
+  const auto stepRule = [this](bool back) {
+    return [this, back](CommandState& s) {
+      s.enabled = !training && (back ? shownMove() > 0 : shown_ != nullptr);
+    };
+  };
+  t.add(
+      cmd::showFirstMove, [this] { ShowMove(0); }, stepRule(true));
+  t.add(
+      cmd::showPreviousMove, [this] { ShowMove(shownMove() - 1); }, stepRule(true));
+  t.add(
+      cmd::showNextMove, [this] { ShowMove(shownMove() + 1); }, stepRule(false));
+  t.add(
+      cmd::showLastMove, [this] { ShowMove(playedMoves()); }, stepRule(false));
 
   // Choosing a side for a human ends training, and the training panel
   // goes; computer against computer leaves it as it is.
@@ -363,10 +477,13 @@ void CKavantoDoc::registerCommands() {
           const bool replaces = !training && personsGame();
           if (replaces && !SaveModified()) return;
           training = !training;
+          // Training plays on at once, from the game's own position.
+          shown_.reset();
           nextGameType_.reset();
           gameType = GameType::computerComputer;
           winner = colour::empty;
           if (!training && running) {
+            forgetTakenBack();
             running = false;
             abandoned = true;
             trainingTally.inTraining = false;

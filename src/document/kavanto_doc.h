@@ -116,11 +116,36 @@ class CKavantoDoc : public CDocument {
   void ApplyMove(stone move);
   // A pass for the human to move; nothing when no human is to move.
   void Pass();
-  // Takes back one move (two against the computer) and reopens the game.
+  // Takes back one move (two against the computer) and reopens the game;
+  // shown, an earlier position gives way to the game's last.
   void Undo();
+  // "Wiederholen": plays again what the last undo took back and restores
+  // the game as it was before it, result and modified flag included. Any
+  // other change of the game forgets what was taken back.
+  void Redo();
+  bool canRedo() const { return !takenBack_.empty(); }
   // "Aufgabe": after the human confirms, the game ends as a win for the
   // opponent of the human to move. Nothing when no human is to move.
   void Resign();
+
+  // Stepping through the game: the board may show an earlier position
+  // without changing the game. The position on the board: the game's own,
+  // or a copy of the record that ends at the earlier position shown. Null
+  // without a game.
+  const game* shownGame() const { return shown_ ? shown_.get() : currentGame.get(); }
+  bool showsEarlierPosition() const { return shown_ != nullptr; }
+  // Moves played after the setup, in the game and up to the position shown.
+  int playedMoves() const;
+  int shownMove() const;
+  // Shows the position after that many moves (clamped to the game); the
+  // last one follows the game again as it goes on. Neither the game, its
+  // change count nor its modified flag changes.
+  void ShowMove(int move);
+  // The last move of the position shown, as lastMove is of the game's.
+  stone shownLastMove() const;
+  // A move may be played on the board: the game runs, or an earlier
+  // position of it is shown, from which the game may go on.
+  bool takesMoves() const { return currentGame && (running || shown_); }
 
   // Counts every change of the game: a new game, a move, an undo, a file
   // opened. Equal counts mean the same game in the same position.
@@ -153,6 +178,27 @@ class CKavantoDoc : public CDocument {
   bool dropsFileMoves() const;
   // A new game or a file opened: a waiting game type takes over.
   void beginGame();
+  // A person's move on an earlier position: after the question, the moves
+  // after it are dropped and the game goes on from there. False when the
+  // person keeps them.
+  bool playOnFromShown();
+  // The game is no longer the one shown before the last undo.
+  void forgetTakenBack() { takenBack_.clear(); }
+
+  // What one undo took back, to be put back as it was.
+  struct TakenBack {
+    std::vector<stone> moves;
+    bool modified = false;
+    bool running = false;
+    bool abandoned = false;
+    bool personPlayed = false;
+    std::uint8_t winner = colour::empty;
+    std::uint8_t resigned = colour::empty;
+    stones captured;
+    stone lastMove{colour::empty};
+  };
+  std::vector<TakenBack> takenBack_;  // the newest last
+  std::unique_ptr<game> shown_;       // null while the game's own position is shown
 
   CommandTable commands_;
   SettingsUse settingsUse_;

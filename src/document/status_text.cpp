@@ -53,6 +53,10 @@ std::string pointName(int x, int y, int boardSize) {
 
 std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> thinking) {
   if (!doc.currentGame) return translate("Neues Spiel: Strg+N");
+  // Looking back: the position on the board, not the game's state.
+  if (doc.showsEarlierPosition())
+    return withArguments(translate("Zug %1 von %2"),
+                         {number(doc.shownMove()), number(doc.playedMoves())});
   const game& g = *doc.currentGame;
   const int played = g.nmoves() - setupStones;
   const bool lastWasPass = played > 0 && g.moves().back().x < 1;

@@ -23,7 +23,8 @@ struct ThinkingTime {
 // turn it is and the number of the next move while it runs, a pass just
 // made, and at the end the result with the number of the last move and why
 // (a self-capture, a resignation). `thinking` while the computer works out
-// the move: it says so in place of the turn.
+// the move: it says so in place of the turn. While an earlier position is
+// shown, which move it follows ("Zug 12 von 54").
 std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> thinking = {});
 
 // The status bar's text: while training the games and wins so far, then

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "dib/dib_image.h"
 #include "shell/resources.h"
@@ -65,6 +67,26 @@ QIcon atBothScales(const QImage& picture) {
   return icon;
 }
 
+// The buttons that step through the game, after the strip's: to the start,
+// back, forward, to the end. Drawn pixel by pixel in the strip's manner, a
+// triangle and for the ends a bar; forward is back mirrored.
+QImage stepPicture(bool forward, bool toEnd) {
+  QImage picture(buttonWidth, buttonHeight, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  const QRgb ink = qRgb(0, 0, 0);
+  const int middle = buttonHeight / 2;
+  const int tip = toEnd ? 6 : 5;
+  const int base = tip + 5;
+  for (int y = 0; y < buttonHeight; ++y) {
+    const int off = std::abs(y - middle);
+    if (off > 5) continue;
+    for (int x = tip + off; x <= base; ++x) picture.setPixel(x, y, ink);
+    if (toEnd)
+      for (int x = tip - 3; x < tip - 1; ++x) picture.setPixel(x, y, ink);
+  }
+  return forward ? picture.mirrored(true, false) : picture;
+}
+
 }  // namespace
 
 QVector<QIcon> toolbarIcons() {
@@ -80,6 +102,9 @@ QVector<QIcon> toolbarIcons() {
       icons.push_back(atBothScales(strip.copy(i * buttonWidth, 0, buttonWidth, buttonHeight)));
     }
   }
+  for (const auto& [forward, toEnd] : {std::pair{false, true}, std::pair{false, false},
+                                       std::pair{true, false}, std::pair{true, true}})
+    icons.push_back(atBothScales(stepPicture(forward, toEnd)));
   return icons;
 }
 

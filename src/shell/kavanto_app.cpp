@@ -117,6 +117,9 @@ bool CKavantoApp::createWindow() {
   view_->setShowCoordinates(coordinatesShown(*settings_));
   view_->setShowMoveNumbers(moveNumbersShown(*settings_));
   connect(view_, &CKavantoView::noticeChanged, this, [this] { updateGameStatus(); });
+  connect(frame_, &CMainFrame::moveChosen, this, [this](int move) {
+    if (doc_ && !doc_->training) doc_->ShowMove(move);
+  });
   connect(view_, &CKavantoView::ticked, this, [this] {
     updateTitle();
     updateGameStatus();

@@ -211,6 +211,9 @@ void CMainFrame::buildPanels() {
   moveList_->setWordWrap(true);
   keepReadable(*moveList_);
   moveListPanel_->setWidget(moveList_);
+  connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!fillingMoveList_ && row >= 0) emit moveChosen(row + 1);
+  });
   addDockWidget(Qt::RightDockWidgetArea, moveListPanel_);
   moveListPanel_->hide();
 
@@ -276,14 +279,21 @@ void CMainFrame::setReasons(const QString& text) {
   if (reasons_ && reasons_->toPlainText() != text) reasons_->setPlainText(text);
 }
 
-void CMainFrame::setMoveList(const QStringList& lines) {
+void CMainFrame::setMoveList(const QStringList& lines, int marked) {
   if (!moveList_) return;
+  fillingMoveList_ = true;
   QStringList shown;
   for (int i = 0; i < moveList_->count(); ++i) shown << moveList_->item(i)->text();
-  if (shown == lines) return;
-  moveList_->clear();
-  moveList_->addItems(lines);
-  moveList_->scrollToBottom();
+  if (shown != lines) {
+    moveList_->clear();
+    moveList_->addItems(lines);
+    moveList_->scrollToBottom();
+  }
+  if (moveList_->currentRow() != marked) {
+    moveList_->setCurrentRow(marked);
+    if (QListWidgetItem* item = moveList_->item(marked)) moveList_->scrollToItem(item);
+  }
+  fillingMoveList_ = false;
 }
 
 void CMainFrame::updateMenu(QMenu* menu) {
@@ -341,8 +351,9 @@ void CMainFrame::rebuildRecentFiles(QMenu* fileMenu) {
 
 void CMainFrame::setDocumentName(const QString& name, const QString& level) {
   const QString title = resourceString(cmd::appTitle);
-  setWindowTitle(level.isEmpty() ? QStringLiteral("%1 - %2").arg(name, title)
-                                 : QStringLiteral("%1 - %2 (%3)").arg(name, title, level));
+  // "[*]" is where the toolkit marks an unsaved change.
+  setWindowTitle(level.isEmpty() ? QStringLiteral("%1[*] - %2").arg(name, title)
+                                 : QStringLiteral("%1[*] - %2 (%3)").arg(name, title, level));
 }
 
 QMenu* CMainFrame::popup(const QString& title) const {

@@ -49,7 +49,8 @@ class CMainFrame : public QMainWindow {
   // Asked before the window closes; false keeps it open.
   void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
   // The document's name in the title: "<name> - Kavanto", with the
-  // computer's level after it when there is one: "<name> - Kavanto (Schwer)".
+  // computer's level after it when there is one: "<name> - Kavanto (Schwer)";
+  // the name marked "*" while the window is marked modified.
   void setDocumentName(const QString& name, const QString& level = {});
 
   QMenu* popup(const QString& title) const;  // a top-level menu by its text
@@ -63,10 +64,14 @@ class CMainFrame : public QMainWindow {
   QDockWidget* reasonsPanel() const { return reasonsPanel_; }
   QDockWidget* moveListPanel() const { return moveListPanel_; }
   void setReasons(const QString& text);
-  void setMoveList(const QStringList& lines);
+  // The lines of "Partieverlauf", the one of the move shown marked (-1: none).
+  void setMoveList(const QStringList& lines, int marked = -1);
 
  signals:
   void closing();
+  // A line of "Partieverlauf" chosen by the player: the move it names,
+  // counted from 1.
+  void moveChosen(int move);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,6 +102,7 @@ class CMainFrame : public QMainWindow {
   QPlainTextEdit* reasons_ = nullptr;
   QDockWidget* moveListPanel_ = nullptr;
   QListWidget* moveList_ = nullptr;
+  bool fillingMoveList_ = false;  // the list's changes are the window's, not the player's
   void buildPanels();
   // Shown, a panel takes its width from a grown window rather than from the
   // board; the window gives it back once no panel is left, unless the

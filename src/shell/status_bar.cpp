@@ -14,6 +14,7 @@ void CKavantoApp::updateTitle() {
   const QString path = QString::fromStdString(doc_->GetPathName());
   frame_->setDocumentName(path.isEmpty() ? translated("Unbenannt") : QFileInfo(path).fileName(),
                           QString::fromStdString(computerLevelText(*doc_)));
+  frame_->setWindowModified(doc_->IsModified());
 }
 
 void CKavantoApp::updateGameStatus() {
@@ -51,5 +52,6 @@ void CKavantoApp::updatePanels() {
   if (doc_->currentGame)
     for (const std::string& line : moveListLines(doc_->currentGame->moves(), doc_->boardSize))
       lines << QString::fromStdString(line);
-  frame_->setMoveList(lines);
+  // The line of the move shown; none at the start position.
+  frame_->setMoveList(lines, doc_->shownMove() - 1);
 }

@@ -6,14 +6,16 @@
 
 std::optional<HintRequest> hintRequest(const CKavantoDoc& doc) {
   const std::uint8_t human = doc.HumanColor();
-  if (!doc.running || !doc.currentGame || human == colour::empty) return std::nullopt;
+  if (!doc.running || !doc.currentGame || doc.showsEarlierPosition() || human == colour::empty)
+    return std::nullopt;
   return HintRequest{std::make_shared<const SearchBoard>(*doc.currentGame), human,
                      doc.playAgressive != 0, doc.trainingSets.master, doc.changes()};
 }
 
 bool stillAsked(const CKavantoDoc& doc, const HintRequest& request) {
   return doc.changes() == request.asked && doc.running && doc.currentGame &&
-         doc.HumanColor() == request.colour && (doc.playAgressive != 0) == request.aggressive &&
+         !doc.showsEarlierPosition() && doc.HumanColor() == request.colour &&
+         (doc.playAgressive != 0) == request.aggressive &&
          doc.trainingSets.master == request.coefficients;
 }
 

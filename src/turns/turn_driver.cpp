@@ -76,7 +76,8 @@ ReadingOutcome readingOutcome(Proof proof) {
 }
 
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
-  if (!doc.running || !doc.currentGame) return std::nullopt;
+  // The computer waits while the person looks at an earlier position.
+  if (!doc.running || !doc.currentGame || doc.showsEarlierPosition()) return std::nullopt;
   const std::uint8_t colour = doc.currentGame->toMove();
   if (!computerToMove(doc.gameType, colour)) return std::nullopt;
   MoveRequest request{doc.currentGame->current(), colour, settingsOf(doc, colour), doc.changes(),
@@ -99,8 +100,9 @@ std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc) {
 bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
   const PlayerSettings now = settingsOf(doc, request.colour);
   return doc.changes() == request.asked && doc.running && doc.currentGame &&
-         computerToMove(doc.gameType, request.colour) && now.level == request.settings.level &&
-         now.aggressive == request.settings.aggressive && now.thinkMs == request.settings.thinkMs;
+         !doc.showsEarlierPosition() && computerToMove(doc.gameType, request.colour) &&
+         now.level == request.settings.level && now.aggressive == request.settings.aggressive &&
+         now.thinkMs == request.settings.thinkMs;
 }
 
 stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, MoveReasons* reasons,

@@ -138,7 +138,8 @@ void CKavantoView::registerCommands() {
   commands_.add(
       cmd::suggestMove, [this] { OnSuggestMove(); },
       [this](CommandState& s) {
-        s.enabled = doc_.running && doc_.HumanColor() != colour::empty && !turns_->thinking();
+        s.enabled = doc_.running && !doc_.showsEarlierPosition() &&
+                    doc_.HumanColor() != colour::empty && !turns_->thinking();
       });
   commands_.add(
       cmd::showCoordinates, [this] { setShowCoordinates(!showCoordinates_); },
@@ -298,7 +299,11 @@ void CKavantoView::OnDraw(QPainter& target) {
 
     const int side = s - 1;
     QImage work(std::max(side, 1), std::max(side, 1), QImage::Format_RGB32);
-    const game* g = doc_.currentGame.get();
+    // The position shown, which may be an earlier one of the game.
+    const game* g = doc_.shownGame();
+    const stone lastMove = doc_.shownLastMove();
+    // The crosses of the game's end belong to its last position.
+    const bool crosses = !doc_.showsEarlierPosition();
     const std::optional<MoveNumbers> numbers =
         showMoveNumbers_ && g ? std::optional<MoveNumbers>(*g) : std::nullopt;
     // With the numbers the last move's ring widens towards the stone's edge,
@@ -315,7 +320,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         const int left = cell.left();
         const int top = cell.top();
 
-        if (doc_.captured.contains(x, y)) {
+        if (crosses && doc_.captured.contains(x, y)) {
           p.setPen(widePen(doc_.captured[0].colour == colour::black ? Qt::black : Qt::white, s));
           p.drawLine(left + s / 4, top + s / 4, left + (3 * s) / 4, top + (3 * s) / 4);
           p.drawLine(left + (3 * s) / 4, top + s / 4, left + s / 4, top + (3 * s) / 4);
@@ -355,10 +360,10 @@ void CKavantoView::OnDraw(QPainter& target) {
             if (font) drawMoveNumber(work, text, *font, mark, s / 2 + 0.5);
           }
         }
-        if (doc_.lastMove.colour != 0 && doc_.lastMove.x == x && doc_.lastMove.y == y) {
+        if (lastMove.colour != 0 && lastMove.x == x && lastMove.y == y) {
           QPainter ring(&work);
           ring.setRenderHint(QPainter::Antialiasing);
-          ring.setPen(widePen(doc_.lastMove.colour == colour::white ? Qt::black : Qt::white, s));
+          ring.setPen(widePen(lastMove.colour == colour::white ? Qt::black : Qt::white, s));
           ring.setBrush(Qt::NoBrush);
           // Through the centres of the box's edge pixels, so that the pen
           // covers three pixels each side as an aliased pen would.
@@ -521,8 +526,8 @@ void CKavantoView::dropStalePreview() {
   // A key command (pass, undo, new game) changes who moves while the mouse
   // rests; a preview that a click would no longer play must not stay.
   if (m_previewColour == 0) return;
-  if (doc_.currentGame && doc_.running && doc_.HumanColor() == m_previewColour &&
-      doc_.currentGame->isLegal(stone(m_previewColour, m_previewX, m_previewY)))
+  if (doc_.takesMoves() && doc_.HumanColor() == m_previewColour &&
+      doc_.shownGame()->isLegal(stone(m_previewColour, m_previewX, m_previewY)))
     return;
   if (doc_.showTransparent && m_previewX >= 0 && m_previewY >= 0)
     InvalidatePoint(m_previewX, m_previewY);
@@ -564,8 +569,8 @@ void CKavantoView::OnMouseMove(QPoint position) {
   int x = -1;
   int y = -1;
   bool legal = false;
-  if (PointFromPixel(position.x(), position.y(), x, y) && doc_.currentGame && doc_.running)
-    legal = doc_.currentGame->isLegal(stone(doc_.HumanColor(), x, y));
+  if (PointFromPixel(position.x(), position.y(), x, y) && doc_.takesMoves())
+    legal = doc_.shownGame()->isLegal(stone(doc_.HumanColor(), x, y));
   // While the computer thinks no point is the human's to take, wherever
   // the pointer is.
   const Qt::CursorShape shape = turns_->thinking() ? Qt::BusyCursor
@@ -591,14 +596,14 @@ void CKavantoView::OnMouseMove(QPoint position) {
 void CKavantoView::OnLButtonDown(QPoint position) {
   int x = 0;
   int y = 0;
-  if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.currentGame || !doc_.running)
-    return;
+  if (!PointFromPixel(position.x(), position.y(), x, y) || !doc_.takesMoves()) return;
   const std::uint8_t colour = doc_.HumanColor();
-  if (!doc_.currentGame->isLegal(stone(colour, x, y))) {
+  const game& shown = *doc_.shownGame();
+  if (!shown.isLegal(stone(colour, x, y))) {
     // A lone stone without liberties is taken off at once, which brings back
     // the position before it: the repetition rule refuses it. Say so.
-    if (colour != colour::empty && doc_.currentGame->current().at(x, y) == colour::empty &&
-        doc_.currentGame->outcome(stone(colour, x, y)) == MoveOutcome::repetition)
+    if (colour != colour::empty && shown.current().at(x, y) == colour::empty &&
+        shown.outcome(stone(colour, x, y)) == MoveOutcome::repetition)
       setNotice(QString::fromStdString(loneSuicideNotice(x, y, lines_)));
     return;
   }

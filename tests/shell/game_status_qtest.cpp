@@ -59,12 +59,11 @@ class GameStatusTest : public QObject, WindowFixture {
     BoxAnswerer answers;
     menuCommand(cmd::levelHard);
     newHumanGame(cmd::humanVsComputer);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto (Schwer)"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto (Schwer)"));
     menuCommand(cmd::levelMedium);
-    QTRY_COMPARE_WITH_TIMEOUT(frame()->windowTitle(), QString("Unbenannt - Kavanto (Mittel)"),
-                              slow);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitle(), QString("Unbenannt - Kavanto (Mittel)"), slow);
     newHumanGame();
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto"));
   }
 
   // At the default size the game's state is never cut off, a long prompt
@@ -453,43 +452,6 @@ class GameStatusTest : public QObject, WindowFixture {
     QVERIFY(frame()->toolBar()->isVisible());
     QVERIFY(frame()->reasonsPanel()->isVisible());
     QVERIFY(!frame()->moveListPanel()->isVisible());
-  }
-
-  // Training at the default size: the window grows until both panels fit,
-  // and the status bar counts the games and the wins.
-  void trainingPanelsFitAndCount() {
-    QVERIFY(view()->width() < 700);
-    const QSize untrained = frame()->size();
-    menuCommand(cmd::autoTraining);
-    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
-    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
-    // White's panel starts inside the view, black's ends inside it, both
-    // beyond the coordinates.
-    const int apart = 24;
-    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
-    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
-    QVERIFY2(status().startsWith("Training, "), qPrintable(status()));
-    QVERIFY(doc().trainingTally.changed >= 0);
-    const int before = doc().trainingTally.games;
-    QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
-    // "1 Partie", "2 Partien".
-    QVERIFY(status().contains(QString("Training, %1 Partie").arg(doc().trainingTally.games)));
-    QVERIFY(frame()->width() > untrained.width());
-    // Stopped, training gives the window back its size.
-    menuCommand(cmd::autoTraining);
-    QTRY_COMPARE(frame()->size(), untrained);
-  }
-
-  // A window the player sized while training keeps that size.
-  void aWindowSizedDuringTrainingKeepsItsSize() {
-    menuCommand(cmd::autoTraining);
-    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
-    const QSize chosen = frame()->size() + QSize(40, 30);
-    frame()->resize(chosen);
-    QTRY_COMPARE(frame()->size(), chosen);
-    menuCommand(cmd::autoTraining);
-    QTest::qWait(50);
-    QCOMPARE(frame()->size(), chosen);
   }
 
   void spielregeln() {

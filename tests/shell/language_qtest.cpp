@@ -131,7 +131,7 @@ class LanguageTest : public QObject, WindowFixture {
     QCOMPARE(status(), QStringLiteral("Black to play, move 1"));
     click(4, 6);
     QCOMPARE(status(), QStringLiteral("White to play, move 2"));
-    QVERIFY(frame()->windowTitle().startsWith(QStringLiteral("Untitled - Kavanto")));
+    QVERIFY2(shownTitle().startsWith(QStringLiteral("Untitled* - Kavanto")), qPrintable(shownTitle()));
 
     key(Qt::Key_N);  // asks about the game a person played
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, slow);

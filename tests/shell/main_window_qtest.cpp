@@ -108,12 +108,27 @@ class MainWindowTest : public QObject, WindowFixture {
                      "Speichern &unter...\tStrg+Umschalt+S", "-", "&Drucken...\tStrg+Umschalt+P",
                      "Druck&vorschau", "Als PDF e&xportieren...", "Auf &Holz drucken", "-",
                      "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
-    QCOMPARE(itemTexts(frame()->popup("&Spiel")),
-             QStringList({"Neues Spiel\tStrg+N", "Aufgabe\tStrg+Umschalt+A", "-", "Passen\tStrg+P",
-                          "Zugvorschlag\tStrg+H", "Zug zurücknehmen\tStrg+Z", "-",
-                          "Computer gegen Computer", "Computer gegen Mensch",
-                          "Mensch gegen Computer", "Mensch gegen Mensch", "-", "Manuelles Training",
-                          "Automatisch Trainieren", "Training zurücksetzen"}));
+    QCOMPARE(itemTexts(frame()->popup("&Spiel")), QStringList({"Neues Spiel\tStrg+N",
+                                                               "Aufgabe\tStrg+Umschalt+A",
+                                                               "-",
+                                                               "Passen\tStrg+P",
+                                                               "Zugvorschlag\tStrg+H",
+                                                               "Zug zurücknehmen\tStrg+Z",
+                                                               "Wiederholen\tStrg+Y",
+                                                               "-",
+                                                               "Zum Anfang\tPos1",
+                                                               "Einen Zug zurück\tLinks",
+                                                               "Einen Zug vor\tRechts",
+                                                               "Zum Ende\tEnde",
+                                                               "-",
+                                                               "Computer gegen Computer",
+                                                               "Computer gegen Mensch",
+                                                               "Mensch gegen Computer",
+                                                               "Mensch gegen Mensch",
+                                                               "-",
+                                                               "Manuelles Training",
+                                                               "Automatisch Trainieren",
+                                                               "Training zurücksetzen"}));
     QCOMPARE(
         itemTexts(frame()->popup("&Level")),
         QStringList({"Sehr einfach", "Einfach", "Mittel", "Schwer", "Meister", "&Bedenkzeit", "-",
@@ -150,11 +165,12 @@ class MainWindowTest : public QObject, WindowFixture {
              QStringList({"Neues Spiel", "Öffnen", "Speichern", "-",
                           "Startposition 1 – Kreuzschnitt auf 10 × 10",
                           "Startposition 2 – 9 × 9, Weiß beginnt",
-                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info"}));
+                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info",
+                          "-", "Zum Anfang", "Einen Zug zurück", "Einen Zug vor", "Zum Ende"}));
   }
 
   void startsUntitledWithAnEmptyGrid() {
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto"));
     QCOMPARE(frame()->messagePane()->text(), QString("Bereit"));
     QVERIFY(!doc().currentGame);
     QCOMPARE(view()->spacing() > 0, true);
@@ -325,7 +341,7 @@ class MainWindowTest : public QObject, WindowFixture {
       case cmd::fileSaveAs:
         QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter"}));
         QVERIFY(QFileInfo::exists(answers.fileName));
-        QCOMPARE(frame()->windowTitle(), QString("taste.sgf - Kavanto"));
+        QCOMPARE(shownTitle(), QString("taste.sgf - Kavanto"));
         break;
       case cmd::helpRules:
         for (const BoxAnswerer::Box& box : answers.boxes) captions << box.caption;
@@ -415,7 +431,7 @@ class MainWindowTest : public QObject, WindowFixture {
 
   void promptsAndToolTips() {
     const QList<QAction*> bar = frame()->toolBar()->actions();
-    QCOMPARE(bar.size(), 11);
+    QCOMPARE(bar.size(), 16);
     QStringList tips;
     for (QAction* a : bar)
       tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
@@ -423,7 +439,8 @@ class MainWindowTest : public QObject, WindowFixture {
              QStringList({"Neues Spiel", "Öffnen", "Speichern", "-",
                           "Startposition 1 – Kreuzschnitt auf 10 × 10",
                           "Startposition 2 – 9 × 9, Weiß beginnt",
-                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info"}));
+                          "Startposition 3 – 9 × 9, Schwarz beginnt", "-", "Passen", "-", "Info",
+                          "-", "Zum Anfang", "Einen Zug zurück", "Einen Zug vor", "Zum Ende"}));
     auto* pass = qobject_cast<QToolButton*>(
         frame()->toolBar()->widgetForAction(frame()->toolbarAction(cmd::pass)));
     QVERIFY(pass);
@@ -535,7 +552,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.fileDialogButtons.contains("Abbrechen"),
              qPrintable(answers.fileDialogButtons.join(", ")));
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(frame()->windowTitle(), QString("partie.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("partie.sgf - Kavanto"));
     QCOMPARE(app_->recentFiles(), QStringList({path}));
     QCOMPARE(itemTexts(frame()->popup("&Datei")).at(9), QString("&1 " + path));
     std::unique_ptr<QSettings> s(CKavantoApp::createFrameworkSettings());
@@ -563,7 +580,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(answers.fileDialogFilters,
              QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
     QVERIFY(QFileInfo::exists(home_.filePath("partien/ohne.sgf")));
-    QCOMPARE(frame()->windowTitle(), QString("ohne.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("ohne.sgf - Kavanto"));
     answers.fileName = home_.filePath("partien/ohne.sgf");
     key(Qt::Key_O);
     QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter", "Öffnen"}));
@@ -583,7 +600,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(answers.boxes[0].text.contains("weg.sgf"));
     QVERIFY(answers.boxes[0].text.contains("kann nicht geöffnet werden"));
     QVERIFY(app_->recentFiles().isEmpty());
-    QCOMPARE(frame()->windowTitle(), QString("weg.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("weg.sgf - Kavanto"));
     QVERIFY(!shownInMenu(cmd::fileMru1).enabled);
   }
 
@@ -605,7 +622,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(doc().boardSize, 10);
     QVERIFY(doc().running);
     QCOMPARE(doc().lastMove, stone(colour::white, 1, 1));
-    QCOMPARE(frame()->windowTitle(), QString("offen.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("offen.sgf - Kavanto"));
     // Play goes on from the position read.
     click(5, 7);
     QCOMPARE(answers.boxes.size(), 1);
@@ -641,7 +658,8 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY2(answers.boxes[0].text.contains(reason), qPrintable(answers.boxes[0].text));
     QCOMPARE(doc().currentGame->moves(), played);
     QVERIFY(doc().running);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    // The game played stays unsaved, and the title still says so.
+    QCOMPARE(shownTitle(), QString("Unbenannt* - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 
@@ -650,7 +668,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QVERIFY(!app_->SaveDocumentFile(home_.filePath("kein/ordner/x.sgf")));
     QCOMPARE(answers.boxes.size(), 1);
     QVERIFY(answers.boxes[0].text.contains("kann nicht gespeichert werden"));
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto"));
     QVERIFY(app_->recentFiles().isEmpty());
   }
 

@@ -23,6 +23,7 @@ class PanelsTest : public QObject, WindowFixture {
   QPlainTextEdit* reasons() { return frame()->reasonsPanel()->findChild<QPlainTextEdit*>(); }
   QListWidget* moveList() { return frame()->moveListPanel()->findChild<QListWidget*>(); }
   QRect screenArea() { return frame()->screen()->availableGeometry(); }
+  QString status() { return frame()->gameStatus()->text(); }
 
   void toggle(const QList<int>& commands) {
     for (const int id : commands) menuCommand(id);
@@ -145,6 +146,44 @@ class PanelsTest : public QObject, WindowFixture {
       QTRY_COMPARE(view()->width(), board);
     else
       QVERIFY(view()->width() < board);
+  }
+
+  // Training at the default size: the window grows until both coefficient
+  // panels fit (this screen has the room), the status bar counts the games
+  // and the wins, and the window shrinks back after.
+  void trainingPanelsFitAndCount() {
+    QVERIFY(view()->width() < 700);
+    const QSize untrained = frame()->size();
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(doc().currentGame != nullptr, slow);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
+    // White's panel starts inside the view, black's ends inside it, both
+    // beyond the coordinates.
+    const int apart = 24;
+    QVERIFY(view()->originX() - view()->spacing() / 2 - 150 - apart >= 0);
+    QVERIFY(view()->originX() + 9 * view()->spacing() - 20 + apart + 160 <= view()->width());
+    QVERIFY2(status().startsWith("Training, "), qPrintable(status()));
+    QVERIFY(doc().trainingTally.changed >= 0);
+    const int before = doc().trainingTally.games;
+    QTRY_VERIFY_WITH_TIMEOUT(doc().trainingTally.games > before, slow);
+    // "1 Partie", "2 Partien".
+    QVERIFY(status().contains(QString("Training, %1 Partie").arg(doc().trainingTally.games)));
+    QVERIFY(frame()->width() > untrained.width());
+    // Stopped, training gives the window back its size.
+    menuCommand(cmd::autoTraining);
+    QTRY_COMPARE(frame()->size(), untrained);
+  }
+
+  // A window the player sized while training keeps that size.
+  void aWindowSizedDuringTrainingKeepsItsSize() {
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->width() >= view()->widthForPanels(), slow);
+    const QSize chosen = frame()->size() + QSize(40, 30);
+    frame()->resize(chosen);
+    QTRY_COMPARE(frame()->size(), chosen);
+    menuCommand(cmd::autoTraining);
+    QTest::qWait(50);
+    QCOMPARE(frame()->size(), chosen);
   }
 
   // At their narrowest the panels still break lines between words only,

@@ -191,10 +191,10 @@ class UserFlowsTest : public QObject, WindowFixture {
     const QString first = home_.filePath("erste.sgf");
     QVERIFY(app_->SaveDocumentFile(first));
     const QByteArray saved = contentsOf(first);
-    QCOMPARE(frame()->windowTitle(), QString("erste.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("erste.sgf - Kavanto"));
 
     key(Qt::Key_N);
-    QCOMPARE(frame()->windowTitle(), QString("Unbenannt - Kavanto"));
+    QCOMPARE(shownTitle(), QString("Unbenannt - Kavanto"));
     click(1, 1);
     const QString second = home_.filePath("zweite.sgf");
     answers.fileName = second;
@@ -202,7 +202,7 @@ class UserFlowsTest : public QObject, WindowFixture {
     QCOMPARE(answers.fileDialogs, QStringList({"Speichern unter"}));
     QCOMPARE(contentsOf(first), saved);
     QVERIFY(contentsOf(second).contains("B[aa]"));
-    QCOMPARE(frame()->windowTitle(), QString("zweite.sgf - Kavanto"));
+    QCOMPARE(shownTitle(), QString("zweite.sgf - Kavanto"));
     QCOMPARE(answers.boxes.size(), 0);
 
     // Going on with an opened game keeps its file.

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -141,6 +142,10 @@ class WindowFixture {
     return QPoint(view()->originX() + (x - 1) * view()->spacing(),
                   view()->originY() + (y - 1) * view()->spacing());
   }
+
+  // The title as the window system shows it: the toolkit's "[*]" becomes
+  // "*" while the window is marked modified, and nothing otherwise.
+  QString shownTitle() { return frame()->windowHandle()->title(); }
 
   void click(int x, int y) { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(x, y)); }
 

@@ -113,6 +113,28 @@ TEST_F(TurnDriver, ComputerMovesOnlyForItsSides) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// While the player looks at an earlier position the computer waits, and a
+// move it was asked for before is no longer wanted; back at the game's
+// position it plays at once.
+TEST_F(TurnDriver, TheComputerWaitsWhileAnEarlierPositionIsShown) {
+  newGame(1, GameType::computerComputer);
+  OnTimer(doc);
+  OnTimer(doc);
+  ASSERT_EQ(nmoves(), 6);
+  const std::optional<MoveRequest> asked = computerRequest(doc);
+  ASSERT_TRUE(asked);
+  doc.ShowMove(1);
+  EXPECT_FALSE(computerRequest(doc));
+  EXPECT_FALSE(stillAsked(doc, *asked));
+  OnTimer(doc);
+  OnTimer(doc);
+  EXPECT_EQ(nmoves(), 6);
+  doc.ShowMove(doc.playedMoves());
+  EXPECT_TRUE(stillAsked(doc, *asked));
+  OnTimer(doc);
+  EXPECT_EQ(nmoves(), 7);
+}
+
 // Whole games: the human side plays the first free legal point (column by
 // column), the tick plays the computer's side, and only that side.
 TEST_F(TurnDriver, WholeGamesInEveryGameType) {
