@@ -51,6 +51,14 @@ class game {
   MoveOutcome lastMoveOutcome() const;
   // Takes back n moves; refused (0) when that would leave no board to restore.
   int undo(int n);
+
+  // The moves recorded so far set the position up rather than play it (a
+  // start position's stones, a file's setup stones): moves are counted after
+  // them, and a game file writes them as its setup. Undo never goes below it.
+  void markSetup();
+  int setupMoves() const { return setupMoves_; }
+  // Who was to move once the setup stood.
+  std::uint8_t setupToMove() const { return setupToMove_; }
   void addboard(const board& b);
 
  private:
@@ -63,4 +71,6 @@ class game {
   std::vector<stone> moves_;
   std::vector<board> boards_;
   int blackmoves_;
+  int setupMoves_ = 0;
+  std::uint8_t setupToMove_ = colour::black;
 };

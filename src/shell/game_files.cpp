@@ -47,7 +47,8 @@ void CKavantoApp::OnFileOpen() {
 
 bool CKavantoApp::OnFileSave() {
   if (!doc_) return false;
-  if (doc_->GetPathName().empty()) return OnFileSaveAs();
+  // The file holds more than the game shows: writing over it would lose that.
+  if (doc_->GetPathName().empty() || doc_->fileHoldsMore()) return OnFileSaveAs();
   return SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
 }
 

@@ -49,7 +49,7 @@ void CKavantoApp::updatePanels() {
             : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame)
-    for (const std::string& line : moveListLines(doc_->currentGame->moves(), doc_->boardSize))
+    for (const std::string& line : moveListLines(*doc_->currentGame))
       lines << QString::fromStdString(line);
   frame_->setMoveList(lines);
 }
