@@ -40,6 +40,8 @@ enum : int {
   showMoveNumbers = 32811,  // the view's: each stone's move number on it
   exportPdf = 32820,        // the printed record into a PDF file
   printOnWood = 32821,      // the printed board on the wood instead of white paper
+  newGameChoice = 32822,    // "Neues Spiel…": board, start, sides and level, then a new game
+  gameInformation = 32823,  // "Spielinformationen…": players, date, result and the like
 
   // The window's commands and strings.
   documentStrings = 128,

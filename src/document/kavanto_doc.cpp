@@ -194,6 +194,18 @@ void CKavantoDoc::NewGame() {
   UpdateAllViews(nullptr, hintAll);
 }
 
+bool CKavantoDoc::NewGame(const NewGameChoice& choice) {
+  if (!SaveModified()) return false;
+  startPos = choice.startPos;
+  if (startHasOwnSize(choice.startPos)) boardSize = newGameSize(choice.startPos, choice.size);
+  difLevel = choice.level;
+  // Training plays computer against computer only.
+  if (choice.type != GameType::computerComputer) training = false;
+  chooseGameType(choice.type);
+  NewGame();
+  return true;
+}
+
 std::uint8_t CKavantoDoc::HumanColor() const {
   if (!currentGame) return colour::empty;
   const std::uint8_t toMove = currentGame->toMove();

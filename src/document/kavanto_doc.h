@@ -123,6 +123,18 @@ class CKavantoDoc : public CDocument {
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
+  // What "Neues Spiel …" chooses: the start (startPos's values), the board
+  // side for the starts that take one, who plays which colour, the level.
+  struct NewGameChoice {
+    int startPos = 1;
+    int size = 9;
+    GameType type = GameType::humanComputer;
+    int level = 0;
+  };
+  // Makes the choice the current one (Ctrl+N starts the same again) and
+  // starts the game, after asking about the game in progress as a new game
+  // does; false when the player kept that game.
+  bool NewGame(const NewGameChoice& choice);
   // The colour a human may play now, or empty (no game, or the computer is
   // to move). Ignores running.
   std::uint8_t HumanColor() const;

@@ -109,7 +109,7 @@ class MainWindowTest : public QObject, WindowFixture {
                      "Druck&vorschau", "Als PDF e&xportieren...", "Auf &Holz drucken", "-",
                      "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     QCOMPARE(itemTexts(frame()->popup("&Spiel")),
-             QStringList({"Neues Spiel\tStrg+N", "Aufgabe\tStrg+Umschalt+A", "-", "Passen\tStrg+P",
+             QStringList({"Neues Spiel\tStrg+N", "Neues Spiel …", "Spielinformationen …", "Aufgabe\tStrg+Umschalt+A", "-", "Passen\tStrg+P",
                           "Zugvorschlag\tStrg+H", "Zug zurücknehmen\tStrg+Z", "-",
                           "Computer gegen Computer", "Computer gegen Mensch",
                           "Mensch gegen Computer", "Mensch gegen Mensch", "-", "Manuelles Training",
@@ -453,7 +453,7 @@ class MainWindowTest : public QObject, WindowFixture {
       QString prompt;
     } pointedAt[] = {{frame()->menuAction(cmd::newGame), "Neue Partie starten"},
                      {frame()->menuAction(cmd::resign), "Partie aufgeben"},
-                     {game->actions().at(2), ""},
+                     {game->actions().at(4), ""},
                      {frame()->menuAction(cmd::manualTraining), "Programm manuell trainieren"}};
     for (const auto& p : pointedAt) {
       QTest::mouseMove(game, game->actionGeometry(p.item).center());
