@@ -107,9 +107,15 @@ void game::addboard(const board& b) {
   }
 }
 
+void game::markSetup() {
+  setupMoves_ = nmoves();
+  setupToMove_ = toMove();
+}
+
 int game::undo(int n) {
   // Taking back every move (or none of none) leaves no board to restore.
-  if (n < 0 || n > nmoves() || n > nboards() || n >= nboards()) return 0;
+  if (n < 0 || n > nmoves() || n > nboards() || n >= nboards() || nmoves() - n < setupMoves_)
+    return 0;
   moves_.resize(moves_.size() - n);
   if (n % 2 == 1) blackmoves_ = blackmoves_ == 0 ? 1 : 0;
   boards_.resize(boards_.size() - n);

@@ -55,6 +55,14 @@ class game {
   // A copy of the record as undo leaves it with only its first n moves;
   // null when undo would refuse.
   std::unique_ptr<game> upTo(int n) const;
+
+  // The moves recorded so far set the position up rather than play it (a
+  // start position's stones, a file's setup stones): moves are counted after
+  // them, and a game file writes them as its setup. Undo never goes below it.
+  void markSetup();
+  int setupMoves() const { return setupMoves_; }
+  // Who was to move once the setup stood.
+  std::uint8_t setupToMove() const { return setupToMove_; }
   void addboard(const board& b);
 
  private:
@@ -68,4 +76,6 @@ class game {
   std::vector<stone> moves_;
   std::vector<board> boards_;
   int blackmoves_;
+  int setupMoves_ = 0;
+  std::uint8_t setupToMove_ = colour::black;
 };

@@ -45,6 +45,8 @@ enum : int {
   showLastMove = 32816,  // the game's own position again
   exportPdf = 32820,        // the printed record into a PDF file
   printOnWood = 32821,      // the printed board on the wood instead of white paper
+  newGameChoice = 32822,    // "Neues Spiel…": board, start, sides and level, then a new game
+  gameInformation = 32823,  // "Spielinformationen…": players, date, result and the like
   languageOfSystem = 32830,  // the texts' language as the user's environment asks
   languageGerman = 32831,
   languageEnglish = 32832,

@@ -61,7 +61,7 @@ GameRecord gameRecord(const CKavantoDoc& doc, const std::string& fileName, Recor
   record.boardSize = doc.boardSize;
   if (!doc.currentGame) return record;
   const game& g = *doc.currentGame;
-  record.moves = moveListLines(g.moves(), doc.boardSize);
+  record.moves = moveListLines(g);
   // The numbered moves are the list's: those after the start position.
   const std::size_t first = g.moves().size() - record.moves.size();
   std::map<std::pair<int, int>, RecordStone> placed;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "document/command_entries.h"
 #include "document/command_ids.h"
 #include "document/services.h"
 #include "document/settings_file.h"
@@ -14,7 +16,6 @@
 #include "record/sgf.h"
 
 namespace {
-constexpr int setupStones = 4;
 
 // What the settings file gets for a flag: the number it held while that
 // still means the flag, else 0 or 1.
@@ -24,10 +25,39 @@ std::string colourName(std::uint8_t c) {
   return c == colour::white ? translate("Weiß") : translate("Schwarz");
 }
 
-std::string resultText(bool draw, std::uint8_t winner, int nmoves) {
+std::string resultText(bool draw, std::uint8_t winner, int played) {
   if (draw) return translate("Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.");
   return withArguments(translate("%1 hat im %2. Zug gewonnen."),
-                       {colourName(winner), std::to_string(nmoves - setupStones)});
+                       {colourName(winner), std::to_string(played)});
+}
+
+int movesPlayed(const game& g) { return g.nmoves() - g.setupMoves(); }
+
+// The record up to `played` moves after its setup; one without a setup,
+// taken back to its empty board, starts afresh (a record keeps no board
+// before its first move).
+std::unique_ptr<game> recordUpTo(const game& g, int played) {
+  if (g.setupMoves() + played == 0)
+    return std::make_unique<game>(g.current().width(), g.current().height(), 0);
+  return g.upTo(g.setupMoves() + played);
+}
+
+// Today as game files write a date, "2025-01-03".
+std::string today() {
+  const std::chrono::year_month_day date{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
+                unsigned(date.day()));
+  return text;
+}
+
+std::string computerName(int level, int thinkMs) {
+  if (level < 0 || level >= int(std::size(cmd::levelCommands))) return "Kavanto";
+  const std::string name = translate(commandEntry(cmd::levelCommands[level])->text);
+  if (level != meisterLevel) return withArguments(translate("Kavanto (%1)"), {name});
+  return withArguments(translate("Kavanto (%1, Bedenkzeit %2 ms)"),
+                       {name, std::to_string(thinkMs)});
 }
 
 }  // namespace
@@ -92,6 +122,10 @@ void CKavantoDoc::Serialize(CArchive& ar) {
       const bool over = !running && !abandoned;
       options.outcome =
           SgfOutcome{over, over ? winner : std::uint8_t(0), over && resigned != colour::empty};
+      options.info = fullGameInfo();
+      const FileExtras kept = keptExtras();
+      options.rootExtras = kept.root;
+      options.moveExtras = kept.moves;
       ar.out() << writeSgf(*currentGame, options);
     } else {
       ar.out() << writeSgf(game(boardSize, boardSize, 0), options);
@@ -104,15 +138,19 @@ void CKavantoDoc::Serialize(CArchive& ar) {
     text.append(chunk, static_cast<std::size_t>(ar.in().gcount()));
     if (text.size() > maxSgfFileSize) throw std::runtime_error("die Datei ist zu groß");
   }
+  SgfRecord file;
   SgfGame read;
   std::string error;
-  if (!readSgf(text, read, error)) throw std::runtime_error(error);
+  if (!parseSgf(text, file, error) || !restoreGame(file, read, error))
+    throw std::runtime_error(error);
   const board& b = read.record->current();
   if (b.width() != b.height()) throw std::runtime_error("das Brett ist nicht quadratisch");
-  // Everything here counts moves after the four setup stones.
+  if (b.width() < smallestGameSize || b.width() > largestGameSize)
+    throw std::runtime_error(withArguments(
+        translate("die Brettgröße %1×%1 wird hier nicht unterstützt (%2×%2 bis %3×%3)"),
+        {std::to_string(b.width()), std::to_string(smallestGameSize),
+         std::to_string(largestGameSize)}));
   const bool noMoves = read.record->nmoves() == 0;
-  if (!noMoves && read.startPos == 0)
-    throw std::runtime_error("die Partie beginnt mit keiner der drei Startstellungen");
   boardSize = b.width();
   previousBoard = b;
   lastMove = stone(colour::empty);
@@ -127,10 +165,14 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   } else {
     currentGame = std::move(read.record);
     running = !read.over;
-    if (currentGame->nmoves() > setupStones) lastMove = currentGame->moves().back();
+    if (movesPlayed(*currentGame) > 0) lastMove = currentGame->moves().back();
   }
   beginGame();
   if (currentGame) fileMoves_ = currentGame->moves();
+  gameInfo = std::move(file.info);
+  fileExtras_ = {std::move(file.rootExtras), std::move(file.moveExtras)};
+  movesBeyondEnd_ = read.movesBeyondEnd;
+  fileHoldsMore_ = read.movesBeyondEnd > 0 || file.variations;
   SetModifiedFlag(false);
   ++changes_;
   ++games_;
@@ -141,10 +183,8 @@ bool CKavantoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
 void CKavantoDoc::NewGame() {
   currentGame.reset();
-  const StartPosition pos = startPositionFor(startPos);
-  boardSize = pos.size;
-  currentGame = std::make_unique<game>(boardSize, boardSize, pos.handicap);
-  for (const stone& s : pos.setup) currentGame->play(s);
+  currentGame = newGameRecord(startPos, boardSize);
+  boardSize = currentGame->current().width();
   // State first, so that a view painting at once shows no mark of the old game.
   running = true;
   captured.clear();
@@ -155,11 +195,24 @@ void CKavantoDoc::NewGame() {
   // The new game is not the file's: saving it must not overwrite that file.
   SetPathName({});
   beginGame();
+  gameInfo.set("DT", today());
   // Nothing played yet: nothing to lose.
   SetModifiedFlag(false);
   ++changes_;
   ++games_;
   UpdateAllViews(nullptr, hintAll);
+}
+
+bool CKavantoDoc::NewGame(const NewGameChoice& choice) {
+  if (!SaveModified()) return false;
+  startPos = choice.startPos;
+  if (startHasOwnSize(choice.startPos)) boardSize = newGameSize(choice.startPos, choice.size);
+  difLevel = choice.level;
+  // Training plays computer against computer only.
+  if (choice.type != GameType::computerComputer) training = false;
+  chooseGameType(choice.type);
+  NewGame();
+  return true;
 }
 
 std::uint8_t CKavantoDoc::HumanColor() const {
@@ -190,10 +243,9 @@ void CKavantoDoc::ApplyMove(stone move) {
     personPlayed_ = personPlayed_ || byPerson;
     forgetTakenBack();
   }
-  // The first four moves are the setup, which never counts as a pass: neither
-  // the first move of a game nor the first after undoing to the setup can be
-  // a second pass.
-  if (outcome == MoveOutcome::secondPass && currentGame->nmoves() <= setupStones + 1)
+  // The setup never counts as a pass: neither the first move of a game nor
+  // the first after undoing to the setup can be a second pass.
+  if (outcome == MoveOutcome::secondPass && movesPlayed(*currentGame) <= 1)
     outcome = MoveOutcome::none;
   lastMove = move;
 
@@ -205,7 +257,7 @@ void CKavantoDoc::ApplyMove(stone move) {
   }
   UpdateAllViews(nullptr, hintChanged);
   if (!over || training) return;
-  showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, currentGame->nmoves()),
+  showMessageBox(resultText(outcome == MoveOutcome::secondPass, winner, movesPlayed(*currentGame)),
                  translate("Spielende"), MessageOwner::mainWindow);
 }
 
@@ -214,14 +266,13 @@ void CKavantoDoc::Pass() {
 }
 
 void CKavantoDoc::Undo() {
-  if (!currentGame || currentGame->nmoves() <= setupStones) return;
+  if (!currentGame || movesPlayed(*currentGame) <= 0) return;
   // The view repaints what differs from the board it showed; the last move
   // ringed on an earlier position may lie elsewhere: all of it then.
   previousBoard = shownGame()->current();
   const long repaint = shown_ ? hintAll : hintChanged;
   shown_.reset();
-  const int n =
-      currentGame->nmoves() == setupStones + 1 || gameType == GameType::humanHuman ? 1 : 2;
+  const int n = movesPlayed(*currentGame) == 1 || gameType == GameType::humanHuman ? 1 : 2;
   const std::vector<stone>& moves = currentGame->moves();
   TakenBack taken{{moves.end() - n, moves.end()},
                   IsModified(),
@@ -232,13 +283,18 @@ void CKavantoDoc::Undo() {
                   resigned,
                   captured,
                   lastMove};
-  if (!currentGame->undo(n)) return;
+  // A game on an empty board keeps no board before its first move.
+  if (n == currentGame->nmoves()) {
+    const board& b = currentGame->current();
+    currentGame = std::make_unique<game>(b.width(), b.height(), 0);
+  } else if (!currentGame->undo(n)) {
+    return;
+  }
   takenBack_.push_back(std::move(taken));
   ++changes_;
   // Taken back to the setup, nothing a person played is left.
-  personPlayed_ = personPlayed_ && currentGame->nmoves() > setupStones;
-  lastMove =
-      currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
+  personPlayed_ = personPlayed_ && movesPlayed(*currentGame) > 0;
+  lastMove = movesPlayed(*currentGame) > 0 ? currentGame->moves().back() : stone(colour::empty);
   previousMove = stone(colour::empty);
   running = true;
   captured.clear();
@@ -271,11 +327,11 @@ void CKavantoDoc::Redo() {
 }
 
 int CKavantoDoc::playedMoves() const {
-  return currentGame ? std::max(currentGame->nmoves() - setupStones, 0) : 0;
+  return currentGame ? movesPlayed(*currentGame) : 0;
 }
 
 int CKavantoDoc::shownMove() const {
-  return shown_ ? std::max(shown_->nmoves() - setupStones, 0) : playedMoves();
+  return shown_ ? movesPlayed(*shown_) : playedMoves();
 }
 
 void CKavantoDoc::ShowMove(int move) {
@@ -283,13 +339,13 @@ void CKavantoDoc::ShowMove(int move) {
   const int last = playedMoves();
   move = std::clamp(move, 0, last);
   if (move == shownMove()) return;
-  shown_ = move == last ? nullptr : currentGame->upTo(setupStones + move);
+  shown_ = move == last ? nullptr : recordUpTo(*currentGame, move);
   UpdateAllViews(nullptr, hintAll);
 }
 
 stone CKavantoDoc::shownLastMove() const {
   if (!shown_) return lastMove;
-  return shown_->nmoves() > setupStones ? shown_->moves().back() : stone(colour::empty);
+  return movesPlayed(*shown_) > 0 ? shown_->moves().back() : stone(colour::empty);
 }
 
 bool CKavantoDoc::playOnFromShown() {
@@ -309,15 +365,14 @@ bool CKavantoDoc::playOnFromShown() {
   q.escape = 1;
   q.unattended = 1;
   if (askQuestion(q) != 0) return false;
-  currentGame->undo(dropped);
-  shown_.reset();
+  // The record shown is the game up to there.
+  currentGame = std::move(shown_);
   forgetTakenBack();
   running = true;
   captured.clear();
   resigned = colour::empty;
   abandoned = false;
-  lastMove =
-      currentGame->nmoves() > setupStones ? currentGame->moves().back() : stone(colour::empty);
+  lastMove = movesPlayed(*currentGame) > 0 ? currentGame->moves().back() : stone(colour::empty);
   previousMove = stone(colour::empty);
   ++changes_;
   SetModifiedFlag();
@@ -356,10 +411,43 @@ void CKavantoDoc::beginGame() {
   nextGameType_.reset();
   personPlayed_ = false;
   fileMoves_.clear();
+  gameInfo = {};
+  fileExtras_ = {};
+  fileHoldsMore_ = false;
+  movesBeyondEnd_ = 0;
+}
+
+GameInfo CKavantoDoc::fullGameInfo() const {
+  GameInfo info = gameInfo;
+  const bool blackComputer =
+      gameType == GameType::computerHuman || gameType == GameType::computerComputer;
+  const bool whiteComputer =
+      gameType == GameType::humanComputer || gameType == GameType::computerComputer;
+  if (info.get("PB").empty() && blackComputer) info.set("PB", computerName(difLevel, thinkMs));
+  if (info.get("PW").empty() && whiteComputer) info.set("PW", computerName(difLevel, thinkMs));
+  if (currentGame && !running && !abandoned) {
+    const char* result = winner == colour::black   ? "B+"
+                         : winner == colour::white ? "W+"
+                                                   : "0";
+    info.set("RE", std::string(result) + (resigned != colour::empty ? "R" : ""));
+  }
+  return info;
+}
+
+CKavantoDoc::FileExtras CKavantoDoc::keptExtras() const {
+  if (!currentGame) return {};
+  // A move's properties belong to it only while the game still holds the file's moves up to it.
+  const std::vector<stone>& moves = currentGame->moves();
+  const std::size_t first = static_cast<std::size_t>(currentGame->setupMoves());
+  std::size_t same = 0;
+  while (first + same < moves.size() && first + same < fileMoves_.size() &&
+         same < fileExtras_.moves.size() && moves[first + same] == fileMoves_[first + same])
+    ++same;
+  return {fileExtras_.root, {fileExtras_.moves.begin(), fileExtras_.moves.begin() + long(same)}};
 }
 
 bool CKavantoDoc::personsGame() const {
-  return personPlayed_ && currentGame && currentGame->nmoves() > setupStones;
+  return personPlayed_ && currentGame && movesPlayed(*currentGame) > 0;
 }
 
 bool CKavantoDoc::dropsFileMoves() const {
@@ -384,13 +472,16 @@ void CKavantoDoc::Saved(std::string path) {
   SetPathName(std::move(path));
   SetModifiedFlag(false);
   fileMoves_ = currentGame ? currentGame->moves() : std::vector<stone>{};
+  fileHoldsMore_ = false;
+  movesBeyondEnd_ = 0;
+  fileExtras_ = keptExtras();
 }
 
 bool CKavantoDoc::SaveModified() {
   // The computer's moves come again at will, and a game taken back to its
   // setup holds nothing: only a person's play or a file's moves are lost.
   const bool drops = dropsFileMoves();
-  if (!IsModified() || !currentGame || currentGame->nmoves() <= setupStones ||
+  if (!IsModified() || !currentGame || movesPlayed(*currentGame) <= 0 ||
       !(personsGame() || drops))
     return true;
   enum { save, discard, cancel };
@@ -432,7 +523,7 @@ void CKavantoDoc::registerCommands() {
   t.add(
       cmd::undoMove, [this] { Undo(); },
       [this](CommandState& s) {
-        s.enabled = !training && currentGame && currentGame->nmoves() > setupStones;
+        s.enabled = !training && currentGame && movesPlayed(*currentGame) > 0;
       });
   t.add(
       cmd::redoMove, [this] { Redo(); },

@@ -15,6 +15,7 @@
 #include "board/game.h"
 #include "board/stone.h"
 #include "board/stones.h"
+#include "record/game_info.h"
 
 // Who plays which colour; the side named first plays black. The numbers are
 // those of the settings file. The type keeps any other number read from it
@@ -61,13 +62,16 @@ class CKavantoDoc : public CDocument {
   // Does not start a game.
   bool OnNewDocument() override;
 
-  // Lines per side; set to 9 or 10 by NewGame. Read from the settings
-  // before that (at least 1).
+  // Lines per side; set by NewGame to the start position's size, or kept
+  // (within the sizes a game may have) for an empty board or the cross-cut.
+  // Read from the settings before that (at least 1).
   int boardSize;
   bool hellesHolz;        // light wood, else dark
   GameType gameType;
   bool running = false;   // while a game is in progress
-  int startPos;           // 2 or 3: 9 x 9 positions; anything else the 10 x 10 cross-cut
+  // 2 or 3: 9 x 9 positions; emptyBoardStart, crossCutStart
+  // (record/start_position.h) on boardSize; anything else the 10 x 10 cross-cut.
+  int startPos;
   bool training = false;  // automatic training on: no end-of-game box
   bool showTransparent;   // preview the human's next stone
   // How the computer plays (the Level menu): 0 "Sehr einfach" .. 3 "Schwer",
@@ -92,6 +96,19 @@ class CKavantoDoc : public CDocument {
   stone lastMove{colour::empty};              // all zero: none
   stone previousMove{colour::empty};          // the move before lastMove; all zero: none
   stones captured;  // removed by the last move; non-empty only when it ended the game
+  // The game information as the file gave it or the player edited it
+  // ("Spielinformationen"); a new game starts with its date.
+  GameInfo gameInfo;
+  // gameInfo with what the document knows itself: the computer's sides
+  // (level and thinking time) where no name is given, the result of a
+  // game that is over. What a save writes and the dialog shows.
+  GameInfo fullGameInfo() const;
+  // The moves the opened file holds after the capture that ended the game
+  // (an ordinary game of Go goes on); they are not on the board.
+  int movesBeyondEnd() const { return movesBeyondEnd_; }
+  // Saving over the opened file would lose what it holds beyond the game
+  // shown (moves after its end, variations): "Speichern" asks for a name.
+  bool fileHoldsMore() const { return fileHoldsMore_; }
   // The side that resigned the game that is over; empty when it ended otherwise.
   std::uint8_t resigned = colour::empty;
   // The game was ended by switching training off: it has no result.
@@ -106,6 +123,18 @@ class CKavantoDoc : public CDocument {
 
   // Starts a game from startPos, untitled, and asks for a full repaint.
   void NewGame();
+  // What "Neues Spiel …" chooses: the start (startPos's values), the board
+  // side for the starts that take one, who plays which colour, the level.
+  struct NewGameChoice {
+    int startPos = 1;
+    int size = 9;
+    GameType type = GameType::humanComputer;
+    int level = 0;
+  };
+  // Makes the choice the current one (Ctrl+N starts the same again) and
+  // starts the game, after asking about the game in progress as a new game
+  // does; false when the player kept that game.
+  bool NewGame(const NewGameChoice& choice);
   // The colour a human may play now, or empty (no game, or the computer is
   // to move). Ignores running.
   std::uint8_t HumanColor() const;
@@ -199,6 +228,13 @@ class CKavantoDoc : public CDocument {
   };
   std::vector<TakenBack> takenBack_;  // the newest last
   std::unique_ptr<game> shown_;       // null while the game's own position is shown
+  // Properties of the opened file that the game does not use, kept to be written back.
+  struct FileExtras {
+    std::string root;
+    std::vector<std::string> moves;  // one for each move after the setup
+  };
+  // Those that still fit the game: each move's only while the moves up to it are the file's.
+  FileExtras keptExtras() const;
 
   CommandTable commands_;
   SettingsUse settingsUse_;
@@ -207,6 +243,9 @@ class CKavantoDoc : public CDocument {
   std::optional<GameType> nextGameType_;
   bool personPlayed_ = false;
   std::vector<stone> fileMoves_;  // the game as its file holds it
+  FileExtras fileExtras_;
+  int movesBeyondEnd_ = 0;
+  bool fileHoldsMore_ = false;
   // hellesHolz and showTransparent as the settings file is to hold them. A
   // number other than 0 or 1 read from the file goes back unchanged while the
   // flag still means what it did and no command has set it.

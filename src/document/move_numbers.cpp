@@ -1,19 +1,12 @@
 #include "document/move_numbers.h"
 
-#include <tuple>
-
-#include "record/start_position.h"
-
-namespace {
-constexpr int setupMoves = std::tuple_size_v<decltype(StartPosition::setup)>;
-}  // namespace
-
 MoveNumbers::MoveNumbers(const game& g)
     : width_(g.current().width()),
       height_(g.current().height()),
       numbers_(static_cast<std::size_t>(width_ * height_), 0) {
   const board& now = g.current();
   const std::vector<stone>& moves = g.moves();
+  const int setupMoves = g.setupMoves();
   // A point emptied by a capture and taken again keeps the later number.
   for (int i = setupMoves; i < int(moves.size()); ++i) {
     const stone& m = moves[i];

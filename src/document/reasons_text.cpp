@@ -210,16 +210,17 @@ std::string moveListLine(int number, const stone& move, std::uint8_t c, int n) {
   return withArguments(translate("%1. %2 %3"), {at, colourName(c), pointName(move.x, move.y, n)});
 }
 
-std::vector<std::string> moveListLines(const std::vector<stone>& moves, int boardSize) {
-  constexpr std::size_t setupStones = 4;
+std::vector<std::string> moveListLines(const game& g) {
+  const std::vector<stone>& moves = g.moves();
+  const std::size_t setup = static_cast<std::size_t>(g.setupMoves());
+  const int boardSize = g.current().width();
   std::vector<std::string> lines;
   // A pass of the document has no colour: it is the side after the move before.
-  std::uint8_t mover =
-      moves.size() >= setupStones ? moves[setupStones - 1].colour : std::uint8_t(colour::black);
-  for (std::size_t i = setupStones; i < moves.size(); ++i) {
+  std::uint8_t mover = opponent(g.setupToMove());
+  for (std::size_t i = setup; i < moves.size(); ++i) {
     mover = moves[i].colour == colour::black || moves[i].colour == colour::white ? moves[i].colour
                                                                                  : opponent(mover);
-    lines.push_back(moveListLine(int(i - setupStones + 1), moves[i], mover, boardSize));
+    lines.push_back(moveListLine(int(i - setup + 1), moves[i], mover, boardSize));
   }
   return lines;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/game.h"
 #include "player/move_reasons.h"
 
 // The "Begründung" panel's text for the computer's move of `colour` on a
@@ -16,5 +17,5 @@ std::string reasonsText(const MoveReasons& reasons, std::uint8_t colour, int boa
 
 // One line of the "Partieverlauf" list: "12. Schwarz C3" or "13. Weiß passt".
 std::string moveListLine(int number, const stone& move, std::uint8_t colour, int boardSize);
-// Every line of the list for a game's moves, the four setup stones left out.
-std::vector<std::string> moveListLines(const std::vector<stone>& moves, int boardSize);
+// Every line of the list for a game's moves, its setup left out.
+std::vector<std::string> moveListLines(const game& g);

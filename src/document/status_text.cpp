@@ -8,7 +8,6 @@
 #include "language/translation.h"
 
 namespace {
-constexpr int setupStones = 4;
 
 std::string colourName(std::uint8_t c) {
   return c == colour::white ? translate("Weiß") : translate("Schwarz");
@@ -58,7 +57,7 @@ std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> t
     return withArguments(translate("Zug %1 von %2"),
                          {number(doc.shownMove()), number(doc.playedMoves())});
   const game& g = *doc.currentGame;
-  const int played = g.nmoves() - setupStones;
+  const int played = g.nmoves() - g.setupMoves();
   const bool lastWasPass = played > 0 && g.moves().back().x < 1;
   if (doc.running) {
     const std::uint8_t toMove = g.toMove();

@@ -58,10 +58,19 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
     return GtpReply::failure(cannotOpen(path, "the board size " + std::to_string(record.width) +
                                                   "x" + std::to_string(record.height) +
                                                   " is not supported here"));
+  // The referee sets up the start positions and black handicap stones, no other setup.
+  const bool handicap = std::all_of(record.setup.begin(), record.setup.end(),
+                                    [](const stone& s) { return s.colour == colour::black; });
+  if (!handicap) {
+    SgfError setup(SgfProblem::notStartPosition);
+    setup.action = SgfAction::open;
+    setup.file = std::filesystem::path(path).filename().string();
+    return GtpReply::failure(englishText(setup));
+  }
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
-  if (!record.handicap.empty() && !game.setUp(record.handicap))
+  if (!record.setup.empty() && !game.setUp(record.setup))
     return GtpReply::failure(cannotOpen(path, "the handicap stones cover the board"));
   const std::size_t count =
       until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();

@@ -10,13 +10,14 @@
 
 #include "base/version.h"
 #include "board/game.h"
+#include "record/game_info.h"
 #include "record/sgf_error.h"
 #include "record/start_position.h"
 #include "board/stones.h"
 
-// Game files in SGF (FF[4], GM[1]) for the games we play: a board of up to
-// 25 x 25 points, either empty or set up as one of the three start
-// positions, then every move and pass. Errors come as an SgfError for a
+// Game files in SGF (FF[4], GM[1]): a board of up to 25 x 25 points, empty,
+// set up as one of the three start positions or with any other setup, then
+// every move and pass. Errors come as an SgfError for a
 // front end to phrase, or, in the std::string forms, as the window's German
 // sentence parts, meant to follow "... kann nicht geöffnet werden: ".
 
@@ -36,9 +37,16 @@ struct SgfRecord {
   std::uint8_t toMove = 0;       // the setup's PL, or 0 when it names none
   std::vector<stone> moves;      // after the setup, oldest first; passes as stone(colour)
   std::uint8_t resigned = 0;     // RE[B+R] / RE[W+R]: the side that resigned, else 0
-  // A setup of black stones alone that is no start position: handicap
-  // stones, row by row. The window's games have none; GTP's may.
-  std::vector<stone> handicap;
+  // A setup that is none of the start positions, row by row; empty otherwise.
+  std::vector<stone> setup;
+  int handicapCount = 0;  // HA: with a setup and no PL, white moves first from 2 on
+  GameInfo info;
+  // The properties the reader does not act on, as written: those of the
+  // nodes before the first move, and those of each move's node.
+  std::string rootExtras;
+  std::vector<std::string> moveExtras;  // one per move
+  // The file holds more than its first game's main line.
+  bool variations = false;
 };
 
 // A game as read back from a file.
@@ -51,6 +59,8 @@ struct SgfGame {
   std::uint8_t winner = 0;  // 0 after a draw or while not over
   stones captured;          // what the last move removed
   bool resigned = false;    // over because the loser resigned (RE[B+R] / RE[W+R])
+  // The moves the file holds after the one that ended the game; they are not played.
+  int movesBeyondEnd = 0;
 };
 
 struct SgfReadOptions {
@@ -58,6 +68,9 @@ struct SgfReadOptions {
   // true: as stone(colour) of the side that passed.
   bool colouredPasses = false;
 };
+
+// A setup is written as AB, AW and PL when the record's setup moves
+// (game::markSetup) are none of the start positions'.
 
 // The setup stones of a start position (1, 2 or 3, in play order) and the
 // handicap its game is made with. Any other number gives position 1.
@@ -90,6 +103,13 @@ struct SgfWriteOptions {
   // setup with HA and white to move. Only on a record without a start
   // position whose first moves are that many black stones.
   int handicapStones = 0;
+  // Written into the root after our own properties; a result of the game
+  // itself replaces the RE given here.
+  GameInfo info;
+  // Properties as they were read, written back unchanged: after the root's,
+  // and after each move of the game (while there are entries).
+  std::string rootExtras;
+  std::vector<std::string> moveExtras;
 };
 
 // The whole file for the record. Stones and coloured passes keep their
@@ -103,10 +123,11 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options = {});
 // failure `out` is untouched and `error` says why.
 bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error);
 bool parseSgf(std::string_view text, SgfRecord& out, std::string& error);
-// Plays the record through a fresh game with the document's rules: black
-// moves first on an empty board, every move by the side to move, nothing but
-// passes after a draw and nothing after a capture. Handicap stones are
-// refused as a setup that is no start position.
+// Plays the record through a fresh game with the document's rules: the setup
+// as the game's setup moves (a start position's four, or any other setup's
+// stones, which must each have a liberty), black first on an empty board,
+// every move by the side to move, nothing but passes after a draw. Moves
+// after the capture that ends the game are counted, not played.
 bool restoreGame(const SgfRecord& record, SgfGame& out, SgfError& error,
                  const SgfReadOptions& options = {});
 bool restoreGame(const SgfRecord& record, SgfGame& out, std::string& error,

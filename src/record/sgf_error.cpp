@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "language/translation.h"
 #include "record/file_error.h"
 #include "record/sgf.h"
 
@@ -32,6 +33,8 @@ std::string germanReason(const SgfError& e) {
       return "die Stellung wird mitten in der Partie verändert (" + e.text + ")";
     case SgfProblem::badSetupPoint: return "ungültiger Punkt in der Aufstellung (" + e.text + ")";
     case SgfProblem::notStartPosition: return "die Aufstellung ist keine der drei Startstellungen";
+    case SgfProblem::setupWithoutLiberty:
+      return translate("ein Stein der Aufstellung hat keine Freiheit");
     case SgfProblem::badPlayer: return "ungültige Angabe des Spielers am Zug (PL)";
     case SgfProblem::tooManyMoves:
       return "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
@@ -41,7 +44,6 @@ std::string germanReason(const SgfError& e) {
       return "Zug " + number + " (" + e.text + ") liegt nicht auf dem Brett";
     case SgfProblem::playerMismatch:
       return "die Angabe PL[" + e.text + "] passt nicht zur Aufstellung";
-    case SgfProblem::afterEnd: return move + " folgt auf das Spielende";
     case SgfProblem::notToMove:
       return move + ": " + (e.move.colour == colour::white ? "Weiß" : "Schwarz") +
              " ist nicht am Zug";
@@ -72,6 +74,7 @@ std::string englishReason(const SgfError& e) {
       return "the position is changed in the middle of the game (" + e.text + ")";
     case SgfProblem::badSetupPoint: return "invalid point in the setup (" + e.text + ")";
     case SgfProblem::notStartPosition: return "the setup is none of the three start positions";
+    case SgfProblem::setupWithoutLiberty: return "a stone of the setup has no liberty";
     case SgfProblem::badPlayer: return "invalid player to move (PL)";
     case SgfProblem::tooManyMoves:
       return "the file holds too many moves (at most " + std::to_string(maxSgfMoves) + ")";
@@ -79,7 +82,6 @@ std::string englishReason(const SgfError& e) {
     case SgfProblem::notOneValue: return "move " + number + " has not exactly one value";
     case SgfProblem::moveOffBoard: return "move " + number + " (" + e.text + ") is off the board";
     case SgfProblem::playerMismatch: return "PL[" + e.text + "] does not fit the setup";
-    case SgfProblem::afterEnd: return move + " follows the end of the game";
     case SgfProblem::notToMove:
       return move + ": it is not " + (e.move.colour == colour::white ? "white" : "black") +
              "'s turn";

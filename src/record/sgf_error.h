@@ -19,7 +19,8 @@ enum class SgfProblem {
   unsupportedSize,  // width x height beyond maxSgfBoardSize
   setupInGame,      // text: AB, AW or AE after the first move
   badSetupPoint,    // text: the property with the value, e.g. "AB[zz]"
-  notStartPosition,
+  notStartPosition,     // a setup of the file's own where only the start positions will do
+  setupWithoutLiberty,  // a setup stone whose group has no liberty
   badPlayer,     // PL is neither B nor W
   tooManyMoves,  // more than maxSgfMoves
   twoColours,    // number: the move
@@ -27,7 +28,6 @@ enum class SgfProblem {
   moveOffBoard,  // number: the move; text: the property, e.g. "B[jj]"
   // rules
   playerMismatch,  // text: "B" or "W", the PL that the setup contradicts
-  afterEnd,        // number and move: the move
   notToMove,       // number and move
   occupied,        // number and move
   repetition,      // number and move

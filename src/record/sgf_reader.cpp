@@ -21,13 +21,21 @@ struct Property {
 // names as the file has room for, and looking each of them up among the
 // others would take time quadratic in their number.
 bool readerActsOn(std::string_view id) {
-  for (std::string_view known : {"B", "W", "AB", "AW", "AE", "PL", "GM", "FF", "SZ", "RE"})
+  for (std::string_view known : {"B", "W", "AB", "AW", "AE", "PL", "GM", "FF", "SZ", "HA"})
     if (id == known) return true;
+  return isGameInfoId(id);
+}
+
+// Properties the writer makes itself: they are not kept to be written back.
+bool writerMakes(std::string_view id) {
+  for (std::string_view own : {"AP", "CA", "RU"})
+    if (id == own) return true;
   return false;
 }
 
 struct Node {
   std::vector<Property> properties;  // at most one of each name readerActsOn knows
+  std::string extras;                // every other property, as written
 
   const Property* find(std::string_view id) const {
     for (const Property& p : properties)
@@ -60,11 +68,19 @@ std::optional<int> number(std::string_view text) {
 // grows with the file.
 class Collector {
  public:
+  void sawVariations() { record_.variations = true; }
+
   bool node(const Node& n, SgfError& error) {
     if (!rootDone_) {
       rootDone_ = true;
       if (!root(n, error)) return false;
     }
+    for (const Property& p : n.properties)
+      if (isGameInfoId(p.id) && !p.values.empty())
+        record_.info.set(p.id, unescapedText(p.values[0]));
+    // A node without a move adds to the move before it.
+    if (!n.find("B") && !n.find("W"))
+      (record_.moves.empty() ? record_.rootExtras : record_.moveExtras.back()) += n.extras;
     for (const char* id : {"AB", "AW", "AE"}) {
       const Property* p = n.find(id);
       if (!p) continue;
@@ -96,7 +112,7 @@ class Collector {
     if (!b && !w) return true;
     const Property& p = b ? *b : *w;
     const std::uint8_t colour = b ? colour::black : colour::white;
-    if (!setupDone_ && !endSetup(colour, error)) return false;
+    if (!setupDone_) endSetup(colour);
     if (number > maxSgfMoves) {
       error = SgfError(SgfProblem::tooManyMoves);
       return false;
@@ -109,6 +125,7 @@ class Collector {
     // FF[3] wrote a pass as "tt" on boards up to 19 x 19.
     if (value.empty() || (value == "tt" && record_.width <= 19 && record_.height <= 19)) {
       record_.moves.push_back(stone(colour));
+      record_.moveExtras.push_back(n.extras);
       return true;
     }
     int x, y;
@@ -118,6 +135,7 @@ class Collector {
       return false;
     }
     record_.moves.push_back(stone(colour, x, y));
+    record_.moveExtras.push_back(n.extras);
     return true;
   }
 
@@ -126,7 +144,7 @@ class Collector {
       error = SgfError(SgfProblem::notSgf);
       return false;
     }
-    if (!setupDone_ && !endSetup(colour::empty, error)) return false;
+    if (!setupDone_) endSetup(colour::empty);
     out = std::move(record_);
     return true;
   }
@@ -177,6 +195,8 @@ class Collector {
       if (result == "B+R" || result == "B+Resign") record_.resigned = colour::white;
       if (result == "W+R" || result == "W+Resign") record_.resigned = colour::black;
     }
+    if (const Property* ha = n.find("HA"); ha && ha->values.size() == 1)
+      record_.handicapCount = number(ha->values[0]).value_or(0);
     return true;
   }
 
@@ -211,11 +231,12 @@ class Collector {
   }
 
   // Names the start position the setup shows, once the first move (or the
-  // end of the file) shows who moves after it.
-  bool endSetup(std::uint8_t firstColour, SgfError& error) {
+  // end of the file) shows who moves after it; any other setup is kept as
+  // its stones.
+  void endSetup(std::uint8_t firstColour) {
     setupDone_ = true;
     const board setup = setup_.picture(record_.width, record_.height);
-    if (setup == board(record_.width, record_.height)) return true;
+    if (setup == board(record_.width, record_.height)) return;
     for (int pos : {1, 2, 3}) {
       const StartSetup start = startSetup(pos);
       if (record_.width != start.size || record_.height != start.size) continue;
@@ -225,24 +246,11 @@ class Collector {
       // Positions 2 and 3 share their picture and differ in who moves next.
       const std::uint8_t next = record_.toMove != colour::empty ? record_.toMove : firstColour;
       record_.startPos = pos == 1 ? 1 : next == colour::white ? 2 : 3;
-      return true;
+      return;
     }
-    if (onlyBlack(setup)) {
-      for (int y = 1; y <= record_.height; ++y)
-        for (int x = 1; x <= record_.width; ++x)
-          if (setup.at(x, y) == colour::black)
-            record_.handicap.push_back(stone(colour::black, x, y));
-      return true;
-    }
-    error = SgfError(SgfProblem::notStartPosition);
-    return false;
-  }
-
-  static bool onlyBlack(const board& b) {
-    for (int y = 1; y <= b.height(); ++y)
-      for (int x = 1; x <= b.width(); ++x)
-        if (b.at(x, y) == colour::white) return false;
-    return true;
+    for (int y = 1; y <= record_.height; ++y)
+      for (int x = 1; x <= record_.width; ++x)
+        if (setup[x][y] != colour::empty) record_.setup.push_back(stone(setup[x][y], x, y));
   }
 
   // The setup as a bit per point and colour, one word per row: a list of
@@ -308,6 +316,7 @@ class Parser {
         Tree& parent = trees.back();
         if (!parent.hasNode) return syntax(error);
         const bool main = parent.main && !parent.hasChild;
+        if (!main && parent.main) collector.sawVariations();
         parent.hasChild = true;
         trees.push_back({main});
         ++pos_;
@@ -315,7 +324,12 @@ class Parser {
         if (!trees.back().hasNode) return syntax(error);
         trees.pop_back();
         ++pos_;
-        if (trees.empty()) return true;  // later games of a collection are not ours to restore
+        if (trees.empty()) {
+          // Later games of a collection are not ours to restore.
+          skipBlanks();
+          if (pos_ < text_.size()) collector.sawVariations();
+          return true;
+        }
       } else if (c == ';') {
         Tree& tree = trees.back();
         if (tree.hasChild) return syntax(error);
@@ -344,10 +358,12 @@ class Parser {
 
   bool properties(Node& node, bool keep, SgfError& error) {
     node.properties.clear();
+    node.extras.clear();
     while (true) {
       skipBlanks();
       if (pos_ >= text_.size()) return fail(error, SgfProblem::incomplete);
       if (!upper(at()) && !lower(at())) return true;
+      const std::size_t begin = pos_;
       Property p;
       while (pos_ < text_.size() && (upper(at()) || lower(at()))) {
         if (upper(at())) p.id += at();
@@ -366,7 +382,13 @@ class Parser {
         ++pos_;
         skipBlanks();
       }
-      if (wanted) node.add(std::move(p));
+      if (wanted) {
+        node.add(std::move(p));
+      } else if (keep && !writerMakes(p.id)) {
+        std::string_view written = text_.substr(begin, pos_ - begin);
+        while (!written.empty() && written.back() != ']') written.remove_suffix(1);
+        node.extras += written;
+      }
     }
   }
 
@@ -400,16 +422,41 @@ bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error) {
   return parser.run(collector, error) && collector.finish(out, error);
 }
 
+namespace {
+
+// Who moves first after a setup of the file's own: PL, else the first
+// move's colour, else white after a handicap of two or more.
+std::uint8_t firstAfterSetup(const SgfRecord& r) {
+  if (r.toMove != colour::empty) return r.toMove;
+  if (!r.moves.empty()) return r.moves.front().colour;
+  return r.handicapCount >= 2 ? colour::white : colour::black;
+}
+
+// The setup's stones as the game's first moves; false when one of them
+// would take stones off the board, which only a stone without a liberty does.
+bool playSetup(const SgfRecord& r, game& g) {
+  for (const stone& s : r.setup) {
+    g.setToMove(s.colour);
+    stones removed;
+    if (g.apply(s, &removed) != MoveOutcome::none) return false;
+  }
+  g.setToMove(firstAfterSetup(r));
+  return true;
+}
+
+}  // namespace
+
 bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
                  const SgfReadOptions& options) {
-  if (!r.handicap.empty()) {
-    error = SgfError(SgfProblem::notStartPosition);
-    return false;
-  }
   const StartSetup start = startSetup(r.startPos);
   auto g = std::make_unique<game>(r.width, r.height, r.startPos == 0 ? 0 : start.handicap);
   if (r.startPos != 0)
     for (const stone& s : start.setup) g->play(s);
+  if (!r.setup.empty() && !playSetup(r, *g)) {
+    error = SgfError(SgfProblem::setupWithoutLiberty);
+    return false;
+  }
+  g->markSetup();
   if (r.toMove != colour::empty && r.toMove != g->toMove()) {
     error = SgfError(SgfProblem::playerMismatch);
     error.text.assign(1, r.toMove == colour::black ? 'B' : 'W');
@@ -418,13 +465,15 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
   bool over = false;
   std::uint8_t winner = colour::empty;
   stones captured;
+  int beyond = 0;
   for (std::size_t i = 0; i < r.moves.size(); ++i) {
     const stone& m = r.moves[i];
     const int number = static_cast<int>(i) + 1;
     const bool pass = m.x < 1;
+    // An ordinary game of Go goes on after its first capture; a draw takes passes only.
     if (over && (winner != colour::empty || !pass)) {
-      error = SgfError(SgfProblem::afterEnd, number, m);
-      return false;
+      beyond = static_cast<int>(r.moves.size() - i);
+      break;
     }
     if (m.colour != g->toMove()) {
       error = SgfError(SgfProblem::notToMove, number, m);
@@ -459,6 +508,7 @@ bool restoreGame(const SgfRecord& r, SgfGame& out, SgfError& error,
   out.over = over;
   out.winner = winner;
   out.captured = std::move(captured);
+  out.movesBeyondEnd = beyond;
   return true;
 }
 

@@ -94,6 +94,21 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
     for (int i = 0; i < first; ++i) appendPoint(out, g.moves()[i].x, g.moves()[i].y);
     toMove = colour::white;
     out += "PL[W]";
+  } else if (g.setupMoves() > 0) {
+    first = g.setupMoves();
+    const board& setup = g.boards()[static_cast<std::size_t>(first - 1)];
+    for (std::uint8_t colour : {colour::black, colour::white}) {
+      bool named = false;
+      for (int y = 1; y <= setup.height(); ++y)
+        for (int x = 1; x <= setup.width(); ++x) {
+          if (setup[x][y] != colour) continue;
+          if (!named) out += colour == colour::black ? "AB" : "AW";
+          named = true;
+          appendPoint(out, x, y);
+        }
+    }
+    toMove = g.setupToMove();
+    out += toMove == colour::black ? "PL[B]" : "PL[W]";
   }
 
   // First capture knows no score: "B+"/"W+" without one is FF[4]'s win with
@@ -105,6 +120,17 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
            : outcome.winner == colour::white ? (resigned ? "RE[W+R]" : "RE[W+]")
                                              : "RE[0]";
   if (out.back() != '\n') out += '\n';
+  bool infoWritten = false;
+  for (const auto& [id, text] : options.info.entries()) {
+    if (id == "RE" && outcome.over) continue;
+    out += id;
+    out += '[';
+    out += escapedText(text);
+    out += ']';
+    infoWritten = true;
+  }
+  out += options.rootExtras;
+  if (infoWritten || !options.rootExtras.empty()) out += '\n';
 
   // Stones carry their colour; the document's passes carry none, and every
   // recorded move hands the turn on, so the side of a pass follows from the
@@ -119,6 +145,9 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options) {
       out += "[]";
     else
       appendPoint(out, m.x, m.y);
+    if (const std::size_t played = static_cast<std::size_t>(i - first);
+        played < options.moveExtras.size())
+      out += options.moveExtras[played];
     toMove = opponent(colour);
     if (++onLine == 12) {
       out += '\n';

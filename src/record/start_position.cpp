@@ -1,5 +1,7 @@
 #include "record/start_position.h"
 
+#include <algorithm>
+
 StartPosition startPositionFor(int startPos) {
   if (startPos == 3) {
     const int h = 9 / 2;
@@ -26,5 +28,25 @@ std::unique_ptr<game> newStartGame(int startPos) {
   const StartPosition position = startPositionFor(startPos);
   auto record = std::make_unique<game>(position.size, position.size, position.handicap);
   for (const stone& s : position.setup) record->play(s);
+  record->markSetup();
+  return record;
+}
+
+int newGameSize(int startPos, int size) {
+  if (!startHasOwnSize(startPos)) return startPositionFor(startPos).size;
+  return std::clamp(size, startPos == crossCutStart ? 4 : smallestGameSize, largestGameSize);
+}
+
+std::unique_ptr<game> newGameRecord(int startPos, int size) {
+  if (!startHasOwnSize(startPos)) return newStartGame(startPos);
+  const int side = newGameSize(startPos, size);
+  auto record = std::make_unique<game>(side, side, 0);
+  if (startPos == crossCutStart) {
+    const int h = side / 2;
+    for (const stone& s : {stone(colour::black, h, h), stone(colour::white, h, h + 1),
+                           stone(colour::black, h + 1, h + 1), stone(colour::white, h + 1, h)})
+      record->play(s);
+  }
+  record->markSetup();
   return record;
 }

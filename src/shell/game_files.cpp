@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "document/kavanto_doc.h"
+#include "language/translation.h"
 #include "record/atomic_file.h"
 #include "record/file_error.h"
 #include "record/read_file.h"
@@ -47,7 +48,8 @@ void CKavantoApp::OnFileOpen() {
 
 bool CKavantoApp::OnFileSave() {
   if (!doc_) return false;
-  if (doc_->GetPathName().empty()) return OnFileSaveAs();
+  // The file holds more than the game shows: writing over it would lose that.
+  if (doc_->GetPathName().empty() || doc_->fileHoldsMore()) return OnFileSaveAs();
   return SaveDocumentFile(QString::fromStdString(doc_->GetPathName()));
 }
 
@@ -93,6 +95,15 @@ bool CKavantoApp::OpenDocumentFile(const QString& path) {
   doc_->SetModifiedFlag(false);
   addRecentFile(info.absoluteFilePath());
   updateTitle();
+  if (const int beyond = doc_->movesBeyondEnd(); beyond > 0)
+    showMessageBox(
+        withArguments(translatePlural("Die Partie endet mit dem ersten Schlagen, das Brett zeigt "
+                                      "sie bis dahin.\nDie Datei enthält danach noch %1 Zug.",
+                                      "Die Partie endet mit dem ersten Schlagen, das Brett zeigt "
+                                      "sie bis dahin.\nDie Datei enthält danach noch %1 Züge.",
+                                      beyond),
+                      {std::to_string(beyond)}),
+        "Kavanto", MessageOwner::mainWindow);
   return true;
 }
 

@@ -13,6 +13,8 @@
 #include "language/start_language.h"
 #include "language/translation.h"
 #include "shell/about_dlg.h"
+#include "shell/game_info_dlg.h"
+#include "shell/new_game_dlg.h"
 #include "shell/command_line.h"
 #include "shell/main_frame.h"
 #include "shell/resources.h"
@@ -200,6 +202,8 @@ void CKavantoApp::registerCommands() {
     }
   });
   commands_.add(cmd::fileOpen, [this] { OnFileOpen(); });
+  commands_.add(cmd::newGameChoice, [this] { OnNewGameChoice(); });
+  commands_.add(cmd::gameInformation, [this] { OnGameInformation(); });
   commands_.add(cmd::fileSave, [this] { OnFileSave(); });
   commands_.add(cmd::fileSaveAs, [this] { OnFileSaveAs(); });
   // An empty board prints too: the record of a game not yet begun.
@@ -243,6 +247,24 @@ void CKavantoApp::chooseLanguage(std::optional<Language> language) {
 
 void CKavantoApp::OnHelpRules() {
   showMessageBox(translate(rulesText), translate("Spielregeln"), MessageOwner::mainWindow);
+}
+
+void CKavantoApp::OnNewGameChoice() {
+  if (!doc_) return;
+  CNewGameDlg dialog(*doc_, frame_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (doc_->NewGame(dialog.choice())) updateTitle();
+}
+
+void CKavantoApp::OnGameInformation() {
+  if (!doc_) return;
+  CGameInfoDlg dialog(doc_->fullGameInfo(), frame_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  GameInfo info = dialog.edited(doc_->gameInfo);
+  if (info == doc_->gameInfo) return;
+  doc_->gameInfo = std::move(info);
+  doc_->SetModifiedFlag();
+  updateTitle();
 }
 
 void CKavantoApp::OnAppAbout() {

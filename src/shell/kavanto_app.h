@@ -57,6 +57,9 @@ class CKavantoApp : public QObject {
   bool OnFileSave();
   bool OnFileSaveAs();
   void OnAppAbout();
+  // "Neues Spiel …" and "Spielinformationen …", each through its dialog.
+  void OnNewGameChoice();
+  void OnGameInformation();
   // The game record (record_page.h) printed from the Datei menu: through
   // the print dialog, in the preview, or into a PDF file named in a file
   // dialog. ExportPdf writes the file whole or not at all and tells the

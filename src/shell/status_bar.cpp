@@ -50,7 +50,7 @@ void CKavantoApp::updatePanels() {
             : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame)
-    for (const std::string& line : moveListLines(doc_->currentGame->moves(), doc_->boardSize))
+    for (const std::string& line : moveListLines(*doc_->currentGame))
       lines << QString::fromStdString(line);
   // The line of the move shown; none at the start position.
   frame_->setMoveList(lines, doc_->shownMove() - 1);

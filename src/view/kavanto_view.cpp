@@ -18,6 +18,7 @@
 #include "document/move_numbers.h"
 #include "view/contrast.h"
 #include "view/picture.h"
+#include "view/star_points.h"
 #include "view/stone_drawing.h"
 #include "document/command_ids.h"
 #include "document/status_text.h"
@@ -285,6 +286,12 @@ void CKavantoView::OnDraw(QPainter& target) {
       p.drawLine(m_originX + i * s, m_originY, m_originX + i * s, m_originY + (n - 1) * s);
       p.drawLine(m_originX, m_originY + i * s, m_originX + (n - 1) * s, m_originY + i * s);
     }
+    // Star points help the eye on large boards: a dot a quarter of a spacing across.
+    p.setBrush(QColor::fromRgb(ink()));
+    const int dot = std::max(2, s / 8);
+    for (const auto& [x, y] : starPoints(n))
+      p.drawEllipse(QPoint(m_originX + (x - 1) * s, m_originY + (y - 1) * s), dot, dot);
+    p.setBrush(Qt::NoBrush);
 
     if (showCoordinates_) drawCoordinates(p);
 

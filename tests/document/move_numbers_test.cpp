@@ -58,6 +58,7 @@ TEST(MoveNumbers, CountAfterTheSetupStonesWithPasses) {
 TEST(MoveNumbers, APointTakenAgainCarriesTheLaterMove) {
   game g(5, 5, 0);
   playAll(g, {b(5, 5), w(1, 1), b(1, 2), w(4, 5)});  // the four setup stones
+  g.markSetup();
   playAll(g, {b(2, 1), w(3, 3), b(1, 1), w(5, 4), pass, w(5, 5)});
   ASSERT_EQ(g.current().at(1, 1), colour::black);
   ASSERT_EQ(g.current().at(5, 5), colour::white);

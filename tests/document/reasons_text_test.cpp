@@ -404,14 +404,17 @@ TEST(MoveListLine, MovesAndPasses) {
 // A pass carries no colour: it belongs to the side after the move before,
 // and after the setup to the side after its last stone.
 TEST(MoveListLine, ListLeavesOutTheSetupAndGivesEachPassItsSide) {
-  const std::vector<stone> setup{stone(colour::black, 5, 5), stone(colour::white, 5, 6),
-                                 stone(colour::black, 6, 6), stone(colour::white, 6, 5)};
-  std::vector<stone> moves = setup;
-  moves.insert(moves.end(), {stone(colour::empty), stone(colour::white, 1, 1), stone(colour::empty),
-                             stone(colour::empty)});
-  EXPECT_EQ(moveListLines(moves, 9), (std::vector<std::string>{"1. Schwarz passt", "2. Weiß A9",
-                                                                "3. Schwarz passt", "4. Weiß passt"}));
-  EXPECT_EQ(moveListLines(setup, 9), std::vector<std::string>{});
+  game g(9, 9, 0);
+  for (const stone& s : {stone(colour::black, 5, 5), stone(colour::white, 5, 6),
+                         stone(colour::black, 6, 6), stone(colour::white, 6, 5)})
+    ASSERT_EQ(g.play(s), 1);
+  g.markSetup();
+  EXPECT_EQ(moveListLines(g), std::vector<std::string>{});
+  for (const stone& m : {stone(colour::empty), stone(colour::white, 1, 1), stone(colour::empty),
+                         stone(colour::empty)})
+    ASSERT_EQ(g.play(m), 1);
+  EXPECT_EQ(moveListLines(g), (std::vector<std::string>{"1. Schwarz passt", "2. Weiß A9",
+                                                         "3. Schwarz passt", "4. Weiß passt"}));
 }
 
 }  // namespace

@@ -138,7 +138,10 @@ TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
       {"(;SZ[9];B[aa]", "die Datei ist unvollständig"},
       {"(;GM[2])", "kein Go-Spiel"},
       {"(;SZ[10]AB[ee][ff]AW[ef][fe];B[ee])", "Zug 1 (Schwarz auf Spalte 5, Reihe 5) ist nicht erlaubt"},
-      {"(;SZ[9]AB[aa]PL[W];W[bb])", "keine der drei Startstellungen"},
+      {"(;SZ[21];B[aa])", "die Brettgröße 21×21 wird hier nicht unterstützt (2×2 bis 19×19)"},
+      {"(;SZ[1])", "die Brettgröße 1×1 wird hier nicht unterstützt"},
+      {"(;SZ[9:7];B[aa])", "das Brett ist nicht quadratisch"},
+      {"(;SZ[9]AB[ab][ba]AW[aa])", "ein Stein der Aufstellung hat keine Freiheit"},
   };
   newGame(doc, 2);
   doc.ApplyMove(stone(colour::white, 1, 1));

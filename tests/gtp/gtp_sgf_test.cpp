@@ -132,14 +132,18 @@ TEST_F(GtpSgf, HandicapStonesAreWrittenAsSetupAndReadBothWays) {
   EXPECT_EQ(answer("loadsgf " + path("alt.sgf")), "black");
   EXPECT_EQ(engine_.referee().moves().size(), 3u);
   EXPECT_EQ(engine_.referee().position(), engine_.referee().record().current());
-  // A setup of black stones alone is no start position of the window's.
+  // The window restores the handicap as its setup, white to move.
   SgfGame restored;
   std::string error;
   SgfRecord record;
   ASSERT_TRUE(parseSgf(saved, record, error)) << error;
-  EXPECT_FALSE(restoreGame(record, restored, error));
-  EXPECT_EQ(error, "die Aufstellung ist keine der drei Startstellungen");
+  ASSERT_TRUE(restoreGame(record, restored, error)) << error;
+  EXPECT_EQ(restored.record->setupMoves(), 2);
+  EXPECT_EQ(restored.record->setupToMove(), colour::white);
+  EXPECT_EQ(restored.record->moves().back(), stone(colour::white, 5, 5));
+  EXPECT_EQ(restored.record->toMove(), colour::black);
 }
+
 
 TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
   // The window lets a player go on passing after two passes have drawn.
@@ -158,6 +162,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
   write("gross.sgf", "(;SZ[25];B[aa])");
   write("schmal.sgf", "(;SZ[9:5];B[aa])");
   write("ende.sgf", "(;SZ[9];B[];W[];B[aa])");
+  // A setup with white stones is the window's, not the referee's.
+  write("aufstellung.sgf", "(;SZ[9]AB[cc]AW[dd]PL[B];B[ee])");
   struct Case {
     std::string line;
     std::string error;
@@ -171,6 +177,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
        "cannot open schmal.sgf: the board size 9x5 is not supported here"},
       {"loadsgf " + path("ende.sgf"),
        "cannot open ende.sgf: move 3 (black at A9) follows the end of the game"},
+      {"loadsgf " + path("aufstellung.sgf"),
+       "cannot open aufstellung.sgf: the setup is none of the three start positions"},
       {"loadsgf " + path("fehlt.sgf"),
        "cannot open fehlt.sgf: the file or its folder does not exist"},
       {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},

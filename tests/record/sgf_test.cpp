@@ -343,9 +343,9 @@ const Refused refusedFiles[] = {
     {"SizeZero", "(;SZ[9:0])", "die Brettgröße 9×0 wird nicht unterstützt (höchstens 25×25)"},
     {"SizeNoNumber", "(;SZ[neun])", "ungültige Brettgröße (SZ[neun])"},
     {"SizeHuge", "(;SZ[99999999999999999999])", "ungültige Brettgröße (SZ[99999999999999999999])"},
-    {"HandicapSetup", "(;SZ[9]AB[cc][gg]PL[W];W[ee])", "die Aufstellung ist keine der drei Startstellungen"},
-    {"StartPictureOnWrongSize", "(;SZ[10]AB[dd][fd][ef]AW[ee])", "die Aufstellung ist keine der drei Startstellungen"},
     {"SetupPointOffBoard", "(;SZ[9]AB[jj])", "ungültiger Punkt in der Aufstellung (AB[jj])"},
+    {"SetupStoneWithoutLiberty", "(;SZ[9]AB[ab][ba]AW[aa])", "ein Stein der Aufstellung hat keine Freiheit"},
+    {"SetupGroupWithoutLiberty", "(;SZ[3]AB[aa:cb]AW[ac:cc]PL[B])", "ein Stein der Aufstellung hat keine Freiheit"},
     {"CrossCutWithWhiteToMove", "(;SZ[10]AB[ee][ff]AW[ef][fe]PL[W])", "die Angabe PL[W] passt nicht zur Aufstellung"},
     {"WhiteFirstOnEmptyBoard", "(;SZ[9]PL[W])", "die Angabe PL[W] passt nicht zur Aufstellung"},
     {"BadPlayer", "(;SZ[9]PL[X])", "ungültige Angabe des Spielers am Zug (PL)"},
@@ -362,13 +362,7 @@ const Refused refusedFiles[] = {
     {"MoveTwoValues", "(;SZ[9];B[aa][bb])", "Zug 1 hat nicht genau einen Wert"},
     {"MoveGivenTwice", "(;SZ[9];B[aa]B[bb])", "Zug 1 hat nicht genau einen Wert"},
     {"MoveGivenTwiceAmongOtherNames", "(;SZ[9];B[aa]C[x]GN[y]Black[bb])", "Zug 1 hat nicht genau einen Wert"},
-    {"SetupLeftOnTheLastColumn", "(;SZ[25]AB[aa:yy]AE[aa:xy])", "die Aufstellung ist keine der drei Startstellungen"},
     {"TwoColoursInANode", "(;SZ[9];B[aa]W[bb])", "Zug 1 hat zwei Farben"},
-    {"StoneAfterCapture", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[B];B[ed];W[aa];B[de];W[bb];B[fe];W[cc])",
-     "Zug 6 (Weiß auf Spalte 3, Reihe 3) folgt auf das Spielende"},
-    {"PassAfterCapture", "(;SZ[9]AB[dd][fd][ef]AW[ee]PL[B];B[ed];W[aa];B[de];W[bb];B[fe];W[])",
-     "Zug 6 (Weiß passt) folgt auf das Spielende"},
-    {"StoneAfterDraw", "(;SZ[9];B[];W[];B[aa])", "Zug 3 (Schwarz auf Spalte 1, Reihe 1) folgt auf das Spielende"},
     {"GarbageBetweenNodes", "(;SZ[9];B[aa]\n;W[bb] ? )", "fehlerhafter Aufbau in Zeile 2"},
     {"NodeAfterVariation", "(;SZ[9](;B[aa]);W[bb])", "fehlerhafter Aufbau in Zeile 1"},
     {"EmptyVariation", "(;SZ[9]();B[aa])", "fehlerhafter Aufbau in Zeile 1"},
@@ -397,6 +391,133 @@ TEST_P(SgfRefused, SaysWhyAndLeavesTheGameAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SgfRefused, testing::ValuesIn(refusedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files as other programs write them, by hand from the format's rules.
+struct OtherProgram {
+  const char* name;
+  const char* text;
+  int size;
+  std::vector<stone> setup;  // row by row
+  std::uint8_t toMove;       // after the setup
+  int moves;                 // played after the setup
+  int beyond;                // left in the file after the end
+  std::uint8_t winner;       // colour::edge while the game runs
+  std::vector<std::pair<std::string, std::string>> info;
+};
+
+const OtherProgram otherPrograms[] = {
+    {"HandicapOn19WhiteFirst",
+     "(;GM[1]FF[4]CA[UTF-8]AP[Other:2.0]SZ[19]HA[2]KM[0.5]AB[pd][dp]PB[Lee]PW[Cho]DT[2024-05-01]"
+     ";W[dd];B[pp])",
+     19, {stone(colour::black, 16, 4), stone(colour::black, 4, 16)}, colour::white, 2, 0, colour::edge,
+     {{"PB", "Lee"}, {"PW", "Cho"}, {"DT", "2024-05-01"}}},
+    {"HandicapWithoutMoves", "(;SZ[19]HA[2]AB[pd][dp])", 19,
+     {stone(colour::black, 16, 4), stone(colour::black, 4, 16)}, colour::white, 0, 0, colour::edge, {}},
+    {"SetupOn9WithPlayer", "(;SZ[9]AB[cc][cd]AW[dc][dd]PL[W];W[ee])", 9,
+     {stone(colour::black, 3, 3), stone(colour::white, 4, 3), stone(colour::black, 3, 4), stone(colour::white, 4, 4)},
+     colour::white, 1, 0, colour::edge, {}},
+    {"RectangleWithAHole", "(;SZ[5]AB[aa:cc]AE[bb]PL[B])", 5,
+     {stone(colour::black, 1, 1), stone(colour::black, 2, 1), stone(colour::black, 3, 1), stone(colour::black, 1, 2),
+      stone(colour::black, 3, 2), stone(colour::black, 1, 3), stone(colour::black, 2, 3), stone(colour::black, 3, 3)},
+     colour::black, 0, 0, colour::edge, {}},
+    {"StartPictureOnAnotherSize", "(;SZ[10]AB[dd][fd][ef]AW[ee])", 10,
+     {stone(colour::black, 4, 4), stone(colour::black, 6, 4), stone(colour::white, 5, 5), stone(colour::black, 5, 6)},
+     colour::black, 0, 0, colour::edge, {}},
+    {"SetupInASecondNode", "(;SZ[9]GN[Aufgabe];AB[aa]AW[ii];B[ee])", 9,
+     {stone(colour::black, 1, 1), stone(colour::white, 9, 9)}, colour::black, 1, 0, colour::edge, {{"GN", "Aufgabe"}}},
+    // Black takes the corner stone with its third move; Go goes on.
+    {"GoGameGoesOnAfterTheCapture", "(;SZ[9]RE[W+3.5];B[ab];W[aa];B[ba];W[ee];B[ff];W[gg])", 9, {},
+     colour::black, 3, 3, colour::black, {{"RE", "W+3.5"}}},
+    {"CaptureAfterASetup", "(;SZ[9]AB[ba]AW[aa]PL[B];B[ab];W[ee])", 9,
+     {stone(colour::white, 1, 1), stone(colour::black, 2, 1)}, colour::black, 1, 1, colour::black, {}},
+    {"StoneAfterADraw", "(;SZ[9];B[];W[];B[aa])", 9, {}, colour::black, 2, 1, colour::empty, {}},
+    {"EscapedInformation", "(;SZ[9]PB[A \\] B]PW[x\\\\y]GC[eins\\\nzwei\ndrei];B[aa])", 9, {}, colour::black, 1, 0,
+     colour::edge, {{"PB", "A ] B"}, {"PW", "x\\y"}, {"GC", "einszwei\ndrei"}}},
+};
+
+class SgfOtherPrograms : public testing::TestWithParam<OtherProgram> {};
+
+TEST_P(SgfOtherPrograms, OpenAsTheyShould) {
+  const OtherProgram& o = GetParam();
+  SgfRecord file;
+  SgfGame back;
+  std::string error;
+  ASSERT_TRUE(parseSgf(o.text, file, error)) << error;
+  ASSERT_TRUE(restoreGame(file, back, error)) << error;
+  const game& g = *back.record;
+  EXPECT_EQ(g.current().width(), o.size);
+  EXPECT_EQ(back.startPos, 0);
+  ASSERT_EQ(g.setupMoves(), int(o.setup.size()));
+  const board& setup = o.setup.empty() ? board(o.size, o.size) : g.boards()[o.setup.size() - 1];
+  int stonesSetUp = 0;
+  for (int x = 1; x <= o.size; ++x)
+    for (int y = 1; y <= o.size; ++y) stonesSetUp += setup.at(x, y) != colour::empty;
+  EXPECT_EQ(stonesSetUp, int(o.setup.size()));
+  for (const stone& s : o.setup) EXPECT_EQ(setup.at(s.x, s.y), s.colour) << s.x << "," << s.y;
+  EXPECT_EQ(g.setupToMove(), o.toMove);
+  EXPECT_EQ(g.nmoves() - g.setupMoves(), o.moves);
+  EXPECT_EQ(back.movesBeyondEnd, o.beyond);
+  EXPECT_EQ(back.over, o.winner != colour::edge);
+  if (back.over) {
+    EXPECT_EQ(back.winner, o.winner);
+  }
+  for (const auto& [id, value] : o.info) EXPECT_EQ(file.info.get(id), value) << id;
+
+  // Written again, the game reads back alike, its setup, information and the rest kept.
+  SgfWriteOptions options;
+  options.info = file.info;
+  options.rootExtras = file.rootExtras;
+  options.moveExtras = file.moveExtras;
+  const std::string text = writeSgf(g, options);
+  SgfRecord again;
+  SgfGame twice;
+  ASSERT_TRUE(parseSgf(text, again, error) && restoreGame(again, twice, error)) << error << "\n" << text;
+  expectSameRecord(g, *twice.record);
+  EXPECT_EQ(twice.record->setupMoves(), g.setupMoves()) << text;
+  EXPECT_EQ(twice.record->setupToMove(), g.setupToMove()) << text;
+  EXPECT_EQ(twice.movesBeyondEnd, 0) << text;
+  for (const auto& [id, value] : o.info)
+    if (id != "RE" || !back.over) {
+      EXPECT_EQ(again.info.get(id), value) << id << "\n" << text;
+    }
+  EXPECT_EQ(again.rootExtras, file.rootExtras) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SgfOtherPrograms, testing::ValuesIn(otherPrograms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the reader does not use goes back as it came: properties of the root
+// and of each move, each in its own node.
+TEST(SgfReader, KeepsWhatItDoesNotUse) {
+  const char* text = "(;FF[4]SZ[9]KM[6.5]C[Anfang]XY[eigen][zwei];B[ee]C[gut];W[aa]LB[bb:A]TE[1];;B[cc]"
+                     "(;W[dd]C[Seitenweg]))";
+  SgfRecord file;
+  std::string error;
+  ASSERT_TRUE(parseSgf(text, file, error)) << error;
+  EXPECT_EQ(file.rootExtras, "KM[6.5]C[Anfang]XY[eigen][zwei]");
+  EXPECT_EQ(file.moveExtras,
+            (std::vector<std::string>{"C[gut]", "LB[bb:A]TE[1]", "", "C[Seitenweg]"}));
+  EXPECT_FALSE(file.variations) << "a single line of play holds nothing more";
+  SgfRecord branched;
+  ASSERT_TRUE(parseSgf("(;SZ[9];B[aa](;W[bb])(;W[cc]))", branched, error)) << error;
+  EXPECT_TRUE(branched.variations);
+  SgfRecord collection;
+  ASSERT_TRUE(parseSgf("(;SZ[9];B[aa])\n(;SZ[13])", collection, error)) << error;
+  EXPECT_TRUE(collection.variations);
+  SgfRecord single;
+  ASSERT_TRUE(parseSgf("(;SZ[9];B[aa])\n", single, error)) << error;
+  EXPECT_FALSE(single.variations);
+
+  SgfGame back;
+  ASSERT_TRUE(restoreGame(file, back, error)) << error;
+  SgfWriteOptions options;
+  options.rootExtras = file.rootExtras;
+  options.moveExtras = file.moveExtras;
+  const std::string written = writeSgf(*back.record, options);
+  EXPECT_NE(written.find("KM[6.5]C[Anfang]XY[eigen][zwei]"), std::string::npos) << written;
+  EXPECT_NE(written.find(";B[ee]C[gut];W[aa]LB[bb:A]TE[1];B[cc];W[dd]C[Seitenweg]"), std::string::npos)
+      << written;
+}
 
 TEST(SgfReader, RefusesEndlessPassesAfterADraw) {
   std::string text = "(;SZ[9]";

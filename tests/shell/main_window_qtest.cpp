@@ -109,6 +109,8 @@ class MainWindowTest : public QObject, WindowFixture {
                      "Druck&vorschau", "Als PDF e&xportieren...", "Auf &Holz drucken", "-",
                      "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     QCOMPARE(itemTexts(frame()->popup("&Spiel")), QStringList({"Neues Spiel\tStrg+N",
+                                                               "Neues Spiel …",
+                                                               "Spielinformationen …",
                                                                "Aufgabe\tStrg+Umschalt+A",
                                                                "-",
                                                                "Passen\tStrg+P",
@@ -470,7 +472,7 @@ class MainWindowTest : public QObject, WindowFixture {
       QString prompt;
     } pointedAt[] = {{frame()->menuAction(cmd::newGame), "Neue Partie starten"},
                      {frame()->menuAction(cmd::resign), "Partie aufgeben"},
-                     {game->actions().at(2), ""},
+                     {game->actions().at(4), ""},
                      {frame()->menuAction(cmd::manualTraining), "Programm manuell trainieren"}};
     for (const auto& p : pointedAt) {
       QTest::mouseMove(game, game->actionGeometry(p.item).center());

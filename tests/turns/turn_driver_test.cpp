@@ -61,7 +61,12 @@ class TurnDriver : public testing::Test {
   }
   void customGame(int size, int handicap, const std::vector<stone>& moves) {
     doc.currentGame = std::make_unique<game>(size, size, handicap);
-    for (const stone& s : moves) ASSERT_EQ(doc.currentGame->play(s), 1);
+    // The first four moves are the setup, as in the start positions.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+      if (i == 4) doc.currentGame->markSetup();
+      ASSERT_EQ(doc.currentGame->play(moves[i]), 1);
+    }
+    if (moves.size() <= 4) doc.currentGame->markSetup();
     doc.running = true;
   }
   int nmoves() const { return doc.currentGame->nmoves(); }
