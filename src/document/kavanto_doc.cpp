@@ -26,7 +26,8 @@ std::string colourName(std::uint8_t c) {
 }
 
 std::string resultText(bool draw, std::uint8_t winner, int played) {
-  if (draw) return translate("Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.");
+  if (draw)
+    return translate("Zweimal aufeinander folgendes Passen.\nDas Spiel endet unentschieden.");
   return withArguments(translate("%1 hat im %2. Zug gewonnen."),
                        {colourName(winner), std::to_string(played)});
 }
@@ -105,8 +106,9 @@ std::string CKavantoDoc::SaveSettings() {
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
   std::string problem = saveSettings(settingsPath(), s);
   if (problem.empty() && !writeTrainingSets(settingsPath(), trainingSets))
-    problem = "Die Trainingswerte können nicht in „" + settingsPath().string() +
-              "“ gespeichert werden. Die Änderungen dieses Laufs gehen verloren.";
+    problem = withArguments(translate("Die Trainingswerte können nicht in „%1“ gespeichert werden. "
+                                      "Die Änderungen dieses Laufs gehen verloren."),
+                            {settingsPath().string()});
   return problem;
 }
 
@@ -136,7 +138,7 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   char chunk[4096];
   while (ar.in().read(chunk, sizeof chunk) || ar.in().gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(ar.in().gcount()));
-    if (text.size() > maxSgfFileSize) throw std::runtime_error("die Datei ist zu groß");
+    if (text.size() > maxSgfFileSize) throw std::runtime_error(translate("die Datei ist zu groß"));
   }
   SgfRecord file;
   SgfGame read;
@@ -144,7 +146,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   if (!parseSgf(text, file, error) || !restoreGame(file, read, error))
     throw std::runtime_error(error);
   const board& b = read.record->current();
-  if (b.width() != b.height()) throw std::runtime_error("das Brett ist nicht quadratisch");
+  if (b.width() != b.height())
+    throw std::runtime_error(translate("das Brett ist nicht quadratisch"));
   if (b.width() < smallestGameSize || b.width() > largestGameSize)
     throw std::runtime_error(withArguments(
         translate("die Brettgröße %1×%1 wird hier nicht unterstützt (%2×%2 bis %3×%3)"),
@@ -326,13 +329,9 @@ void CKavantoDoc::Redo() {
   UpdateAllViews(nullptr, repaint);
 }
 
-int CKavantoDoc::playedMoves() const {
-  return currentGame ? movesPlayed(*currentGame) : 0;
-}
+int CKavantoDoc::playedMoves() const { return currentGame ? movesPlayed(*currentGame) : 0; }
 
-int CKavantoDoc::shownMove() const {
-  return shown_ ? movesPlayed(*shown_) : playedMoves();
-}
+int CKavantoDoc::shownMove() const { return shown_ ? movesPlayed(*shown_) : playedMoves(); }
 
 void CKavantoDoc::ShowMove(int move) {
   if (!currentGame) return;
@@ -426,9 +425,7 @@ GameInfo CKavantoDoc::fullGameInfo() const {
   if (info.get("PB").empty() && blackComputer) info.set("PB", computerName(difLevel, thinkMs));
   if (info.get("PW").empty() && whiteComputer) info.set("PW", computerName(difLevel, thinkMs));
   if (currentGame && !running && !abandoned) {
-    const char* result = winner == colour::black   ? "B+"
-                         : winner == colour::white ? "W+"
-                                                   : "0";
+    const char* result = winner == colour::black ? "B+" : winner == colour::white ? "W+" : "0";
     info.set("RE", std::string(result) + (resigned != colour::empty ? "R" : ""));
   }
   return info;
@@ -481,8 +478,7 @@ bool CKavantoDoc::SaveModified() {
   // The computer's moves come again at will, and a game taken back to its
   // setup holds nothing: only a person's play or a file's moves are lost.
   const bool drops = dropsFileMoves();
-  if (!IsModified() || !currentGame || movesPlayed(*currentGame) <= 0 ||
-      !(personsGame() || drops))
+  if (!IsModified() || !currentGame || movesPlayed(*currentGame) <= 0 || !(personsGame() || drops))
     return true;
   enum { save, discard, cancel };
   const std::string& path = GetPathName();
@@ -550,40 +546,42 @@ void CKavantoDoc::registerCommands() {
                                             {cmd::humanVsComputer, GameType::humanComputer},
                                             {cmd::humanVsHuman, GameType::humanHuman}};
   for (const auto& [id, value] : types)
-    t.add(id,
-          [this, type = value] {
-            chooseGameType(type);
-            if (type == GameType::computerComputer || !training) return;
-            training = false;
-            UpdateAllViews(nullptr, hintAll);
-          },
-          [this, type = value](CommandState& s) { s.checked = chosenGameType() == type; });
+    t.add(
+        id,
+        [this, type = value] {
+          chooseGameType(type);
+          if (type == GameType::computerComputer || !training) return;
+          training = false;
+          UpdateAllViews(nullptr, hintAll);
+        },
+        [this, type = value](CommandState& s) { s.checked = chosenGameType() == type; });
 
   // Switched off, training stops its game, without a result: no tick plays
   // it on, and the next game is again between computers.
-  t.add(cmd::autoTraining,
-        [this] {
-          // Training would play a person's game on and then replace it: it
-          // asks about that game and starts with a new one.
-          const bool replaces = !training && personsGame();
-          if (replaces && !SaveModified()) return;
-          training = !training;
-          // Training plays on at once, from the game's own position.
-          shown_.reset();
-          nextGameType_.reset();
-          gameType = GameType::computerComputer;
-          winner = colour::empty;
-          if (!training && running) {
-            forgetTakenBack();
-            running = false;
-            abandoned = true;
-            trainingTally.inTraining = false;
-            ++changes_;
-          }
-          if (replaces) NewGame();
-          UpdateAllViews(nullptr, hintAll);
-        },
-        [this](CommandState& s) { s.checked = training; });
+  t.add(
+      cmd::autoTraining,
+      [this] {
+        // Training would play a person's game on and then replace it: it
+        // asks about that game and starts with a new one.
+        const bool replaces = !training && personsGame();
+        if (replaces && !SaveModified()) return;
+        training = !training;
+        // Training plays on at once, from the game's own position.
+        shown_.reset();
+        nextGameType_.reset();
+        gameType = GameType::computerComputer;
+        winner = colour::empty;
+        if (!training && running) {
+          forgetTakenBack();
+          running = false;
+          abandoned = true;
+          trainingTally.inTraining = false;
+          ++changes_;
+        }
+        if (replaces) NewGame();
+        UpdateAllViews(nullptr, hintAll);
+      },
+      [this](CommandState& s) { s.checked = training; });
 
   t.add(cmd::resetTraining, [this] {
     trainingSets = TrainingSets{};
@@ -600,39 +598,46 @@ void CKavantoDoc::registerCommands() {
                                             {cmd::thinkTime1000, 1000},
                                             {cmd::thinkTime5000, 5000}};
   for (const auto& [id, value] : thinkTimes)
-    t.add(id, [this, ms = value] { thinkMs = ms; },
-          [this, ms = value](CommandState& s) { s.checked = thinkMs == ms; });
+    t.add(
+        id, [this, ms = value] { thinkMs = ms; },
+        [this, ms = value](CommandState& s) { s.checked = thinkMs == ms; });
 
-  t.add(cmd::aggressive, [this] { playAgressive = 1; },
-        [this](CommandState& s) { s.checked = playAgressive != 0; });
-  t.add(cmd::defensive, [this] { playAgressive = 0; },
-        [this](CommandState& s) { s.checked = playAgressive == 0; });
+  t.add(
+      cmd::aggressive, [this] { playAgressive = 1; },
+      [this](CommandState& s) { s.checked = playAgressive != 0; });
+  t.add(
+      cmd::defensive, [this] { playAgressive = 0; },
+      [this](CommandState& s) { s.checked = playAgressive == 0; });
 
   const std::pair<int, int> positions[] = {
       {cmd::startPosition1, 1}, {cmd::startPosition2, 2}, {cmd::startPosition3, 3}};
   for (const auto& [id, value] : positions)
-    t.add(id, [this, pos = value] { startPos = pos; },
-          [this, pos = value](CommandState& s) { s.checked = startPos == pos; });
+    t.add(
+        id, [this, pos = value] { startPos = pos; },
+        [this, pos = value](CommandState& s) { s.checked = startPos == pos; });
 
-  t.add(cmd::lightWood,
-        [this] {
-          hellesHolz = true;
-          storedHellesHolz_ = 1;
-          UpdateAllViews(nullptr, hintAll);
-        },
-        [this](CommandState& s) { s.checked = hellesHolz; });
-  t.add(cmd::darkWood,
-        [this] {
-          hellesHolz = false;
-          storedHellesHolz_ = 0;
-          UpdateAllViews(nullptr, hintAll);
-        },
-        [this](CommandState& s) { s.checked = !hellesHolz; });
-  t.add(cmd::showPreview,
-        [this] {
-          showTransparent = !showTransparent;
-          storedShowTransparent_ = showTransparent ? 1 : 0;
-          UpdateAllViews(nullptr, hintPreview);
-        },
-        [this](CommandState& s) { s.checked = showTransparent; });
+  t.add(
+      cmd::lightWood,
+      [this] {
+        hellesHolz = true;
+        storedHellesHolz_ = 1;
+        UpdateAllViews(nullptr, hintAll);
+      },
+      [this](CommandState& s) { s.checked = hellesHolz; });
+  t.add(
+      cmd::darkWood,
+      [this] {
+        hellesHolz = false;
+        storedHellesHolz_ = 0;
+        UpdateAllViews(nullptr, hintAll);
+      },
+      [this](CommandState& s) { s.checked = !hellesHolz; });
+  t.add(
+      cmd::showPreview,
+      [this] {
+        showTransparent = !showTransparent;
+        storedShowTransparent_ = showTransparent ? 1 : 0;
+        UpdateAllViews(nullptr, hintPreview);
+      },
+      [this](CommandState& s) { s.checked = showTransparent; });
 }

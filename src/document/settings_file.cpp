@@ -7,18 +7,22 @@
 #include "record/atomic_file.h"
 #include "record/file_error.h"
 #include "record/profile.h"
+#include "language/translation.h"
 #include "record/read_file.h"
 
 namespace {
 constexpr const char* section = "Setup";
 
 std::string readProblem(const std::filesystem::path& file, int code) {
-  const std::string reason = code == EFBIG ? "die Datei ist zu groß (höchstens " +
-                                                 std::to_string(maxSettingsFileSize >> 20) + " MB)"
-                             : code == EINVAL ? "das ist keine gewöhnliche Datei"
-                                              : fileErrorReason(code);
-  return "Die Einstellungen in „" + file.string() + "“ können nicht gelesen werden: " + reason +
-         ". Es gelten die Voreinstellungen; Änderungen werden nicht gespeichert.";
+  const std::string reason =
+      code == EFBIG    ? withArguments(translate("die Datei ist zu groß (höchstens %1 MB)"),
+                                       {std::to_string(maxSettingsFileSize >> 20)})
+      : code == EINVAL ? translate("das ist keine gewöhnliche Datei")
+                       : fileErrorReason(code);
+  return withArguments(
+      translate("Die Einstellungen in „%1“ können nicht gelesen werden: %2. Es "
+                "gelten die Voreinstellungen; Änderungen werden nicht gespeichert."),
+      {file.string(), reason});
 }
 
 }  // namespace
@@ -55,7 +59,9 @@ KavantoSettings readSettings(const std::filesystem::path& file) {
 
 std::string saveSettings(const std::filesystem::path& file, const KavantoSettings& s) {
   if (file.empty())
-    return "Die Einstellungen können nicht gespeichert werden: es ist kein Ordner für sie bekannt.";
+    return translate(
+        "Die Einstellungen können nicht gespeichert werden: es ist kein Ordner für sie "
+        "bekannt.");
   std::string text;
   // A file that exists but cannot be read is left alone: rewriting it from
   // nothing would lose whatever else it holds.
@@ -63,9 +69,9 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
       code != 0 && !nothingThere(code))
     return readProblem(file, code);
   auto notSaved = [&file](int code) {
-    return "Die Einstellungen können nicht in „" + file.string() +
-           "“ gespeichert werden: " + fileErrorReason(code) +
-           ". Die Änderungen dieses Laufs gehen verloren.";
+    return withArguments(translate("Die Einstellungen können nicht in „%1“ gespeichert werden: %2. "
+                                   "Die Änderungen dieses Laufs gehen verloren."),
+                         {file.string(), fileErrorReason(code)});
   };
   // A folder that cannot be made is the reason, not the file missing below it.
   std::error_code ec;
@@ -75,9 +81,12 @@ std::string saveSettings(const std::filesystem::path& file, const KavantoSetting
 
   ProfileText profile(text);
   const std::pair<const char*, int> keys[] = {
-      {"boardSize", s.boardSize},   {"gameType", s.gameType},
-      {"startPos", s.startPos},     {"hellesHolz", s.hellesHolz},
-      {"difLevel", s.difLevel},     {"playAgressive", s.playAgressive},
+      {"boardSize", s.boardSize},
+      {"gameType", s.gameType},
+      {"startPos", s.startPos},
+      {"hellesHolz", s.hellesHolz},
+      {"difLevel", s.difLevel},
+      {"playAgressive", s.playAgressive},
       {"showTransparent", s.showTransparent},
   };
   for (const auto& [key, value] : keys) profile.set(section, key, std::to_string(value));

@@ -18,41 +18,55 @@ std::string germanReason(const SgfError& e) {
   const std::string move = germanMoveName(e.number, e.move);
   const std::string number = std::to_string(e.number);
   switch (e.problem) {
-    case SgfProblem::notSgf: return "keine SGF-Datei";
-    case SgfProblem::incomplete: return "die Datei ist unvollständig";
-    case SgfProblem::syntax: return "fehlerhafter Aufbau in Zeile " + number;
-    case SgfProblem::tooLarge: return "die Datei ist zu groß (höchstens " + megabytes() + " MB)";
-    case SgfProblem::notGo: return "die Datei enthält kein Go-Spiel (" + e.text + ")";
-    case SgfProblem::unknownVersion: return "unbekannte SGF-Fassung (" + e.text + ")";
-    case SgfProblem::badSize: return "ungültige Brettgröße (" + e.text + ")";
+    case SgfProblem::notSgf: return translate("keine SGF-Datei");
+    case SgfProblem::incomplete: return translate("die Datei ist unvollständig");
+    case SgfProblem::syntax:
+      return withArguments(translate("fehlerhafter Aufbau in Zeile %1"), {number});
+    case SgfProblem::tooLarge:
+      return withArguments(translate("die Datei ist zu groß (höchstens %1 MB)"), {megabytes()});
+    case SgfProblem::notGo:
+      return withArguments(translate("die Datei enthält kein Go-Spiel (%1)"), {e.text});
+    case SgfProblem::unknownVersion:
+      return withArguments(translate("unbekannte SGF-Fassung (%1)"), {e.text});
+    case SgfProblem::badSize:
+      return withArguments(translate("ungültige Brettgröße (%1)"), {e.text});
     case SgfProblem::unsupportedSize:
-      return "die Brettgröße " + sizeText(e.width, e.height) +
-             " wird nicht unterstützt (höchstens " + sizeText(maxSgfBoardSize, maxSgfBoardSize) +
-             ")";
+      return withArguments(
+          translate("die Brettgröße %1 wird nicht unterstützt (höchstens %2)"),
+          {sizeText(e.width, e.height), sizeText(maxSgfBoardSize, maxSgfBoardSize)});
     case SgfProblem::setupInGame:
-      return "die Stellung wird mitten in der Partie verändert (" + e.text + ")";
-    case SgfProblem::badSetupPoint: return "ungültiger Punkt in der Aufstellung (" + e.text + ")";
-    case SgfProblem::notStartPosition: return "die Aufstellung ist keine der drei Startstellungen";
+      return withArguments(translate("die Stellung wird mitten in der Partie verändert (%1)"),
+                           {e.text});
+    case SgfProblem::badSetupPoint:
+      return withArguments(translate("ungültiger Punkt in der Aufstellung (%1)"), {e.text});
+    case SgfProblem::notStartPosition:
+      return translate("die Aufstellung ist keine der drei Startstellungen");
     case SgfProblem::setupWithoutLiberty:
       return translate("ein Stein der Aufstellung hat keine Freiheit");
-    case SgfProblem::badPlayer: return "ungültige Angabe des Spielers am Zug (PL)";
+    case SgfProblem::badPlayer: return translate("ungültige Angabe des Spielers am Zug (PL)");
     case SgfProblem::tooManyMoves:
-      return "die Datei enthält zu viele Züge (höchstens " + std::to_string(maxSgfMoves) + ")";
-    case SgfProblem::twoColours: return "Zug " + number + " hat zwei Farben";
-    case SgfProblem::notOneValue: return "Zug " + number + " hat nicht genau einen Wert";
+      return withArguments(translate("die Datei enthält zu viele Züge (höchstens %1)"),
+                           {std::to_string(maxSgfMoves)});
+    case SgfProblem::twoColours:
+      return withArguments(translate("Zug %1 hat zwei Farben"), {number});
+    case SgfProblem::notOneValue:
+      return withArguments(translate("Zug %1 hat nicht genau einen Wert"), {number});
     case SgfProblem::moveOffBoard:
-      return "Zug " + number + " (" + e.text + ") liegt nicht auf dem Brett";
+      return withArguments(translate("Zug %1 (%2) liegt nicht auf dem Brett"), {number, e.text});
     case SgfProblem::playerMismatch:
-      return "die Angabe PL[" + e.text + "] passt nicht zur Aufstellung";
+      return withArguments(translate("die Angabe PL[%1] passt nicht zur Aufstellung"), {e.text});
     case SgfProblem::notToMove:
-      return move + ": " + (e.move.colour == colour::white ? "Weiß" : "Schwarz") +
-             " ist nicht am Zug";
-    case SgfProblem::occupied: return move + " ist nicht erlaubt, der Punkt ist besetzt";
-    case SgfProblem::repetition: return move + " ist nicht erlaubt, die Stellung gab es schon";
+      return e.move.colour == colour::white
+                 ? withArguments(translate("%1: Weiß ist nicht am Zug"), {move})
+                 : withArguments(translate("%1: Schwarz ist nicht am Zug"), {move});
+    case SgfProblem::occupied:
+      return withArguments(translate("%1 ist nicht erlaubt, der Punkt ist besetzt"), {move});
+    case SgfProblem::repetition:
+      return withArguments(translate("%1 ist nicht erlaubt, die Stellung gab es schon"), {move});
     case SgfProblem::systemError: return fileErrorReason(e.number);
-    case SgfProblem::notRegularFile: return "das ist keine gewöhnliche Datei";
+    case SgfProblem::notRegularFile: return translate("das ist keine gewöhnliche Datei");
   }
-  return "unbekannter Fehler";
+  return translate("unbekannter Fehler");
 }
 
 std::string englishReason(const SgfError& e) {
@@ -96,10 +110,14 @@ std::string englishReason(const SgfError& e) {
 }  // namespace
 
 std::string germanMoveName(int number, const stone& move) {
-  std::string name =
-      "Zug " + std::to_string(number) + " (" + (move.colour == colour::white ? "Weiß" : "Schwarz");
-  if (move.x < 1) return name + " passt)";
-  return name + " auf Spalte " + std::to_string(move.x) + ", Reihe " + std::to_string(move.y) + ")";
+  const std::string n = std::to_string(number);
+  const bool white = move.colour == colour::white;
+  if (move.x < 1)
+    return withArguments(
+        white ? translate("Zug %1 (Weiß passt)") : translate("Zug %1 (Schwarz passt)"), {n});
+  return withArguments(white ? translate("Zug %1 (Weiß auf Spalte %2, Reihe %3)")
+                             : translate("Zug %1 (Schwarz auf Spalte %2, Reihe %3)"),
+                       {n, std::to_string(move.x), std::to_string(move.y)});
 }
 
 std::string englishMoveName(int number, const stone& move) {

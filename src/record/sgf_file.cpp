@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "language/translation.h"
 #include "record/atomic_file.h"
 #include "record/read_file.h"
 #include "record/sgf.h"
@@ -15,7 +16,8 @@ std::string displayName(const std::string& path) {
 
 }  // namespace
 
-bool saveGameFile(const std::string& path, const game& g, SgfError& error, const SgfWriteOptions& options) {
+bool saveGameFile(const std::string& path, const game& g, SgfError& error,
+                  const SgfWriteOptions& options) {
   if (const std::error_code failure = replaceFileAtomically(path, writeSgf(g, options))) {
     error = SgfError(SgfProblem::systemError, failure.value());
     error.action = SgfAction::save;
@@ -25,7 +27,8 @@ bool saveGameFile(const std::string& path, const game& g, SgfError& error, const
   return true;
 }
 
-bool saveGameFile(const std::string& path, const game& g, std::string& error, const SgfWriteOptions& options) {
+bool saveGameFile(const std::string& path, const game& g, std::string& error,
+                  const SgfWriteOptions& options) {
   SgfError e;
   if (saveGameFile(path, g, e, options)) return true;
   error = germanText(e);
@@ -33,7 +36,8 @@ bool saveGameFile(const std::string& path, const game& g, std::string& error, co
 }
 
 std::string openError(const std::string& path, const std::string& reason) {
-  return "Die Datei „" + displayName(path) + "“ kann nicht geöffnet werden: " + reason + ".";
+  return withArguments(translate("Die Datei „%1“ kann nicht geöffnet werden: %2."),
+                       {displayName(path), reason});
 }
 
 namespace {
@@ -64,7 +68,8 @@ bool loadSgfRecord(const std::string& path, SgfRecord& out, std::string& error) 
   return false;
 }
 
-bool loadGameFile(const std::string& path, SgfGame& out, std::string& error, const SgfReadOptions& options) {
+bool loadGameFile(const std::string& path, SgfGame& out, std::string& error,
+                  const SgfReadOptions& options) {
   SgfRecord record;
   SgfError e;
   if (loadSgfRecord(path, record, e) && restoreGame(record, out, e, options)) return true;

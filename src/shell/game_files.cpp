@@ -16,13 +16,14 @@
 #include "record/sgf.h"
 #include "shell/kavanto_app.h"
 #include "shell/resources.h"
+#include "shell/translated.h"
 #include "shell/window_settings.h"
 
 namespace {
 // "Kavanto-Partien (*.sgf)" from the document string, then all files.
 QString gameFileFilter() {
   const QStringList parts = documentStrings();
-  return QStringLiteral("%1 (*%2);;Alle Dateien (*)").arg(parts.value(3), parts.value(4));
+  return translated("%1 (*%2);;Alle Dateien (*)").arg(parts.value(3), parts.value(4));
 }
 }  // namespace
 
@@ -39,8 +40,8 @@ void CKavantoApp::rememberDialogFolder(const QString& path) {
 
 void CKavantoApp::OnFileOpen() {
   if (!doc_ || !doc_->SaveModified()) return;
-  const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Öffnen"),
-                                                    dialogFolder(), gameFileFilter());
+  const QString path =
+      QFileDialog::getOpenFileName(frame_, translated("Öffnen"), dialogFolder(), gameFileFilter());
   if (path.isEmpty()) return;
   rememberDialogFolder(path);
   OpenDocumentFile(path);
@@ -57,7 +58,7 @@ bool CKavantoApp::OnFileSaveAs() {
   if (!doc_) return false;
   QString suggested = QString::fromStdString(doc_->GetPathName());
   if (suggested.isEmpty()) suggested = QDir(dialogFolder()).filePath(documentStrings().value(2));
-  QString path = QFileDialog::getSaveFileName(frame_, QStringLiteral("Speichern unter"), suggested,
+  QString path = QFileDialog::getSaveFileName(frame_, translated("Speichern unter"), suggested,
                                               gameFileFilter());
   if (path.isEmpty()) return false;
   // A name without a suffix is a game file all the same.
@@ -74,12 +75,12 @@ bool CKavantoApp::OpenDocumentFile(const QString& path) {
           readRegularFile(QFile::encodeName(path).toStdString(), maxSgfFileSize, text)) {
     // Too large is a fault of the file, not of the path: the recent entry stays.
     if (code == EFBIG) {
-      reportFileError(path, QStringLiteral("geöffnet"), QStringLiteral("die Datei ist zu groß"));
+      reportFileError(path, FileAction::open, translated("die Datei ist zu groß"));
       return false;
     }
-    reportFileError(path, QStringLiteral("geöffnet"),
-                    code == ENOENT ? QStringLiteral("sie ist nicht vorhanden")
-                                   : QStringLiteral("sie kann nicht gelesen werden"));
+    reportFileError(path, FileAction::open,
+                    code == ENOENT ? translated("sie ist nicht vorhanden")
+                                   : translated("sie kann nicht gelesen werden"));
     removeRecentFile(path);
     return false;
   }
@@ -88,7 +89,7 @@ bool CKavantoApp::OpenDocumentFile(const QString& path) {
   try {
     doc_->Serialize(ar);
   } catch (const std::exception& e) {
-    reportFileError(path, QStringLiteral("geöffnet"), QString::fromUtf8(e.what()));
+    reportFileError(path, FileAction::open, QString::fromUtf8(e.what()));
     return false;
   }
   doc_->SetPathName(info.absoluteFilePath().toStdString());
@@ -114,14 +115,14 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   try {
     doc_->Serialize(ar);
   } catch (const std::exception& e) {
-    reportFileError(path, QStringLiteral("gespeichert"), QString::fromUtf8(e.what()));
+    reportFileError(path, FileAction::save, QString::fromUtf8(e.what()));
     return false;
   }
   // The writer leaves a write-protected game, a pipe or a device alone.
   const std::error_code failure =
       replaceFileAtomically(QFile::encodeName(path).toStdString(), out.str());
   if (failure) {
-    reportFileError(path, QStringLiteral("gespeichert"),
+    reportFileError(path, FileAction::save,
                     QString::fromStdString(fileErrorReason(failure.value())));
     return false;
   }
@@ -132,10 +133,12 @@ bool CKavantoApp::SaveDocumentFile(const QString& path) {
   return true;
 }
 
-void CKavantoApp::reportFileError(const QString& path, const QString& what, const QString& reason) {
+void CKavantoApp::reportFileError(const QString& path, FileAction action, const QString& reason) {
   // As the document words its own reasons: the file's name, then why.
-  const QString text = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
-                           .arg(QFileInfo(path).fileName(), what, reason);
+  const QString text =
+      (action == FileAction::open ? translated("Die Datei „%1“ kann nicht geöffnet werden: %2.")
+                                  : translated("Die Datei „%1“ kann nicht gespeichert werden: %2."))
+          .arg(QFileInfo(path).fileName(), reason);
   showMessageBox(text.toStdString(), "Kavanto", MessageOwner::mainWindow);
 }
 

@@ -102,7 +102,8 @@ class CKavantoApp : public QObject {
   // Where the file dialogs start: the folder last used, else the documents folder.
   QString dialogFolder() const;
   void rememberDialogFolder(const QString& path);
-  void reportFileError(const QString& path, const QString& what, const QString& reason);
+  enum class FileAction { open, save };
+  void reportFileError(const QString& path, FileAction action, const QString& reason);
   // One page of the record on the device; false when it cannot be painted.
   bool paintRecord(QPagedPaintDevice& device) const;
   // The record as the bytes of a PDF file; empty when it cannot be made.
