@@ -160,12 +160,30 @@ class LanguageTest : public QObject, WindowFixture {
     start();
     menuCommand(cmd::humanVsComputer);
     key(Qt::Key_N);
-    for (const QString& text : windowTexts(*frame())) {
-      if (text.isEmpty()) continue;
+    const auto marked = [](const QString& text) {
       // A submenu's path is one text, split into its menus' titles.
-      QVERIFY2(text.contains(QStringLiteral("⟦")) || text.contains(QStringLiteral("⟧")),
-               qPrintable(text));
+      return text.contains(QStringLiteral("⟦")) || text.contains(QStringLiteral("⟧"));
+    };
+    for (const QString& text : windowTexts(*frame()))
+      if (!text.isEmpty()) QVERIFY2(marked(text), qPrintable(text));
+
+    // The boxes of a game between two people: the save question, the end
+    // and the rules; "Kavanto" is the program's name in every language.
+    BoxAnswerer boxes;
+    boxes.answers = {QStringLiteral("⟦Verwerfen⟧")};
+    menuCommand(cmd::humanVsHuman);
+    key(Qt::Key_N);
+    click(4, 6);
+    key(Qt::Key_N);
+    key(Qt::Key_P);
+    key(Qt::Key_P);
+    key(Qt::Key_F1, Qt::NoModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 3, slow);
+    for (const BoxAnswerer::Box& box : boxes.boxes) {
+      QVERIFY2(marked(box.text), qPrintable(box.text));
+      QVERIFY2(box.caption == QStringLiteral("Kavanto") || marked(box.caption), qPrintable(box.caption));
     }
+    QCOMPARE(boxes.boxes[0].button, QStringLiteral("⟦Verwerfen⟧"));
   }
 };
 
