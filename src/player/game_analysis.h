@@ -11,7 +11,7 @@
 // Index k is the position after k moves past the setup.
 struct PositionAnalysis {
   std::uint8_t toMove = colour::black;
-  stone best{colour::empty};  // x 0: a pass, or nothing to play after the game's end
+  stone best{colour::empty};  // all zero: a pass, or nothing to play after the game's end
   // From the side to move's view: 100 per unit of the weighted sum, and
   // whether the result is proven. After the game's end: the result itself.
   int score = 0;

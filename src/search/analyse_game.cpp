@@ -47,8 +47,9 @@ PositionAnalysis analysePosition(const game& record, std::uint8_t toMove,
   SearchResult details;
   const stone move = quietMeisterMove(SearchBoard(record), p.toMove, settings.aggressive,
                                       settings.coefficients, settings.budget, &details, stop);
-  p.best =
-      move.x >= 1 && (toMove != record.toMove() || record.isLegal(move)) ? move : stone(p.toMove);
+  p.best = move.x >= 1 && (toMove != record.toMove() || record.isLegal(move))
+               ? move
+               : stone(colour::empty);
   p.score = details.score;
   p.outcome = outcomeOf(details.proof);
   if (p.outcome == ReadingOutcome::draw) p.score = 0;
