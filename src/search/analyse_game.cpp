@@ -67,7 +67,13 @@ GameAnalysis analyseGame(const game& record, const AnalysisSettings& settings,
   const int total = record.nmoves() - setup + 1;
   for (int k = 0; k < total; ++k) {
     if (stop && stop->load()) break;
-    const std::unique_ptr<game> position = record.upTo(setup + k);
+    std::unique_ptr<game> position = record.upTo(setup + k);
+    if (!position && setup + k == 0) {
+      // The record keeps no board before its first move: the empty board.
+      const board& b = record.current();
+      position = std::make_unique<game>(b.width(), b.height(), 0);
+      position->setToMove(record.setupToMove());
+    }
     if (!position) break;
     PositionAnalysis p = analysePosition(*position, settings, stop);
     if (stop && stop->load()) break;

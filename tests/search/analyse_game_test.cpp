@@ -121,6 +121,21 @@ TEST(AnalyseGameTest, ReadsEveryPositionFromTheSetupToTheEnd) {
   }
 }
 
+// A game from the empty board keeps no board before its first move: its
+// first position is read all the same.
+TEST(AnalyseGameTest, ReadsTheEmptyBoardBeforeTheFirstMove) {
+  game g(5, 5, 0);
+  for (const auto& [x, y] : {std::pair{2, 2}, {4, 4}, {2, 4}})
+    ASSERT_TRUE(g.play(stone(g.toMove(), x, y)));
+  AnalysisSettings quick;
+  quick.budget = 2000;
+  const GameAnalysis a = analyseGame(g, quick);
+  ASSERT_EQ(a.positions.size(), 4u);
+  EXPECT_EQ(a.positions[0].toMove, colour::black);
+  EXPECT_EQ(a.positions[3].toMove, colour::white);
+  EXPECT_GT(a.positions[0].positions, 0u);
+}
+
 TEST(AnalyseGameTest, AStopEndsTheAnalysisAtOnce) {
   game g(9, 9, 0);
   for (const auto& [x, y] : {std::pair{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}, {5, 4}})
