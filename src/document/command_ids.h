@@ -47,6 +47,7 @@ enum : int {
   printOnWood = 32821,      // the printed board on the wood instead of white paper
   newGameChoice = 32822,    // "Neues Spiel…": board, start, sides and level, then a new game
   gameInformation = 32823,  // "Spielinformationen…": players, date, result and the like
+  analyseGame = 32824,      // "Partie analysieren…": Meister reads every position of the game
   languageOfSystem = 32830,  // the texts' language as the user's environment asks
   languageGerman = 32831,
   languageEnglish = 32832,

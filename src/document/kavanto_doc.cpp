@@ -12,6 +12,7 @@
 #include "document/services.h"
 #include "document/settings_file.h"
 #include "language/translation.h"
+#include "record/analysis_property.h"
 #include "record/start_position.h"
 #include "record/sgf.h"
 
@@ -126,7 +127,8 @@ void CKavantoDoc::Serialize(CArchive& ar) {
           SgfOutcome{over, over ? winner : std::uint8_t(0), over && resigned != colour::empty};
       options.info = fullGameInfo();
       const FileExtras kept = keptExtras();
-      options.rootExtras = kept.root;
+      const GameAnalysis analysed = analysis();
+      options.rootExtras = kept.root + analysisProperty(analysed, analysed.positions.size());
       options.moveExtras = kept.moves;
       ar.out() << writeSgf(*currentGame, options);
     } else {
@@ -173,6 +175,12 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   beginGame();
   if (currentGame) fileMoves_ = currentGame->moves();
   gameInfo = std::move(file.info);
+  if (std::optional<GameAnalysis> analysed = takeAnalysisProperty(file.rootExtras);
+      analysed && currentGame) {
+    analysis_ = std::move(*analysed);
+    analysedMoves_.assign(currentGame->moves().begin() + currentGame->setupMoves(),
+                          currentGame->moves().end());
+  }
   fileExtras_ = {std::move(file.rootExtras), std::move(file.moveExtras)};
   movesBeyondEnd_ = read.movesBeyondEnd;
   fileHoldsMore_ = read.movesBeyondEnd > 0 || file.variations;
@@ -414,6 +422,31 @@ void CKavantoDoc::beginGame() {
   fileExtras_ = {};
   fileHoldsMore_ = false;
   movesBeyondEnd_ = 0;
+  analysis_ = {};
+  analysedMoves_.clear();
+}
+
+GameAnalysis CKavantoDoc::analysis() const {
+  if (!currentGame || analysis_.positions.empty()) return {};
+  // Position k stands while the first k moves are those analysed.
+  const std::vector<stone>& moves = currentGame->moves();
+  const std::size_t setup = std::size_t(currentGame->setupMoves());
+  std::size_t same = 0;
+  while (same < analysedMoves_.size() && setup + same < moves.size() &&
+         moves[setup + same] == analysedMoves_[same])
+    ++same;
+  GameAnalysis kept = analysis_;
+  kept.positions.resize(std::min(kept.positions.size(), same + 1));
+  return kept;
+}
+
+void CKavantoDoc::SetAnalysis(GameAnalysis analysis) {
+  if (!currentGame) return;
+  analysis_ = std::move(analysis);
+  analysedMoves_.assign(currentGame->moves().begin() + currentGame->setupMoves(),
+                        currentGame->moves().end());
+  SetModifiedFlag();
+  UpdateAllViews(nullptr, hintAll);
 }
 
 GameInfo CKavantoDoc::fullGameInfo() const {

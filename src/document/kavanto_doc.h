@@ -15,6 +15,7 @@
 #include "board/game.h"
 #include "board/stone.h"
 #include "board/stones.h"
+#include "player/game_analysis.h"
 #include "record/game_info.h"
 
 // Who plays which colour; the side named first plays black. The numbers are
@@ -176,6 +177,13 @@ class CKavantoDoc : public CDocument {
   // position of it is shown, from which the game may go on.
   bool takesMoves() const { return currentGame && (running || shown_); }
 
+  // "Partie analysieren": the analysis of the game, saved in its file and
+  // read back with it. Only its positions whose moves are still the game's.
+  GameAnalysis analysis() const;
+  // An analysis of the game as it stands now: marks the game changed, so
+  // that it may be saved with it.
+  void SetAnalysis(GameAnalysis analysis);
+
   // Counts every change of the game: a new game, a move, an undo, a file
   // opened. Equal counts mean the same game in the same position.
   std::uint64_t changes() const { return changes_; }
@@ -236,6 +244,8 @@ class CKavantoDoc : public CDocument {
   // Those that still fit the game: each move's only while the moves up to it are the file's.
   FileExtras keptExtras() const;
 
+  GameAnalysis analysis_;
+  std::vector<stone> analysedMoves_;  // the game's moves after the setup when analysed
   CommandTable commands_;
   SettingsUse settingsUse_;
   std::uint64_t changes_ = 0;

@@ -98,7 +98,8 @@ std::string grouped(std::uint64_t n) {
   return digits;
 }
 
-// What the reading found, from the mover's view.
+}  // namespace
+
 std::string readingText(const MoveReasons& r, std::uint8_t c) {
   std::string text = withArguments(translatePlural("Gelesen: Tiefe %1, %2 Stellung.",
                                                    "Gelesen: Tiefe %1, %2 Stellungen.",
@@ -128,8 +129,6 @@ std::string readingText(const MoveReasons& r, std::uint8_t c) {
                        {colourName(c), units}) +
          "\n";
 }
-
-}  // namespace
 
 std::string reasonsText(const MoveReasons& r, std::uint8_t c, int n) {
   std::string text =

@@ -15,6 +15,10 @@
 // as pointName gives them.
 std::string reasonsText(const MoveReasons& reasons, std::uint8_t colour, int boardSize);
 
+// What the searching level's reading found, from the view of `colour`, the
+// side it read for: depth and positions, then the proof or the estimate.
+std::string readingText(const MoveReasons& reasons, std::uint8_t colour);
+
 // One line of the "Partieverlauf" list: "12. Schwarz C3" or "13. Weiß passt".
 std::string moveListLine(int number, const stone& move, std::uint8_t colour, int boardSize);
 // Every line of the list for a game's moves, its setup left out.

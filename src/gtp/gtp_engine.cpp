@@ -12,6 +12,7 @@
 #include "gtp/whole_number.h"
 #include "search/player_move.h"
 #include "search/search_board.h"
+#include "search/analyse_game.h"
 #include "search/solver.h"
 
 namespace {
@@ -324,6 +325,39 @@ void GtpEngine::registerSearchCommands() {
       case Proof::unknown: answer = "unknown"; break;
     }
     return GtpReply::success(answer + " " + std::to_string(r.nodes) + " nodes");
+  });
+  // Meister's reading of the position for the side to move, as the game's
+  // analysis reads it: "MOVE RESULT depth DEPTH NODES nodes", the result
+  // "win", "loss", "draw" or "estimate SCORE" (the side to move's view, 100
+  // to a unit of the weighted sum).
+  registerCommand("kavanto-analyse", [this](const arguments& args) {
+    const std::optional<int> nodes = args.empty()        ? std::optional<int>(int(defaultAnalysisBudget))
+                                     : args.size() == 1 ? parseInt(args[0])
+                                                        : std::nullopt;
+    if (!nodes || *nodes < int(smallestAnalysisBudget) || *nodes > int(largestAnalysisBudget))
+      return GtpReply::failure("syntax error: kavanto-analyse takes nodes, 1000 to 100000000");
+    if (referee_.over()) return GtpReply::failure("the game is over");
+    AnalysisSettings analysis;
+    analysis.budget = std::uint64_t(*nodes);
+    analysis.aggressive = aggressive_;
+    analysis.coefficients = settings_.coefficients;
+    const PositionAnalysis p = analysePosition(referee_.record(), referee_.toMove(), analysis);
+    std::string answer = vertexName(p.best.x >= 1 ? p.best : stone(p.toMove), referee_.size());
+    switch (p.outcome) {
+      case ReadingOutcome::win: answer += " win"; break;
+      case ReadingOutcome::loss: answer += " loss"; break;
+      case ReadingOutcome::draw: answer += " draw"; break;
+      case ReadingOutcome::estimate:
+        answer += " estimate ";
+        if (p.score >= 0) answer += '+';
+        answer += std::to_string(p.score);
+        break;
+    }
+    answer += " depth ";
+    answer += std::to_string(p.depth);
+    answer += ' ';
+    answer += std::to_string(p.positions);
+    return GtpReply::success(answer + " nodes");
   });
 }
 

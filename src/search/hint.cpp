@@ -49,9 +49,15 @@ stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
 
 stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
                const CoefficientSet& coefficients, SearchResult* details) {
+  return quietMeisterMove(start, colour, aggressive, coefficients, hintNodeBudget, details);
+}
+
+stone quietMeisterMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
+                       const CoefficientSet& coefficients, std::uint64_t nodeBudget,
+                       SearchResult* details, const StopFlag* stop) {
   const Quiet quiet;
   PlayerSettings settings{meisterLevel, aggressive};
-  settings.nodeBudget = hintNodeBudget;
+  settings.nodeBudget = nodeBudget;
   settings.coefficients = coefficients;
-  return meisterMove(start, colour, settings, [](const stone&) { return true; }, details);
+  return meisterMove(start, colour, settings, [](const stone&) { return true; }, details, stop);
 }

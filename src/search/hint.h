@@ -26,3 +26,8 @@ stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
 // wins, draws or only holds out longest in a lost position.
 stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
                const CoefficientSet& coefficients, SearchResult* details = nullptr);
+// The same reading with another budget of positions, ended early by `stop`:
+// what the hint and the analysis of a game read.
+stone quietMeisterMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
+                       const CoefficientSet& coefficients, std::uint64_t nodeBudget,
+                       SearchResult* details, const StopFlag* stop = nullptr);

@@ -1,6 +1,7 @@
 #include "shell/kavanto_app.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QLibraryInfo>
 #include <QStatusBar>
 #include <QTimer>
@@ -13,6 +14,8 @@
 #include "language/start_language.h"
 #include "language/translation.h"
 #include "shell/about_dlg.h"
+#include "shell/analysis_graph.h"
+#include "shell/translated.h"
 #include "shell/game_info_dlg.h"
 #include "shell/new_game_dlg.h"
 #include "shell/command_line.h"
@@ -20,6 +23,7 @@
 #include "shell/resources.h"
 #include "shell/rules.h"
 #include "shell/window_settings.h"
+#include "turns/background_turns.h"
 #include "view/kavanto_view.h"
 
 namespace {
@@ -126,6 +130,15 @@ bool CKavantoApp::createWindow() {
     updateTitle();
     updateGameStatus();
   });
+  graphPanel_ = new QDockWidget(translated("Analyse"), frame_);
+  graphPanel_->setObjectName(QStringLiteral("analysis"));
+  graph_ = new AnalysisGraph(graphPanel_);
+  graphPanel_->setWidget(graph_);
+  frame_->addDockWidget(Qt::BottomDockWidgetArea, graphPanel_);
+  graphPanel_->hide();
+  connect(graph_, &AnalysisGraph::positionChosen, this, [this](int position) {
+    if (doc_ && !doc_->training) doc_->ShowMove(position);
+  });
   route_.append(&view_->commands());
   route_.append(&doc_->commands());
   route_.append(&frame_->commands());
@@ -168,6 +181,7 @@ void CKavantoApp::showWindow() {
 void CKavantoApp::ExitInstance() {
   if (exiting_) return;
   exiting_ = true;
+  cancelAnalysis();
   // The frame takes the view with it (its timer stops first); then the
   // document, whose destructor writes the settings.
   route_ = CommandRoute();
@@ -204,6 +218,12 @@ void CKavantoApp::registerCommands() {
   commands_.add(cmd::fileOpen, [this] { OnFileOpen(); });
   commands_.add(cmd::newGameChoice, [this] { OnNewGameChoice(); });
   commands_.add(cmd::gameInformation, [this] { OnGameInformation(); });
+  commands_.add(
+      cmd::analyseGame, [this] { OnAnalyseGame(); },
+      [this](CommandState& s) {
+        s.enabled = doc_ && doc_->currentGame && !doc_->training && !analysis_ && view_ &&
+                    !view_->turns().thinking();
+      });
   commands_.add(cmd::fileSave, [this] { OnFileSave(); });
   commands_.add(cmd::fileSaveAs, [this] { OnFileSaveAs(); });
   // An empty board prints too: the record of a game not yet begun.

@@ -5,7 +5,9 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <optional>
 #include <system_error>
 
@@ -15,10 +17,15 @@
 #include "view/kavanto_view.h"
 #include "shell/command_line.h"
 #include "shell/main_frame.h"
+#include "player/game_analysis.h"
+#include "search/search.h"
 #include "shell/qt_services.h"
 
+class AnalysisGraph;
 class CKavantoDoc;
+class QDockWidget;
 class QPagedPaintDevice;
+class QProgressDialog;
 
 // The application object: creates the document, then the main window with
 // its bars, then the board view, and destroys them in the reverse order
@@ -60,6 +67,17 @@ class CKavantoApp : public QObject {
   // "Neues Spiel …" and "Spielinformationen …", each through its dialog.
   void OnNewGameChoice();
   void OnGameInformation();
+  // "Partie analysieren …": asks for the budget, then reads every position
+  // of the game on a thread of its own behind a progress box whose
+  // "Abbrechen" stops it at once. The analysis goes to the document when
+  // it finished on the game that is still there.
+  void OnAnalyseGame();
+  // Starts the analysis of the game at that budget without asking (tests).
+  bool analyseGame(std::uint64_t budget);
+  bool analysing() const { return analysis_ != nullptr; }
+  // Stops an analysis under way and waits for its thread.
+  void cancelAnalysis();
+  AnalysisGraph* analysisGraph() const;
   // The game record (record_page.h) printed from the Datei menu: through
   // the print dialog, in the preview, or into a PDF file named in a file
   // dialog. ExportPdf writes the file whole or not at all and tells the
@@ -147,4 +165,20 @@ class CKavantoApp : public QObject {
   // it grew to.
   std::optional<QSize> sizeBeforeTraining_;
   QSize grownForTraining_;
+
+  // The analysis under way: its thread, what it has done, its box.
+  struct RunningAnalysis {
+    std::atomic<bool> stop{false};
+    std::atomic<int> done{0};
+    std::atomic<bool> finished{false};
+    int total = 0;
+    std::uint64_t changes = 0;  // the document's when it began
+    GameAnalysis result;        // written by the thread until finished
+    std::thread worker;
+  };
+  void collectAnalysis();
+  std::unique_ptr<RunningAnalysis> analysis_;
+  QPointer<QProgressDialog> progress_;
+  QPointer<QDockWidget> graphPanel_;
+  QPointer<AnalysisGraph> graph_;
 };

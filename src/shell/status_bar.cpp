@@ -1,10 +1,13 @@
 // What the window says about the game around the board: the title, the
 // status bar, and the "Begründung" and "Partieverlauf" panels.
+#include <QDockWidget>
 #include <QFileInfo>
 
+#include "document/analysis_text.h"
 #include "document/kavanto_doc.h"
 #include "document/reasons_text.h"
 #include "document/status_text.h"
+#include "shell/analysis_graph.h"
 #include "shell/kavanto_app.h"
 #include "shell/translated.h"
 #include "turns/background_turns.h"
@@ -44,14 +47,28 @@ void CKavantoApp::updatePanels() {
     if (resizable && frame_->size() == grownForTraining_) frame_->resize(*sizeBeforeTraining_);
     sizeBeforeTraining_.reset();
   }
+  const GameAnalysis analysis = doc_->analysis();
+  const std::string analysed =
+      doc_->currentGame ? analysisReasonsText(analysis, *doc_->currentGame, doc_->shownMove()) : "";
   const BackgroundTurns::Explained* last = view_->turns().reasonsOnBoard(*doc_);
   frame_->setReasons(
-      !last ? translated("Noch kein Computerzug.")
-            : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
+      !analysed.empty() ? QString::fromStdString(analysed)
+      : !last           ? translated("Noch kein Computerzug.")
+              : QString::fromStdString(reasonsText(last->reasons, last->colour, doc_->boardSize)));
   QStringList lines;
   if (doc_->currentGame)
-    for (const std::string& line : moveListLines(*doc_->currentGame))
+    for (const std::string& line : analysedMoveListLines(*doc_->currentGame, analysis))
       lines << QString::fromStdString(line);
+  if (graph_ && graphPanel_) {
+    if (doc_->currentGame && !analysis.positions.empty()) {
+      const game& g = *doc_->currentGame;
+      graph_->setAnalysis(analysis, {g.moves().begin() + g.setupMoves(), g.moves().end()},
+                          doc_->shownMove());
+      if (graphPanel_->isHidden()) graphPanel_->show();
+    } else if (!graphPanel_->isHidden()) {
+      graphPanel_->hide();
+    }
+  }
   // The line of the move shown; none at the start position.
   frame_->setMoveList(lines, doc_->shownMove() - 1);
 }

@@ -128,6 +128,48 @@ TEST_F(SgfDocument, UndoAfterOpeningTakesBackAsOnTheBoard) {
   EXPECT_TRUE(other.running);
 }
 
+// The analysis goes into the file and comes back with it, for the moves
+// that are still the game's.
+TEST_F(SgfDocument, TheAnalysisIsSavedWithTheGameItBelongsTo) {
+  newGame(doc, 1);
+  playRandom(doc, 5, 6, 1000);
+  const int played = doc.currentGame->nmoves() - doc.currentGame->setupMoves();
+  ASSERT_GE(played, 4);
+  GameAnalysis a;
+  a.budget = 1234;
+  for (int k = 0; k <= played; ++k) {
+    PositionAnalysis p;
+    p.toMove = k % 2 ? colour::white : colour::black;
+    p.score = 10 * k;
+    p.depth = k;
+    a.positions.push_back(p);
+  }
+  doc.SetModifiedFlag(false);
+  doc.SetAnalysis(a);
+  EXPECT_TRUE(doc.IsModified());
+  open(other, save(doc));
+  EXPECT_EQ(other.analysis(), a);
+  // Its property is the analysis's, not one of the file's others written twice.
+  const std::string again = save(other);
+  EXPECT_EQ(again.find("KVA["), again.rfind("KVA[")) << again;
+
+  // Two moves taken back: their positions go; played again, they come back.
+  other.gameType = GameType::humanHuman;
+  other.Undo();
+  other.Undo();
+  EXPECT_EQ(other.analysis().positions.size(), std::size_t(played - 1));
+  CKavantoDoc third;
+  open(third, save(other));
+  EXPECT_EQ(third.analysis().positions.size(), std::size_t(played - 1));
+  other.Redo();
+  other.Redo();
+  EXPECT_EQ(other.analysis(), a);
+
+  // A new game has none.
+  newGame(other, 1);
+  EXPECT_TRUE(other.analysis().positions.empty());
+}
+
 TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
   struct Case {
     const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 #include <sstream>
 
 #include "player/choose_move.h"
@@ -374,6 +375,34 @@ TEST(GtpEngineTest, MasterLevelThinkingTimeAndSolver) {
       EXPECT_NE(out.find("= win C4 "), std::string::npos) << out;
       EXPECT_NE(out.find(" nodes\n\n"), std::string::npos) << out;
     }
+  }
+}
+
+TEST(GtpEngineTest, AnalyseAnswersMoveResultDepthAndNodes) {
+  struct Case {
+    const char* input;
+    const char* pattern;  // the last answer
+  };
+  const Case cases[] = {
+      {"kavanto-analyse 999\n", "\\? syntax error: kavanto-analyse takes nodes, 1000 to 100000000"},
+      {"kavanto-analyse 100000001\n", "\\? syntax error: kavanto-analyse takes nodes, 1000 to 100000000"},
+      {"kavanto-analyse x\n", "\\? syntax error: kavanto-analyse takes nodes, 1000 to 100000000"},
+      // White to move takes B4 at C4: proven.
+      {"boardsize 4\nclear_board\nplay b B2\nplay w B3\nplay b C3\nplay w A4\nplay b B4\n"
+       "kavanto-analyse 20000\n",
+       "= C4 win depth [0-9]+ [0-9]+ nodes"},
+      {"boardsize 9\nclear_board\nkavanto-analyse 5000\n",
+       "= [A-J][1-9] estimate [+-][0-9]+ depth [1-9][0-9]* [0-9]+ nodes"},
+      {"boardsize 4\nclear_board\nplay b B2\nplay w B3\nplay b C3\nplay w A4\nplay b B4\n"
+       "play w C4\nkavanto-analyse\n",
+       "\\? the game is over"},
+  };
+  for (const Case& c : cases) {
+    GtpEngine engine = scripted();
+    const std::string out = talk(engine, c.input);
+    const std::size_t last = out.rfind("\n\n", out.size() - 3);
+    const std::string answer = out.substr(last == std::string::npos ? 0 : last + 2);
+    EXPECT_TRUE(std::regex_match(answer, std::regex(std::string(c.pattern) + "\n\n"))) << c.input << out;
   }
 }
 

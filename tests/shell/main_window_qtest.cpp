@@ -122,6 +122,7 @@ class MainWindowTest : public QObject, WindowFixture {
                                                                "Einen Zug zurück\tLinks",
                                                                "Einen Zug vor\tRechts",
                                                                "Zum Ende\tEnde",
+                                                               "Partie analysieren …",
                                                                "-",
                                                                "Computer gegen Computer",
                                                                "Computer gegen Mensch",
