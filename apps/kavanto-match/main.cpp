@@ -51,8 +51,8 @@ int usageError(const std::string& message) {
 }
 
 std::string eloWithInterval(const PairedScore& s) {
-  return fixed(s.score, 3) + " (" + fixed(s.low, 3) + " to " + fixed(s.high, 3) + "), Elo " + eloText(s.score) +
-         " (" + eloText(s.low) + " to " + eloText(s.high) + ")";
+  return fixed(s.score, 3) + " (" + fixed(s.low, 3) + " to " + fixed(s.high, 3) + "), Elo " +
+         eloText(s.score) + " (" + eloText(s.low) + " to " + eloText(s.high) + ")";
 }
 
 const char* decisionText(const RoundReport& r) {
@@ -89,7 +89,8 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   int round = 1, testPairs = 0;
   const auto selfPlay = games.selfPlay;
   games.selfPlay = [&](const MeisterWeights& set, int count, unsigned s) {
-    std::cerr << "round " << round << ": " << count << " games of self-play [" << minutes() << "]\n";
+    std::cerr << "round " << round << ": " << count << " games of self-play [" << minutes()
+              << "]\n";
     testPairs = 0;
     return selfPlay(set, count, s);
   };
@@ -103,31 +104,36 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
 
   std::cout << "training: " << settings.rounds << " rounds of " << settings.gamesPerRound
             << " self-play games, test between Elo " << fixed(settings.test.elo0, 0) << " and "
-            << fixed(settings.test.elo1, 0) << " over " << settings.mostTestPairs << " pairs at most, seed " << seed
-            << ", " << jobs << " jobs\n"
+            << fixed(settings.test.elo1, 0) << " over " << settings.mostTestPairs
+            << " pairs at most, seed " << seed << ", " << jobs << " jobs\n"
             << std::flush;
   std::vector<RoundReport> curve;
-  const MeisterWeights trained = learn(settings, MeisterWeights{}, games, [&](const RoundReport& r) {
-    curve.push_back(r);
-    std::cout << "round " << r.round << ": " << r.positions << " positions (" << r.solvedPositions
-              << " solved; " << r.heldOutPositions << " held out), scale " << fixed(r.scale, 4) << ", held-out loss " << fixed(r.heldOutLossCurrent, 4)
-              << " -> " << fixed(r.heldOutLossCandidate, 4) << "; test " << r.testPairs << " pairs, score "
-              << fixed(r.testScore, 3) << ", LLR " << fixed(r.testLogLikelihoodRatio, 2) << ": " << decisionText(r)
-              << "\n  candidate" << setLine(r.candidate.coefficients) << " safe "
-              << fixed(r.candidate.safePointWeight, 3) << "\n";
-    if (r.againstStart.pairs > 0)
-      std::cout << "  current set against the start set, " << r.againstStart.pairs
-                << " pairs: " << eloWithInterval(r.againstStart) << "\n";
-    std::cout << std::flush;
-    ++round;
-  });
-  std::cout << "learning curve (round, positions, held-out loss, accepted, score against the start set, low, high):\n";
+  const MeisterWeights trained =
+      learn(settings, MeisterWeights{}, games, [&](const RoundReport& r) {
+        curve.push_back(r);
+        std::cout << "round " << r.round << ": " << r.positions << " positions ("
+                  << r.solvedPositions << " solved; " << r.heldOutPositions << " held out), scale "
+                  << fixed(r.scale, 4) << ", held-out loss " << fixed(r.heldOutLossCurrent, 4)
+                  << " -> " << fixed(r.heldOutLossCandidate, 4) << "; test " << r.testPairs
+                  << " pairs, score " << fixed(r.testScore, 3) << ", LLR "
+                  << fixed(r.testLogLikelihoodRatio, 2) << ": " << decisionText(r)
+                  << "\n  candidate" << setLine(r.candidate.coefficients) << " safe "
+                  << fixed(r.candidate.safePointWeight, 3) << "\n";
+        if (r.againstStart.pairs > 0)
+          std::cout << "  current set against the start set, " << r.againstStart.pairs
+                    << " pairs: " << eloWithInterval(r.againstStart) << "\n";
+        std::cout << std::flush;
+        ++round;
+      });
+  std::cout << "learning curve (round, positions, held-out loss, accepted, score against the start "
+               "set, low, high):\n";
   for (const RoundReport& r : curve)
-    std::cout << "  " << r.round << " " << r.positions << " " << fixed(r.heldOutLossCandidate, 4) << " "
-              << (r.accepted ? 1 : 0) << " "
-              << (r.againstStart.pairs > 0 ? fixed(r.againstStart.score, 3) + " " + fixed(r.againstStart.low, 3) +
-                                                 " " + fixed(r.againstStart.high, 3)
-                                           : std::string("- - -"))
+    std::cout << "  " << r.round << " " << r.positions << " " << fixed(r.heldOutLossCandidate, 4)
+              << " " << (r.accepted ? 1 : 0) << " "
+              << (r.againstStart.pairs > 0
+                      ? fixed(r.againstStart.score, 3) + " " + fixed(r.againstStart.low, 3) + " " +
+                            fixed(r.againstStart.high, 3)
+                      : std::string("- - -"))
               << "\n";
   TrainingSets sets;
   sets.black = trained.coefficients;
@@ -145,10 +151,10 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   if (stopRequested.load()) return 128 + stopSignal.load();
   if (options.verifyGames < 2 || trained == MeisterWeights{}) return 0;
   // Trained against start values, at the same budget, on openings the training did not test on.
-  const PairedScore verified =
-      pairedScoreOf(games.pairScores(trained, MeisterWeights{}, options.verifyGames / 2, seed ^ 0x5eedu));
-  std::cout << "trained set against the start set, " << verified.pairs << " pairs: " << eloWithInterval(verified)
-            << "\n";
+  const PairedScore verified = pairedScoreOf(
+      games.pairScores(trained, MeisterWeights{}, options.verifyGames / 2, seed ^ 0x5eedu));
+  std::cout << "trained set against the start set, " << verified.pairs
+            << " pairs: " << eloWithInterval(verified) << "\n";
   return 0;
 }
 
@@ -207,7 +213,8 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
         PlayerSettings player{choice.level, choice.aggressive};
         player.thinkMs = choice.thinkMs;
         player.nodeBudget = choice.nodeBudget;
-        return std::make_unique<BuiltinPlayer>(withWeights(player, set), chooseMove, &stopRequested);
+        return std::make_unique<BuiltinPlayer>(withWeights(player, set), chooseMove,
+                                               &stopRequested);
       }
       if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);
       return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
@@ -300,10 +307,11 @@ int main(int argc, char** argv) {
   }
   // Training leaves a core to the machine's other work: it runs for long.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int jobs = options.jobs ? *options.jobs : options.trainSteps > 0 ? std::max(1, cores - 1) : cores;
+  const int jobs = options.jobs             ? *options.jobs
+                   : options.trainSteps > 0 ? std::max(1, cores - 1)
+                                            : cores;
   const unsigned seed =
       options.seed ? *options.seed : static_cast<unsigned>(std::random_device{}());
-  if (options.trainSteps > 0)
-    return runTraining(options, jobs, seed);
+  if (options.trainSteps > 0) return runTraining(options, jobs, seed);
   return playMatch(options, jobs, seed);
 }

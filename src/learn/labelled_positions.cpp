@@ -54,7 +54,8 @@ LabelledPosition labelled(SearchBoard& b, std::uint8_t winner, const LabelSettin
 }
 }  // namespace
 
-std::vector<LabelledPosition> labelledPositions(const PlayedGame& played, const LabelSettings& settings) {
+std::vector<LabelledPosition> labelledPositions(const PlayedGame& played,
+                                                const LabelSettings& settings) {
   std::vector<LabelledPosition> positions;
   const std::unique_ptr<game> record = newStartGame(played.startPos);
   for (std::size_t i = 0; i < played.moves.size(); ++i) {
@@ -72,7 +73,8 @@ std::vector<LabelledPosition> labelledPositions(const PlayedGame& played, const 
 void mixSearchedLabels(std::vector<LabelledPosition>& positions, double scale, double share) {
   for (LabelledPosition& p : positions) {
     if (!p.searchedScore) continue;
-    const double chance = p.searchProved ? *p.searchedScore : 1.0 / (1.0 + std::exp(-scale * *p.searchedScore));
+    const double chance =
+        p.searchProved ? *p.searchedScore : 1.0 / (1.0 + std::exp(-scale * *p.searchedScore));
     p.label = share * p.label + (1.0 - share) * chance;
   }
 }

@@ -51,4 +51,5 @@ void mixSearchedLabels(std::vector<LabelledPosition>& positions, double scale, d
 // where a string of either side is in atari is left out: the search reads
 // such a position on rather than evaluating it, and its value is the
 // capture's, not the features'.
-std::vector<LabelledPosition> labelledPositions(const PlayedGame& played, const LabelSettings& settings);
+std::vector<LabelledPosition> labelledPositions(const PlayedGame& played,
+                                                const LabelSettings& settings);

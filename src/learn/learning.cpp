@@ -6,12 +6,13 @@
 #include <thread>
 
 namespace {
-std::vector<std::vector<LabelledPosition>> labelAll(const std::vector<PlayedGame>& games, const LabelSettings& labels,
-                                                    int jobs) {
+std::vector<std::vector<LabelledPosition>> labelAll(const std::vector<PlayedGame>& games,
+                                                    const LabelSettings& labels, int jobs) {
   std::vector<std::vector<LabelledPosition>> positions(games.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < games.size(); i = next++) positions[i] = labelledPositions(games[i], labels);
+    for (std::size_t i = next++; i < games.size(); i = next++)
+      positions[i] = labelledPositions(games[i], labels);
   };
   std::vector<std::thread> threads;
   for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
@@ -39,12 +40,14 @@ PairedScore pairedScoreOf(const std::vector<double>& pairScores) {
   return result;
 }
 
-TestOutcome runSequentialTest(const SequentialTestSettings& settings, int batchPairs, int mostPairs,
-                              const std::function<std::vector<double>(int pairs, int batch)>& playBatch) {
+TestOutcome runSequentialTest(
+    const SequentialTestSettings& settings, int batchPairs, int mostPairs,
+    const std::function<std::vector<double>(int pairs, int batch)>& playBatch) {
   PairSequentialTest test(settings);
   TestDecision decision = TestDecision::undecided;
   for (int batch = 0; decision == TestDecision::undecided && test.pairs() < mostPairs; ++batch) {
-    const std::vector<double> scores = playBatch(std::min(batchPairs, mostPairs - test.pairs()), batch);
+    const std::vector<double> scores =
+        playBatch(std::min(batchPairs, mostPairs - test.pairs()), batch);
     if (scores.empty()) break;
     for (const double s : scores) {
       test.add(s);
@@ -53,14 +56,16 @@ TestOutcome runSequentialTest(const SequentialTestSettings& settings, int batchP
     }
   }
   TestOutcome outcome;
-  outcome.decision = decision == TestDecision::better ? TestDecision::better : TestDecision::notBetter;
+  outcome.decision =
+      decision == TestDecision::better ? TestDecision::better : TestDecision::notBetter;
   outcome.pairs = test.pairs();
   outcome.score = test.meanScore();
   outcome.logLikelihoodRatio = test.logLikelihoodRatio();
   return outcome;
 }
 
-MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& start, const LearningPlay& play,
+MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& start,
+                     const LearningPlay& play,
                      const std::function<void(const RoundReport&)>& afterRound) {
   MeisterWeights current = start;
   std::vector<LabelledPosition> fitted, heldOut;
@@ -74,12 +79,14 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     if (scale == 0.0) {
       // The scale of the start weights, from the games' own results.
       std::vector<LabelledPosition> all;
-      for (const auto& positions : labelled) all.insert(all.end(), positions.begin(), positions.end());
+      for (const auto& positions : labelled)
+        all.insert(all.end(), positions.begin(), positions.end());
       scale = fitScale(all, weightRowOf(start));
     }
     for (auto& positions : labelled) mixSearchedLabels(positions, scale, settings.resultShare);
     for (std::size_t i = 0; i < labelled.size(); ++i) {
-      const bool held = settings.heldOutEvery > 0 && i % static_cast<std::size_t>(settings.heldOutEvery) == 0;
+      const bool held =
+          settings.heldOutEvery > 0 && i % static_cast<std::size_t>(settings.heldOutEvery) == 0;
       std::vector<LabelledPosition>& into = held ? heldOut : fitted;
       into.insert(into.end(), labelled[i].begin(), labelled[i].end());
     }
@@ -89,8 +96,8 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     report.round = round;
     report.positions = static_cast<int>(fitted.size());
     report.heldOutPositions = static_cast<int>(heldOut.size());
-    report.solvedPositions =
-        static_cast<int>(std::count_if(fitted.begin(), fitted.end(), [](const LabelledPosition& p) { return p.solved; }));
+    report.solvedPositions = static_cast<int>(std::count_if(
+        fitted.begin(), fitted.end(), [](const LabelledPosition& p) { return p.solved; }));
     report.scale = scale;
     const FitResult fit = fitWeights(fitted, currentRow, scale, settings.fit);
     report.candidate = weightsOfRow(fit.weights);
@@ -98,9 +105,11 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     report.heldOutLossCandidate = meanLoss(heldOut, fit.weights, scale);
 
     if (report.candidate != current) {
-      const TestOutcome test =
-          runSequentialTest(settings.test, settings.testBatchPairs, settings.mostTestPairs, [&](int pairs, int batch) {
-            return play.pairScores(report.candidate, current, pairs, roundSeed + 7u + static_cast<unsigned>(batch) * 131u);
+      const TestOutcome test = runSequentialTest(
+          settings.test, settings.testBatchPairs, settings.mostTestPairs,
+          [&](int pairs, int batch) {
+            return play.pairScores(report.candidate, current, pairs,
+                                   roundSeed + 7u + static_cast<unsigned>(batch) * 131u);
           });
       report.testPairs = test.pairs;
       report.testScore = test.score;
@@ -111,7 +120,8 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     }
     report.current = current;
     if (settings.curvePairs > 0 && current != start)
-      report.againstStart = pairedScoreOf(play.pairScores(current, start, settings.curvePairs, roundSeed + 3u));
+      report.againstStart =
+          pairedScoreOf(play.pairScores(current, start, settings.curvePairs, roundSeed + 3u));
     afterRound(report);
   }
   return current;

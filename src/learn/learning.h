@@ -38,11 +38,12 @@ struct LearningSettings {
 // The games and matches the training needs, played by whoever runs it.
 struct LearningPlay {
   // `games` games of the set against itself from openings drawn from the seed.
-  std::function<std::vector<PlayedGame>(const MeisterWeights& set, int games, unsigned seed)> selfPlay;
+  std::function<std::vector<PlayedGame>(const MeisterWeights& set, int games, unsigned seed)>
+      selfPlay;
   // `pairs` colour-swapped pairs of `first` against `second`, each pair from
   // an opening of its own drawn from the seed: first's score per pair.
-  std::function<std::vector<double>(const MeisterWeights& first, const MeisterWeights& second, int pairs,
-                                    unsigned seed)>
+  std::function<std::vector<double>(const MeisterWeights& first, const MeisterWeights& second,
+                                    int pairs, unsigned seed)>
       pairScores;
 };
 
@@ -55,7 +56,7 @@ PairedScore pairedScoreOf(const std::vector<double>& pairScores);
 
 struct RoundReport {
   int round = 0;
-  int positions = 0;        // fitted positions so far
+  int positions = 0;  // fitted positions so far
   int heldOutPositions = 0;
   int solvedPositions = 0;  // of the fitted ones, labelled by the solver
   double scale = 0;         // of the logistic model, fitted in the first round
@@ -65,13 +66,14 @@ struct RoundReport {
   double testScore = 0.5, testLogLikelihoodRatio = 0;
   TestDecision decision = TestDecision::undecided;
   bool accepted = false;
-  MeisterWeights current;      // after the round
-  PairedScore againstStart;    // the current set's, when measured (pairs above 0)
+  MeisterWeights current;    // after the round
+  PairedScore againstStart;  // the current set's, when measured (pairs above 0)
 };
 
 // Runs the rounds from `start`; `afterRound` hears of each one, in order.
 // The set the rounds end with.
-MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& start, const LearningPlay& play,
+MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& start,
+                     const LearningPlay& play,
                      const std::function<void(const RoundReport&)>& afterRound);
 
 // The decision of one test, played in batches until it decides or its
@@ -81,5 +83,6 @@ struct TestOutcome {
   int pairs = 0;
   double score = 0.5, logLikelihoodRatio = 0;
 };
-TestOutcome runSequentialTest(const SequentialTestSettings& settings, int batchPairs, int mostPairs,
-                              const std::function<std::vector<double>(int pairs, int batch)>& playBatch);
+TestOutcome runSequentialTest(
+    const SequentialTestSettings& settings, int batchPairs, int mostPairs,
+    const std::function<std::vector<double>(int pairs, int batch)>& playBatch);

@@ -6,7 +6,9 @@ namespace {
 constexpr int n = evaluationTermCount;
 
 // log(1 + exp(-z)) without overflow.
-double softplusOfMinus(double z) { return z > 0 ? std::log1p(std::exp(-z)) : -z + std::log1p(std::exp(z)); }
+double softplusOfMinus(double z) {
+  return z > 0 ? std::log1p(std::exp(-z)) : -z + std::log1p(std::exp(z));
+}
 
 double lossOf(const LabelledPosition& p, double z) {
   // -(y log s(z) + (1 - y) log(1 - s(z))), with log s(z) = -softplus(-z).
@@ -15,8 +17,8 @@ double lossOf(const LabelledPosition& p, double z) {
 
 double sigmoid(double z) { return 1.0 / (1.0 + std::exp(-z)); }
 
-double objective(const std::vector<LabelledPosition>& positions, const EvaluationRow& w, const EvaluationRow& start,
-                 double scale, double ridge) {
+double objective(const std::vector<LabelledPosition>& positions, const EvaluationRow& w,
+                 const EvaluationRow& start, double scale, double ridge) {
   double penalty = 0.0;
   for (int i = 0; i < n; ++i) penalty += (w[i] - start[i]) * (w[i] - start[i]);
   return meanLoss(positions, w, scale) + 0.5 * ridge * penalty;
@@ -47,7 +49,8 @@ bool solveLinear(std::array<std::array<double, n>, n> a, EvaluationRow b, Evalua
 }
 }  // namespace
 
-double meanLoss(const std::vector<LabelledPosition>& positions, const EvaluationRow& weights, double scale) {
+double meanLoss(const std::vector<LabelledPosition>& positions, const EvaluationRow& weights,
+                double scale) {
   if (positions.empty()) return 0.0;
   double sum = 0.0;
   for (const LabelledPosition& p : positions) sum += lossOf(p, scale * dot(weights, p.features));
@@ -79,8 +82,8 @@ double fitScale(const std::vector<LabelledPosition>& positions, const Evaluation
   return (low + high) / 2.0;
 }
 
-FitResult fitWeights(const std::vector<LabelledPosition>& positions, const EvaluationRow& start, double scale,
-                     const FitSettings& settings) {
+FitResult fitWeights(const std::vector<LabelledPosition>& positions, const EvaluationRow& start,
+                     double scale, const FitSettings& settings) {
   FitResult result;
   result.weights = start;
   if (positions.empty()) return result;

@@ -12,7 +12,8 @@
 
 // The mean cross-entropy of the labels under the weights (lower is better;
 // log 2 for knowing nothing).
-double meanLoss(const std::vector<LabelledPosition>& positions, const EvaluationRow& weights, double scale);
+double meanLoss(const std::vector<LabelledPosition>& positions, const EvaluationRow& weights,
+                double scale);
 
 // The scale under which `weights` fit the labels best. Fitted once for the
 // start weights and then kept, it ties the fitted weights to the units the
@@ -34,5 +35,5 @@ struct FitResult {
 
 // Newton's method on the mean cross-entropy plus the ridge, from `start`
 // with the scale held; each step is halved until it lowers the objective.
-FitResult fitWeights(const std::vector<LabelledPosition>& positions, const EvaluationRow& start, double scale,
-                     const FitSettings& settings);
+FitResult fitWeights(const std::vector<LabelledPosition>& positions, const EvaluationRow& start,
+                     double scale, const FitSettings& settings);

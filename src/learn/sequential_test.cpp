@@ -18,7 +18,8 @@ double eloOfScore(double score) {
   return -400.0 * std::log10(1.0 / s - 1.0);
 }
 
-PairSequentialTest::PairSequentialTest(const SequentialTestSettings& settings) : settings_(settings) {}
+PairSequentialTest::PairSequentialTest(const SequentialTestSettings& settings)
+    : settings_(settings) {}
 
 void PairSequentialTest::add(double pairScore) {
   ++pairs_;
@@ -36,8 +37,12 @@ double PairSequentialTest::logLikelihoodRatio() const {
   return pairs_ * (s1 - s0) * (2.0 * mean - s0 - s1) / (2.0 * variance);
 }
 
-double PairSequentialTest::lowerBound() const { return std::log(settings_.beta / (1.0 - settings_.alpha)); }
-double PairSequentialTest::upperBound() const { return std::log((1.0 - settings_.beta) / settings_.alpha); }
+double PairSequentialTest::lowerBound() const {
+  return std::log(settings_.beta / (1.0 - settings_.alpha));
+}
+double PairSequentialTest::upperBound() const {
+  return std::log((1.0 - settings_.beta) / settings_.alpha);
+}
 
 TestDecision PairSequentialTest::decision() const {
   if (pairs_ < fewestPairs) return TestDecision::undecided;

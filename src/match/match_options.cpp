@@ -62,8 +62,8 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       return options;
     } else if (arg == "--trace") {
       options.trace = true;
-    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify" || arg == "--train-pairs" ||
-               arg == "--train-curve") {
+    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify" ||
+               arg == "--train-pairs" || arg == "--train-curve") {
       const auto n = words.number();
       const long long least = arg == "--verify" || arg == "--train-curve" ? 0 : 1;
       if (!n || *n < least || *n > 1000000)
@@ -77,12 +77,15 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       const auto text = words.value();
       double ridge = 0;
       const bool good =
-          text && std::from_chars(text->data(), text->data() + text->size(), ridge).ptr == text->data() + text->size();
-      if (!good || !(ridge >= 0) || ridge > 1e6) return std::string("--train-ridge needs a number from 0 to 1000000");
+          text && std::from_chars(text->data(), text->data() + text->size(), ridge).ptr ==
+                      text->data() + text->size();
+      if (!good || !(ridge >= 0) || ridge > 1e6)
+        return std::string("--train-ridge needs a number from 0 to 1000000");
       options.trainRidge = ridge;
     } else if (arg == "--train-search") {
       const auto n = words.number();
-      if (!n || *n < 0 || *n > 100000000) return std::string("--train-search needs a number from 0 to 100000000");
+      if (!n || *n < 0 || *n > 100000000)
+        return std::string("--train-search needs a number from 0 to 100000000");
       options.trainSearchNodes = static_cast<std::uint64_t>(*n);
     } else if (arg == "--train-elo") {
       const auto n = words.number();

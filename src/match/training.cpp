@@ -22,8 +22,8 @@ PlayerFactory meisterWith(const TrainingPlaySettings& settings, const MeisterWei
   return [player, stop] { return std::make_unique<BuiltinPlayer>(player, chooseMove, stop); };
 }
 
-std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings, const MeisterWeights& weights, int games,
-                                 unsigned seed) {
+std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings,
+                                 const MeisterWeights& weights, int games, unsigned seed) {
   std::vector<PlayedGame> played(static_cast<std::size_t>(std::max(games, 0)));
   std::vector<char> done(played.size(), 0);
   std::atomic<int> next{0};
@@ -33,8 +33,8 @@ std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings, const Mei
     std::unique_ptr<Player> player = factory();
     for (int i = next++; i < games && !stopped(); i = next++) {
       const int startPos = 1 + i % 3;
-      const std::vector<stone> opening =
-          randomOpening(startPos, settings.selfPlayOpening, seed * 7919u + static_cast<unsigned>(i));
+      const std::vector<stone> opening = randomOpening(startPos, settings.selfPlayOpening,
+                                                       seed * 7919u + static_cast<unsigned>(i));
       const GameResult result = playGame(*player, *player, startPos, opening);
       if (stopped()) break;
       played[static_cast<std::size_t>(i)] = {startPos, result.moves, result.winnerColour};
@@ -42,7 +42,8 @@ std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings, const Mei
     }
   };
   std::vector<std::thread> threads;
-  for (int j = 1; j < std::clamp(settings.jobs, 1, std::max(games, 1)); ++j) threads.emplace_back(work);
+  for (int j = 1; j < std::clamp(settings.jobs, 1, std::max(games, 1)); ++j)
+    threads.emplace_back(work);
   work();
   for (std::thread& t : threads) t.join();
   std::vector<PlayedGame> kept;
@@ -59,13 +60,15 @@ std::vector<double> pairScores(const TrainingPlaySettings& settings, const Meist
   match.seed = seed;
   match.openingMoves = settings.openingMoves;
   match.stop = settings.stop;
-  const std::vector<GameResult> results =
-      runMatch(match, meisterWith(settings, first), meisterWith(settings, second), [](const GameResult&) {});
+  const std::vector<GameResult> results = runMatch(
+      match, meisterWith(settings, first), meisterWith(settings, second), [](const GameResult&) {});
   // Both games of a pair, or the pair is left out (a stop cut it).
   std::vector<double> scores;
   for (std::size_t i = 0; i + 1 < results.size(); ++i) {
     if (results[i].index % 2 != 0 || results[i + 1].index != results[i].index + 1) continue;
-    const auto scoreOf = [](const GameResult& r) { return r.winnerSide == 0 ? 1.0 : r.winnerSide == 1 ? 0.0 : 0.5; };
+    const auto scoreOf = [](const GameResult& r) {
+      return r.winnerSide == 0 ? 1.0 : r.winnerSide == 1 ? 0.0 : 0.5;
+    };
     scores.push_back((scoreOf(results[i]) + scoreOf(results[i + 1])) / 2.0);
   }
   return scores;
@@ -78,6 +81,8 @@ LearningPlay trainingPlay(const TrainingPlaySettings& settings) {
     return selfPlay(settings, weights, games, seed);
   };
   play.pairScores = [settings](const MeisterWeights& first, const MeisterWeights& second, int pairs,
-                               unsigned seed) { return pairScores(settings, first, second, pairs, seed); };
+                               unsigned seed) {
+    return pairScores(settings, first, second, pairs, seed);
+  };
   return play;
 }

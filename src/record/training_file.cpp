@@ -48,7 +48,8 @@ void setAll(ProfileText& profile, const TrainingSets& sets) {
   profile.set(trainingSection, "white", coefficientsText(sets.white));
   profile.set(trainingSection, masterKey, coefficientsText(sets.master));
   // Only where it was trained, so that files of untrained weights stay as they were.
-  if (sets.masterSafePointWeight != startSafePointWeight || profile.value(trainingSection, safePointsKey))
+  if (sets.masterSafePointWeight != startSafePointWeight ||
+      profile.value(trainingSection, safePointsKey))
     profile.set(trainingSection, safePointsKey, numberText(sets.masterSafePointWeight));
 }
 }  // namespace
@@ -88,12 +89,15 @@ std::variant<MeisterWeights, std::string> readCoefficientsFile(const std::filesy
   const ProfileText profile(text);
   if (const std::optional<std::string> master = profile.value(trainingSection, masterKey)) {
     if (const auto set = parseCoefficients(*master)) {
-      if (const auto weight = profile.value(trainingSection, safePointsKey); weight && !parseNumber(*weight))
+      if (const auto weight = profile.value(trainingSection, safePointsKey);
+          weight && !parseNumber(*weight))
         return "the safe points' weight in " + name + " is not a number";
       return MeisterWeights{*set, safePointWeightFrom(profile)};
     }
     return "the master set in " + name + " is not twelve numbers";
   }
   if (const auto weights = parseMeisterWeights(text)) return *weights;
-  return name + " holds neither a [Training] section with a master set nor twelve numbers (or thirteen, the last the safe points' weight)";
+  return name +
+         " holds neither a [Training] section with a master set nor twelve numbers (or thirteen, "
+         "the last the safe points' weight)";
 }

@@ -23,6 +23,6 @@ std::string trainingSectionText(const TrainingSets& sets);
 
 // A set given to a program by file: the master set of a "Training" section
 // with its safe points' weight (today's constant when the section has none),
-// or the file's whole text as twelve numbers, or thirteen with the weight last. Nothing is made up for what is
-// missing: the set, or why there is none, in English.
+// or the file's whole text as twelve numbers, or thirteen with the weight last. Nothing is made up
+// for what is missing: the set, or why there is none, in English.
 std::variant<MeisterWeights, std::string> readCoefficientsFile(const std::filesystem::path& file);

@@ -22,7 +22,8 @@ TEST(EvaluationFeaturesTest, TheRowTimesTheWeightsIsTheSearchsLeafScore) {
                 ". . .\n"),
   };
   MeisterWeights weights;
-  for (std::size_t i = 0; i < weights.coefficients.size(); ++i) weights.coefficients[i] = 0.5 + 0.25 * i;
+  for (std::size_t i = 0; i < weights.coefficients.size(); ++i)
+    weights.coefficients[i] = 0.5 + 0.25 * i;
   weights.safePointWeight = -1.75;
   EXPECT_EQ(weightsOfRow(weightRowOf(weights)), weights);
   for (const board& b : boards)

@@ -26,7 +26,8 @@ std::vector<PlayedGame> smallSelfPlay(const MeisterWeights& weights, int games, 
     const int k = static_cast<int>((seed + static_cast<unsigned>(i)) % 25);
     stone move(record->toMove(), 3 + k % 5, 3 + k / 5);
     for (int ply = 0; ply < 200; ++ply) {
-      if (ply > 0) move = meisterMove(*record, record->toMove(), player, [](const stone&) { return true; });
+      if (ply > 0)
+        move = meisterMove(*record, record->toMove(), player, [](const stone&) { return true; });
       const std::uint8_t mover = record->toMove();
       const MoveOutcome outcome = record->apply(move);
       if (isRefused(outcome)) break;
@@ -75,13 +76,16 @@ TEST(LearningTest, ASetThatIsNotBetterIsNeverAccepted) {
     LearningPlay play;
     play.selfPlay = smallSelfPlay;
     int curveMatches = 0;
-    play.pairScores = [&](const MeisterWeights& first, const MeisterWeights& second, int pairs, unsigned seed) {
-      if (second == MeisterWeights{} && first != MeisterWeights{} && pairs == smallRounds().curvePairs) ++curveMatches;
+    play.pairScores = [&](const MeisterWeights& first, const MeisterWeights& second, int pairs,
+                          unsigned seed) {
+      if (second == MeisterWeights{} && first != MeisterWeights{} &&
+          pairs == smallRounds().curvePairs)
+        ++curveMatches;
       return simulatedPairs(candidateElo, pairs, seed);
     };
     std::vector<RoundReport> reports;
-    const MeisterWeights end =
-        learn(smallRounds(), MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+    const MeisterWeights end = learn(smallRounds(), MeisterWeights{}, play,
+                                     [&](const RoundReport& r) { reports.push_back(r); });
     EXPECT_EQ(end, MeisterWeights{}) << candidateElo;
     ASSERT_EQ(reports.size(), 3u);
     for (const RoundReport& r : reports) {
@@ -99,14 +103,16 @@ TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   LearningPlay play;
   play.selfPlay = smallSelfPlay;
   std::map<int, int> curvePairsAsked;
-  play.pairScores = [&](const MeisterWeights&, const MeisterWeights& second, int pairs, unsigned seed) {
+  play.pairScores = [&](const MeisterWeights&, const MeisterWeights& second, int pairs,
+                        unsigned seed) {
     if (second == MeisterWeights{}) ++curvePairsAsked[pairs];
     return simulatedPairs(80.0, pairs, seed);
   };
   std::vector<RoundReport> reports;
   LearningSettings settings = smallRounds();
   settings.rounds = 2;
-  const MeisterWeights end = learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+  const MeisterWeights end =
+      learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_TRUE(reports[0].accepted);
   EXPECT_EQ(reports[0].current, reports[0].candidate);

@@ -14,8 +14,8 @@ double chance(const EvaluationRow& weights, const EvaluationRow& features, doubl
 // Positions whose features are drawn at random and whose labels come from
 // a known logistic model: a win with the model's chance, or, with
 // `expected`, the chance itself (as a draw's 0.5 or a mixed label is).
-std::vector<LabelledPosition> generated(const EvaluationRow& truth, double scale, int count, bool expected,
-                                        unsigned seed) {
+std::vector<LabelledPosition> generated(const EvaluationRow& truth, double scale, int count,
+                                        bool expected, unsigned seed) {
   std::mt19937 random(seed);
   std::normal_distribution<double> feature(0.0, 1.0);
   std::uniform_real_distribution<double> coin(0.0, 1.0);
@@ -51,7 +51,8 @@ TEST(LogisticFitTest, RecoversTheWeightsThePositionsWereMadeWith) {
     const std::vector<LabelledPosition> positions = generated(truth, scale, c.count, c.expected, 5);
     const FitResult fit = fitWeights(positions, EvaluationRow{}, scale, settings);
     for (int i = 0; i < evaluationTermCount; ++i)
-      EXPECT_NEAR(fit.weights[i], truth[i], c.tolerance) << "weight " << i << (c.expected ? " expected" : " drawn");
+      EXPECT_NEAR(fit.weights[i], truth[i], c.tolerance)
+          << "weight " << i << (c.expected ? " expected" : " drawn");
     EXPECT_LT(fit.loss, meanLoss(positions, EvaluationRow{}, scale));
   }
 }

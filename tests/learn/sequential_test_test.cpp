@@ -33,7 +33,8 @@ class PairSimulator {
 
 // The share of runs that end "better", each played until the test decides
 // (or, as in training, gives up after mostPairs: not better).
-double acceptedShare(double trueElo, const SequentialTestSettings& settings, int runs, int mostPairs) {
+double acceptedShare(double trueElo, const SequentialTestSettings& settings, int runs,
+                     int mostPairs) {
   int accepted = 0;
   for (int run = 0; run < runs; ++run) {
     PairSimulator simulator(trueElo, 1000u + static_cast<unsigned>(run));
@@ -91,8 +92,9 @@ TEST(SequentialTestTest, TooFewPairsDecideNothingAndARunOutTestKeepsTheCurrentSe
   EXPECT_EQ(outcome.decision, TestDecision::notBetter);
   EXPECT_EQ(outcome.pairs, 40);
   // Even pairs, tested for 0 against +10, lean to "not better" and decide before the cap.
-  const TestOutcome worse =
-      runSequentialTest(SequentialTestSettings{}, 10, 40, [](int pairs, int) { return std::vector<double>(pairs, 0.5); });
+  const TestOutcome worse = runSequentialTest(SequentialTestSettings{}, 10, 40, [](int pairs, int) {
+    return std::vector<double>(pairs, 0.5);
+  });
   EXPECT_EQ(worse.decision, TestDecision::notBetter);
   EXPECT_LT(worse.pairs, 40);
 }

@@ -13,8 +13,8 @@ auto fieldsOf(const MatchOptions& o) {
   return std::tuple(o.players, o.games, o.jobs, o.seed, o.timeoutSeconds, o.sgfFolder,
                     o.openingMoves, o.guard, o.trace, o.quiet, o.trainSteps, o.trainGames,
                     o.verifyGames, o.trainBudget.thinkMs, o.trainBudget.nodeBudget, o.trainOut,
-                    o.trainPairs, o.trainCurvePairs, o.trainElo, o.trainRidge, o.trainSearchNodes, o.help,
-                    o.version);
+                    o.trainPairs, o.trainCurvePairs, o.trainElo, o.trainRidge, o.trainSearchNodes,
+                    o.help, o.version);
 }
 
 TEST(MatchOptionsTest, DefaultsAreTheOnesTheHelpNames) {
@@ -101,8 +101,8 @@ TEST(MatchOptionsTest, EachOptionSetsItsOwnField) {
          o.jobs = 2;
          o.seed = 9u;
        }},
-      {{"--train", "1", "--train-pairs", "1", "--train-curve", "0", "--train-elo", "400", "--train-ridge",
-        "0.5", "--train-search", "0"},
+      {{"--train", "1", "--train-pairs", "1", "--train-curve", "0", "--train-elo", "400",
+        "--train-ridge", "0.5", "--train-search", "0"},
        [](MatchOptions& o) {
          o.players = {};
          o.trainSteps = 1;

@@ -42,7 +42,8 @@ TEST(TrainingPlayTest, APairIsBothColouringsOfOneOpening) {
   weak.safePointWeight = 0.0;
   const std::vector<double> mixed = play.pairScores(MeisterWeights{}, weak, 5, 3);
   ASSERT_EQ(mixed.size(), 5u);
-  for (const double s : mixed) EXPECT_TRUE(s == 0 || s == 0.25 || s == 0.5 || s == 0.75 || s == 1) << s;
+  for (const double s : mixed)
+    EXPECT_TRUE(s == 0 || s == 0.25 || s == 0.5 || s == 0.75 || s == 1) << s;
   setTraceEnabled(true);
 }
 

@@ -45,7 +45,8 @@ TEST_F(CoefficientsFileTest, ReadsTheMasterSetOrAPlainList) {
     const auto read = readCoefficientsFile(write(c.text));
     ASSERT_TRUE(std::holds_alternative<MeisterWeights>(read))
         << c.why << ": " << std::get<std::string>(read);
-    EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, startSafePointWeight})) << c.why;
+    EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, startSafePointWeight}))
+        << c.why;
   }
 }
 
@@ -95,7 +96,8 @@ TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
       {"[Training]\nblack=1 2 3 4 5 6 7 8 9 10 11 12\n", "neither"},
       {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12 x\n", "master set in"},
       {"[Training]\nmaster=\n", "master set in"},
-      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12\nmasterSafePoints=half\n", "safe points' weight in"},
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12\nmasterSafePoints=half\n",
+       "safe points' weight in"},
   };
   for (const auto& c : cases) {
     const auto read = readCoefficientsFile(write(c.text));

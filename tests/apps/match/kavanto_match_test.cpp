@@ -128,13 +128,15 @@ TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
 }
 
 TEST(KavantoMatchTest, TrainingWritesTheSetItReportsForThePlayersToRead) {
-  const std::string base = ::testing::TempDir() + "/kavanto-match-train-" + std::to_string(::getpid());
+  const std::string base =
+      ::testing::TempDir() + "/kavanto-match-train-" + std::to_string(::getpid());
   std::filesystem::remove_all(base);
   std::filesystem::create_directories(base);
   const std::string file = base + "/trained.ini";
-  const programRun run = runProgram({match, "--train", "1", "--train-games", "6", "--train-search", "0",
-                                     "--train-pairs", "16", "--train-curve", "0", "--verify", "0", "--train-budget",
-                                     "n300", "-j", "2", "--seed", "3", "--train-out", file});
+  const programRun run = runProgram(
+      {match, "--train",       "1", "--train-games", "6", "--train-search", "0",    "--train-pairs",
+       "16",  "--train-curve", "0", "--verify",      "0", "--train-budget", "n300", "-j",
+       "2",   "--seed",        "3", "--train-out",   file});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("round 1: "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("learning curve"), std::string::npos) << run.out;
@@ -149,8 +151,9 @@ TEST(KavantoMatchTest, TrainingWritesTheSetItReportsForThePlayersToRead) {
     plain += " " + written.substr(safe + 17, written.find('\n', safe) - safe - 17);
   std::ofstream(base + "/plain.txt") << plain << "\n";
   const auto firstGame = [&](const std::string& set, const std::string& sgf) {
-    const programRun game = runProgram({match, "-n", "1", "--seed", "5", "--quiet", "--sgf", base + "/" + sgf,
-                                        "builtin:4:defensive:n2000:" + set, "builtin:1"});
+    const programRun game =
+        runProgram({match, "-n", "1", "--seed", "5", "--quiet", "--sgf", base + "/" + sgf,
+                    "builtin:4:defensive:n2000:" + set, "builtin:1"});
     EXPECT_EQ(game.exitCode, 0) << game.err;
     const std::string text = slurp(base + "/" + sgf + "/game-0001.sgf");
     return text.substr(text.find(";B["));
