@@ -117,7 +117,8 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
                   << " -> " << fixed(r.heldOutLossCandidate, 4) << "; test " << r.testPairs
                   << " pairs, score " << fixed(r.testScore, 3) << ", LLR "
                   << fixed(r.testLogLikelihoodRatio, 2) << ": " << decisionText(r)
-                  << "\n  candidate" << setLine(r.candidate.coefficients) << " safe "
+                  << "\n  candidate (step " << fixed(r.step, 3) << ")"
+                  << setLine(r.candidate.coefficients) << " safe "
                   << fixed(r.candidate.safePointWeight, 3) << "\n";
         if (r.againstStart.pairs > 0)
           std::cout << "  current set against the start set, " << r.againstStart.pairs

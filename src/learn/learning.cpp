@@ -70,6 +70,7 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
   MeisterWeights current = start;
   std::vector<LabelledPosition> fitted, heldOut;
   double scale = 0.0;
+  double step = 1.0;
   for (int round = 1; round <= settings.rounds; ++round) {
     const unsigned roundSeed = settings.seed + static_cast<unsigned>(round) * 1000003u;
     const std::vector<PlayedGame> games = play.selfPlay(current, settings.gamesPerRound, roundSeed);
@@ -100,9 +101,15 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
         fitted.begin(), fitted.end(), [](const LabelledPosition& p) { return p.solved; }));
     report.scale = scale;
     const FitResult fit = fitWeights(fitted, currentRow, scale, settings.fit);
-    report.candidate = weightsOfRow(fit.weights);
+    // The fitted weights predict best, which is not yet to say they play
+    // best: after a rejection the next candidate goes part of the way.
+    EvaluationRow candidateRow = currentRow;
+    for (int i = 0; i < evaluationTermCount; ++i)
+      candidateRow[i] += step * (fit.weights[i] - currentRow[i]);
+    report.step = step;
+    report.candidate = weightsOfRow(candidateRow);
     report.heldOutLossCurrent = meanLoss(heldOut, currentRow, scale);
-    report.heldOutLossCandidate = meanLoss(heldOut, fit.weights, scale);
+    report.heldOutLossCandidate = meanLoss(heldOut, candidateRow, scale);
 
     if (report.candidate != current) {
       const TestOutcome test = runSequentialTest(
@@ -117,6 +124,7 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
       report.decision = test.decision;
       report.accepted = test.decision == TestDecision::better;
       if (report.accepted) current = report.candidate;
+      step = report.accepted ? 1.0 : std::max(settings.leastStep, step / 2.0);
     }
     report.current = current;
     if (settings.curvePairs > 0 && current != start)

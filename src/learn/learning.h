@@ -13,8 +13,9 @@
 // those games, labelled by the solver where it settles them and else by the
 // game's result, join those of earlier rounds; the weights are fitted to
 // all of them (logistic regression, see logistic_fit.h); and the fitted set
-// replaces the current one only when the sequential test on colour-swapped
-// pairs of games says it plays better.
+// (or, after rejections, a set part of the way to it) replaces the current
+// one only when the sequential test on colour-swapped pairs of games says
+// it plays better.
 struct LearningSettings {
   int rounds = 10;
   int gamesPerRound = 700;  // self-play games of the current set
@@ -27,6 +28,10 @@ struct LearningSettings {
   // which it changed, for the learning curve (0: none).
   int curvePairs = 200;
   SequentialTestSettings test;
+  // The candidate goes this share of the way from the current set to the
+  // fitted one after a rejection at a share twice as large (all of it at
+  // first and after each acceptance).
+  double leastStep = 0.125;
   LabelSettings labels;  // searchWeights are the current set's
   // With labels.searchNodes above 0: the share of the game's result in a
   // searched position's label.
@@ -61,6 +66,7 @@ struct RoundReport {
   int solvedPositions = 0;  // of the fitted ones, labelled by the solver
   double scale = 0;         // of the logistic model, fitted in the first round
   double heldOutLossCurrent = 0, heldOutLossCandidate = 0;
+  double step = 1.0;  // the share of the way to the fitted set the candidate went
   MeisterWeights candidate;
   int testPairs = 0;
   double testScore = 0.5, testLogLikelihoodRatio = 0;

@@ -94,6 +94,8 @@ TEST(LearningTest, ASetThatIsNotBetterIsNeverAccepted) {
       EXPECT_FALSE(r.accepted);
       EXPECT_EQ(r.current, MeisterWeights{});
       EXPECT_EQ(r.againstStart.pairs, 0);  // nothing changed: no curve match
+      // Each rejection halves the way the next candidate goes.
+      EXPECT_EQ(r.step, 1.0 / (1 << (r.round - 1)));
     }
     EXPECT_EQ(curveMatches, 0);
   }
@@ -123,6 +125,7 @@ TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   EXPECT_EQ(end, reports[1].candidate);
   EXPECT_NE(end, reports[0].candidate);
   EXPECT_GT(reports[1].positions, reports[0].positions);
+  EXPECT_EQ(reports[1].step, 1.0);
 }
 
 TEST(LabelledPositionsTest, QuietPositionsLabelledFromTheSideToMovesView) {
