@@ -98,7 +98,11 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   games.pairScores = [&](const MeisterWeights& a, const MeisterWeights& b, int pairs, unsigned s) {
     std::vector<double> scores = pairScores(a, b, pairs, s);
     testPairs += static_cast<int>(scores.size());
-    std::cerr << "round " << round << ": " << testPairs << " pairs played [" << minutes() << "]\n";
+    if (round > settings.rounds)
+      std::cerr << "against the start set";
+    else
+      std::cerr << "round " << round;
+    std::cerr << ": " << testPairs << " pairs played [" << minutes() << "]\n";
     return scores;
   };
 
@@ -152,6 +156,7 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   if (stopRequested.load()) return 128 + stopSignal.load();
   if (options.verifyGames < 2 || trained == MeisterWeights{}) return 0;
   // Trained against start values, at the same budget, on openings the training did not test on.
+  testPairs = 0;
   const PairedScore verified = pairedScoreOf(
       games.pairScores(trained, MeisterWeights{}, options.verifyGames / 2, seed ^ 0x5eedu));
   std::cout << "trained set against the start set, " << verified.pairs
