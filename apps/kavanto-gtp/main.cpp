@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   std::cin.tie(nullptr);
   GtpEngine::options settings = options.engine;
   settings.version = kavantoVersion;
-  settings.coefficients = std::get<CoefficientSet>(coefficients);
+  settings.coefficients = std::get<MeisterWeights>(coefficients).coefficients;
+  settings.safePointWeight = std::get<MeisterWeights>(coefficients).safePointWeight;
   GtpEngine engine(chooseMove, settings);
   registerSgfCommands(engine);
   engine.run(std::cin, std::cout);

@@ -24,6 +24,7 @@
 #include "match/match_sgf.h"
 #include "match/training.h"
 #include "player/choose_move.h"
+#include "record/training_file.h"
 
 namespace {
 // Set by SIGINT or SIGTERM: the match ends its engines and reports the
@@ -49,54 +50,117 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-int runTraining(int steps, int gamesPerStep, int verifyGames, const PlayerChoice& budget,
-                const std::string& outFile, int jobs, unsigned seed, std::optional<int> opening) {
-  TrainingSettings settings;
-  if (opening) settings.openingMoves = *opening;
-  settings.steps = steps;
-  settings.gamesPerStep = gamesPerStep;
+std::string eloWithInterval(const PairedScore& s) {
+  return fixed(s.score, 3) + " (" + fixed(s.low, 3) + " to " + fixed(s.high, 3) + "), Elo " +
+         eloText(s.score) + " (" + eloText(s.low) + " to " + eloText(s.high) + ")";
+}
+
+const char* decisionText(const RoundReport& r) {
+  if (r.testPairs == 0) return "no change";
+  return r.accepted ? "better, accepted" : "not proven better, kept the current set";
+}
+
+int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
+  TrainingPlaySettings play;
+  if (options.openingMoves) play.openingMoves = *options.openingMoves;
+  play.jobs = jobs;
+  play.player.thinkMs = options.trainBudget.thinkMs;
+  play.player.nodeBudget = options.trainBudget.nodeBudget;
+  play.stop = &stopRequested;
+  LearningSettings settings;
+  settings.rounds = options.trainSteps;
+  settings.gamesPerRound = options.trainGames;
   settings.jobs = jobs;
   settings.seed = seed;
-  settings.player.thinkMs = budget.thinkMs;
-  settings.player.nodeBudget = budget.nodeBudget;
-  std::cout << "training: " << steps << " steps of " << gamesPerStep << " games, seed " << seed << ", "
-            << jobs << " jobs\n" << std::flush;
-  const TrainingSets trained =
-      train(settings, TrainingSets{}, [](const TrainingStepReport& r, const TrainingSets& s) {
-        std::cerr << "step " << r.step << ": A " << r.winsA << ", B " << r.winsB << ", draws "
-                  << r.draws << "; A[" << r.changed << "] x" << fixed(r.factor, 1) << "; master"
-                  << setLine(s.master) << "\n";
+  settings.mostTestPairs = options.trainPairs;
+  settings.curvePairs = options.trainCurvePairs;
+  settings.test.elo1 = options.trainElo;
+  settings.fit.ridge = options.trainRidge;
+  settings.labels.searchNodes = options.trainSearchNodes;
+  stopOnSignals();
+
+  using clock = std::chrono::steady_clock;
+  const auto began = clock::now();
+  const auto minutes = [&began] {
+    return fixed(std::chrono::duration<double>(clock::now() - began).count() / 60.0, 1) + " min";
+  };
+  // The progress goes to standard error as the games are played.
+  LearningPlay games = trainingPlay(play);
+  int round = 1, testPairs = 0;
+  const auto selfPlay = games.selfPlay;
+  games.selfPlay = [&](const MeisterWeights& set, int count, unsigned s) {
+    std::cerr << "round " << round << ": " << count << " games of self-play [" << minutes()
+              << "]\n";
+    testPairs = 0;
+    return selfPlay(set, count, s);
+  };
+  const auto pairScores = games.pairScores;
+  games.pairScores = [&](const MeisterWeights& a, const MeisterWeights& b, int pairs, unsigned s) {
+    std::vector<double> scores = pairScores(a, b, pairs, s);
+    testPairs += static_cast<int>(scores.size());
+    if (round > settings.rounds)
+      std::cerr << "against the start set";
+    else
+      std::cerr << "round " << round;
+    std::cerr << ": " << testPairs << " pairs played [" << minutes() << "]\n";
+    return scores;
+  };
+
+  std::cout << "training: " << settings.rounds << " rounds of " << settings.gamesPerRound
+            << " self-play games, test between Elo " << fixed(settings.test.elo0, 0) << " and "
+            << fixed(settings.test.elo1, 0) << " over " << settings.mostTestPairs
+            << " pairs at most, seed " << seed << ", " << jobs << " jobs\n"
+            << std::flush;
+  std::vector<RoundReport> curve;
+  const MeisterWeights trained =
+      learn(settings, MeisterWeights{}, games, [&](const RoundReport& r) {
+        curve.push_back(r);
+        std::cout << "round " << r.round << ": " << r.positions << " positions ("
+                  << r.solvedPositions << " solved; " << r.heldOutPositions << " held out), scale "
+                  << fixed(r.scale, 4) << ", held-out loss " << fixed(r.heldOutLossCurrent, 4)
+                  << " -> " << fixed(r.heldOutLossCandidate, 4) << "; test " << r.testPairs
+                  << " pairs, score " << fixed(r.testScore, 3) << ", LLR "
+                  << fixed(r.testLogLikelihoodRatio, 2) << ": " << decisionText(r)
+                  << "\n  candidate (step " << fixed(r.step, 3) << ")"
+                  << setLine(r.candidate.coefficients) << " safe "
+                  << fixed(r.candidate.safePointWeight, 3) << "\n";
+        if (r.againstStart.pairs > 0)
+          std::cout << "  current set against the start set, " << r.againstStart.pairs
+                    << " pairs: " << eloWithInterval(r.againstStart) << "\n";
+        std::cout << std::flush;
+        ++round;
       });
-  const std::string section = trainingSectionText(trained);
+  std::cout << "learning curve (round, positions, held-out loss, accepted, score against the start "
+               "set, low, high):\n";
+  for (const RoundReport& r : curve)
+    std::cout << "  " << r.round << " " << r.positions << " " << fixed(r.heldOutLossCandidate, 4)
+              << " " << (r.accepted ? 1 : 0) << " "
+              << (r.againstStart.pairs > 0
+                      ? fixed(r.againstStart.score, 3) + " " + fixed(r.againstStart.low, 3) + " " +
+                            fixed(r.againstStart.high, 3)
+                      : std::string("- - -"))
+              << "\n";
+  TrainingSets sets;
+  sets.black = trained.coefficients;
+  sets.master = trained.coefficients;
+  sets.masterSafePointWeight = trained.safePointWeight;
+  const std::string section = trainingSectionText(sets);
   std::cout << section << std::flush;
-  if (!outFile.empty()) {
+  if (!options.trainOut.empty()) {
     std::string error;
-    if (!writeFileAtomically(outFile, section, error)) {
+    if (!writeFileAtomically(options.trainOut, section, error)) {
       std::cerr << "kavanto-match: " << error << "\n";
       return 1;
     }
   }
-  if (verifyGames == 0) return 0;
-  // Trained against start values, at the same budget.
-  PlayerSettings player = settings.player;
-  const auto meister = [player](const CoefficientSet& set) -> PlayerFactory {
-    PlayerSettings with = player;
-    with.coefficients = set;
-    return [with] { return std::make_unique<BuiltinPlayer>(with, chooseMove); };
-  };
-  MatchSettings match;
-  match.games = verifyGames;
-  match.jobs = jobs;
-  match.seed = seed;
-  match.openingMoves = settings.openingMoves;
-  int tally[3] = {0, 0, 0};
-  runMatch(match, meister(trained.master), meister(blackStartCoefficients), [&](const GameResult& r) {
-    ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
-  });
-  const MatchScore score = scoreOf(tally[0], tally[2], tally[1]);
-  std::cout << "trained master set against the start set: wins " << tally[0] << ", draws " << tally[2]
-            << ", losses " << tally[1] << "; score " << fixed(score.score, 3) << ", 95% interval "
-            << fixed(score.low, 3) << " to " << fixed(score.high, 3) << "\n";
+  if (stopRequested.load()) return 128 + stopSignal.load();
+  if (options.verifyGames < 2 || trained == MeisterWeights{}) return 0;
+  // Trained against start values, at the same budget, on openings the training did not test on.
+  testPairs = 0;
+  const PairedScore verified = pairedScoreOf(
+      games.pairScores(trained, MeisterWeights{}, options.verifyGames / 2, seed ^ 0x5eedu));
+  std::cout << "trained set against the start set, " << verified.pairs
+            << " pairs: " << eloWithInterval(verified) << "\n";
   return 0;
 }
 
@@ -113,7 +177,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
   settings.stop = &stopRequested;
 
   PlayerChoice choices[2];
-  CoefficientSet coefficients[2];
+  MeisterWeights coefficients[2];
   std::string names[2];
   const auto moveLimit =
       std::chrono::milliseconds(static_cast<long long>(options.timeoutSeconds * 1000));
@@ -128,7 +192,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
         std::cerr << "kavanto-match: " << *message << "\n";
         return 2;
       }
-      coefficients[side] = std::get<CoefficientSet>(set);
+      coefficients[side] = std::get<MeisterWeights>(set);
       names[side] = builtinName(*choice);
     } else if (!GtpPlayer::probe(choice->argv, moveLimit, settings.trace, names[side], error)) {
       std::cerr << "kavanto-match: " << error << "\n";
@@ -155,15 +219,15 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
 
   auto factory = [&](int side) -> PlayerFactory {
     const PlayerChoice choice = choices[side];
-    const CoefficientSet set = coefficients[side];
+    const MeisterWeights set = coefficients[side];
     const bool keepStderr = settings.trace;
     return [choice, set, moveLimit, keepStderr, guard]() -> std::unique_ptr<Player> {
       if (choice.builtin) {
         PlayerSettings player{choice.level, choice.aggressive};
         player.thinkMs = choice.thinkMs;
         player.nodeBudget = choice.nodeBudget;
-        player.coefficients = set;
-        return std::make_unique<BuiltinPlayer>(player, chooseMove, &stopRequested);
+        return std::make_unique<BuiltinPlayer>(withWeights(player, set), chooseMove,
+                                               &stopRequested);
       }
       if (guard) return std::make_unique<GuardedGtpPlayer>(choice.argv, moveLimit, keepStderr);
       return std::make_unique<GtpPlayer>(choice.argv, moveLimit, keepStderr);
@@ -271,13 +335,13 @@ int main(int argc, char** argv) {
     std::cout << "kavanto-match " << kavantoVersion << "\n";
     return 0;
   }
-  const int jobs = options.jobs
-                       ? *options.jobs
-                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // Training leaves a core to the machine's other work: it runs for long.
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = options.jobs             ? *options.jobs
+                   : options.trainSteps > 0 ? std::max(1, cores - 1)
+                                            : cores;
   const unsigned seed =
       options.seed ? *options.seed : static_cast<unsigned>(std::random_device{}());
-  if (options.trainSteps > 0)
-    return runTraining(options.trainSteps, options.trainGames, options.verifyGames,
-                       options.trainBudget, options.trainOut, jobs, seed, options.openingMoves);
+  if (options.trainSteps > 0) return runTraining(options, jobs, seed);
   return playMatch(options, jobs, seed);
 }

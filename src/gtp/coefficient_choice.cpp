@@ -3,9 +3,11 @@
 #include "record/settings_location.h"
 #include "record/training_file.h"
 
-std::variant<CoefficientSet, std::string> chooseCoefficients(std::string_view word) {
-  if (word == startCoefficientsWord) return blackStartCoefficients;
-  if (word.empty() || word == trainedCoefficientsWord)
-    return readTrainingSets(settingsPath()).master;
+std::variant<MeisterWeights, std::string> chooseCoefficients(std::string_view word) {
+  if (word == startCoefficientsWord) return MeisterWeights{};
+  if (word.empty() || word == trainedCoefficientsWord) {
+    const TrainingSets sets = readTrainingSets(settingsPath());
+    return MeisterWeights{sets.master, sets.masterSafePointWeight};
+  }
   return readCoefficientsFile(std::filesystem::path(word));
 }

@@ -15,4 +15,4 @@ inline constexpr std::string_view startCoefficientsWord = "start";
 inline constexpr std::string_view trainedCoefficientsWord = "trained";
 
 // The set `word` names, or why there is none, in English.
-std::variant<CoefficientSet, std::string> chooseCoefficients(std::string_view word);
+std::variant<MeisterWeights, std::string> chooseCoefficients(std::string_view word);

@@ -284,6 +284,7 @@ PlayerSettings GtpEngine::playerSettings(std::uint8_t colour) const {
   settings.thinkMs = capped(ms);
   settings.nodeBudget = settings_.searchCapMs > 0 ? 0 : nodeBudget_;
   settings.coefficients = settings_.coefficients;
+  settings.safePointWeight = settings_.safePointWeight;
   return settings;
 }
 

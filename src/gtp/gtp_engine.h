@@ -40,6 +40,7 @@ class GtpEngine {
     int thinkMs = defaultThinkMs;  // the searching level's time per move
     std::uint64_t nodeBudget = 0;  // above 0: nodes per move instead of the time
     CoefficientSet coefficients = blackStartCoefficients;  // the searching level's weights
+    double safePointWeight = startSafePointWeight;
     // Above 0: no search or solve runs longer than this, whatever the commands
     // ask (fuzzing keeps every input short this way).
     int searchCapMs = 0;

@@ -7,7 +7,9 @@
 const std::string_view matchUsage =
     "Usage: kavanto-match [options] PLAYER1 PLAYER2\n"
     "       kavanto-match --train N [--train-games K] [--train-budget BUDGET] [--train-out FILE]\n"
-    "                     [--verify G] [--opening N] [-j N] [--seed N]\n"
+    "                     [--train-pairs P] [--train-elo E] [--train-ridge R]\n"
+    "                     [--train-curve C] [--verify G]\n"
+    "                     [--opening N] [-j N] [--seed N]\n"
     "Plays games under first-capture rules from the three start positions, colours\n"
     "alternating, and reports wins, draws and losses of PLAYER1.\n"
     "A PLAYER is builtin[:LEVEL[:aggressive|defensive[:BUDGET[:COEFFICIENTS]]]] (the\n"
@@ -17,7 +19,7 @@ const std::string_view matchUsage =
     "default) or a file) or the command line of a GTP engine,\n"
     "e.g. \"gnugo --mode gtp --level 1\" (started without a shell).\n"
     "  -n, --games N      number of games (default 6)\n"
-    "  -j, --jobs N       games played at once (default: all cores)\n"
+    "  -j, --jobs N       games played at once (default: all cores, for training all but one)\n"
     "      --seed N       seed of the built-in players' random numbers (default: from the clock)\n"
     "      --timeout S    seconds a player may take per move (default 60)\n"
     "      --sgf DIR      write each game to DIR/game-NNNN.sgf\n"
@@ -36,11 +38,18 @@ const std::string_view matchUsage =
     "                     can, save a group in atari, never put a group in atari itself\n"
     "      --trace        show the built-in players' reasoning and the engines' standard error\n"
     "      --quiet        no progress line per game\n"
-    "Training (level 4 against itself, black's set A against white's set B):\n"
-    "      --train N          N steps, each a match of K games (default 6) at BUDGET\n"
-    "                         (default n20000); the winning set carries over, then one\n"
-    "                         coefficient of set A changes; the sets go to standard output\n"
-    "      --train-out FILE   also write them to FILE as a [Training] section\n"
+    "Training (level 4's evaluation fitted to its own games, from the start set):\n"
+    "      --train N          N rounds, each of K self-play games (default 700) at BUDGET\n"
+    "                         (default n20000); their positions are labelled by the solver,\n"
+    "                         or by the game's result and a search of S nodes each (default\n"
+    "                         60000), the weights are fitted to all positions so far, and\n"
+    "                         the fitted set replaces the current one only when a\n"
+    "                         sequential test of colour-swapped pairs says it is better\n"
+    "                         (between Elo 0 and E, default 10, P pairs at most, default 2000)\n"
+    "      --train-search S   the search's nodes per position; 0: the game's result alone\n"
+    "      --train-ridge R    how strongly the fit keeps to the current weights (default 0.001)\n"
+    "      --train-curve C    after each change, C pairs against the start set (default 200)\n"
+    "      --train-out FILE   write the trained set to FILE as a [Training] section\n"
     "      --verify G         then G games of the trained set against the start set (default 100)\n"
     "  -h, --help         show this help and end\n"
     "      --version      show the version number and end\n";
@@ -80,14 +89,35 @@ std::variant<MatchOptions, std::string> parseMatchOptions(
       return options;
     } else if (arg == "--trace") {
       options.trace = true;
-    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify") {
+    } else if (arg == "--train" || arg == "--train-games" || arg == "--verify" ||
+               arg == "--train-pairs" || arg == "--train-curve") {
       const auto n = words.number();
-      const long long least = arg == "--verify" ? 0 : 1;
+      const long long least = arg == "--verify" || arg == "--train-curve" ? 0 : 1;
       if (!n || *n < least || *n > 1000000)
         return std::string(arg) + " needs a number from " + std::to_string(least) + " to 1000000";
       (arg == "--train"         ? options.trainSteps
        : arg == "--train-games" ? options.trainGames
+       : arg == "--train-pairs" ? options.trainPairs
+       : arg == "--train-curve" ? options.trainCurvePairs
                                 : options.verifyGames) = static_cast<int>(*n);
+    } else if (arg == "--train-ridge") {
+      const auto text = words.value();
+      double ridge = 0;
+      const bool good =
+          text && std::from_chars(text->data(), text->data() + text->size(), ridge).ptr ==
+                      text->data() + text->size();
+      if (!good || !(ridge >= 0) || ridge > 1e6)
+        return std::string("--train-ridge needs a number from 0 to 1000000");
+      options.trainRidge = ridge;
+    } else if (arg == "--train-search") {
+      const auto n = words.number();
+      if (!n || *n < 0 || *n > 100000000)
+        return std::string("--train-search needs a number from 0 to 100000000");
+      options.trainSearchNodes = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--train-elo") {
+      const auto n = words.number();
+      if (!n || *n < 1 || *n > 400) return std::string("--train-elo needs a number from 1 to 400");
+      options.trainElo = static_cast<double>(*n);
     } else if (arg == "--train-budget") {
       const auto text = words.value();
       std::string error;

@@ -29,8 +29,13 @@ struct MatchOptions {
   bool guard = false;
   bool trace = false;
   bool quiet = false;
-  int trainSteps = 0;  // above 0: training instead of a match
-  int trainGames = TrainingSettings{}.gamesPerStep;
+  int trainSteps = 0;  // rounds; above 0: training instead of a match
+  int trainGames = LearningSettings{}.gamesPerRound;
+  int trainPairs = LearningSettings{}.mostTestPairs;
+  int trainCurvePairs = LearningSettings{}.curvePairs;
+  double trainElo = SequentialTestSettings{}.elo1;
+  double trainRidge = FitSettings{}.ridge;
+  std::uint64_t trainSearchNodes = LabelSettings{}.searchNodes;
   int verifyGames = 100;
   PlayerChoice trainBudget = [] {
     PlayerChoice nodes;

@@ -1,40 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include <atomic>
 
-#include "match/match.h"
-#include "player/coefficients.h"
+#include "learn/learning.h"
 #include "player/player_settings.h"
-#include "player/training_sets.h"
-#include "record/training_file.h"
 
-// Training of the searching level without a window. Each step plays a short
-// match of set A (black's set) against set B (white's), colours alternating,
-// instead of the window's single game, whose result is mostly noise. The set
-// with more points carries over to the other and becomes the master set (a
-// drawn match carries nothing), then one coefficient of set A is multiplied
-// by 1.1 or 0.9, as in the window's training.
-struct TrainingSettings {
-  int steps = 100;
-  int gamesPerStep = 6;
-  int jobs = 1;
-  unsigned seed = 1;
+// The games the training of the searching level needs (learn/learning.h),
+// played by the match's own referee on `jobs` threads at the player's
+// budget. Self-play games open with selfPlayOpening random moves each, so
+// that a player that always answers a position the same way still meets
+// new positions; the pairs of a test share an opening of openingMoves.
+struct TrainingPlaySettings {
   PlayerSettings player{meisterLevel, false};  // the budget of both sides; coefficients ignored
-  // Random moves before each game (randomOpening): at a node budget the same
-  // start position always gives the same game, so without them a step's
-  // games are three games played twice.
+  int jobs = 1;
   int openingMoves = 2;
+  int selfPlayOpening = 4;
+  // Set (by a signal): no game starts any more.
+  const std::atomic<bool>* stop = nullptr;
 };
 
-struct TrainingStepReport {
-  int step = 0;
-  int winsA = 0, winsB = 0, draws = 0;
-  int changed = 0;        // index of the coefficient of set A that changed
-  double factor = 1.0;
-};
+LearningPlay trainingPlay(const TrainingPlaySettings& settings);
 
-// Runs the steps from `state`; `afterStep` hears of each one, in order.
-TrainingSets train(
-    const TrainingSettings& settings, TrainingSets state,
-    const std::function<void(const TrainingStepReport&, const TrainingSets&)>& afterStep);
+// The player of a set, at the budget of `player`.
+PlayerSettings withWeights(PlayerSettings player, const MeisterWeights& weights);

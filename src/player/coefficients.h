@@ -18,8 +18,26 @@ inline constexpr CoefficientSet blackStartCoefficients{5.0,  -3.5, 1.5,  -1.5, 1
 inline constexpr CoefficientSet whiteStartCoefficients{1.0, -1.0, 0.5, -0.5, 0.0, 0.0,
                                                        0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
 
+// The weight of each safe point the side to move has more than its
+// opponent, beside the twelve coefficients (see safePoints in the search).
+inline constexpr double startSafePointWeight = 0.5;
+
+// Everything a set gives the searching level's leaf evaluation.
+struct MeisterWeights {
+  CoefficientSet coefficients = blackStartCoefficients;
+  double safePointWeight = startSafePointWeight;
+  friend bool operator==(const MeisterWeights&, const MeisterWeights&) = default;
+};
+
 // A set as twelve numbers separated by spaces, each exact when read back.
 std::string coefficientsText(const CoefficientSet& set);
+// One finite number and nothing else, read and written as coefficientsText does.
+std::optional<double> parseNumber(const std::string& text);
+std::string numberText(double value);
+// Twelve numbers as parseCoefficients reads them, or thirteen: the set and
+// its safe points' weight (today's constant for twelve).
+std::optional<MeisterWeights> parseMeisterWeights(const std::string& text);
+
 // Twelve finite numbers and nothing else, as coefficientsText writes them;
 // nothing for any other text.
 std::optional<CoefficientSet> parseCoefficients(const std::string& text);

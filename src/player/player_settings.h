@@ -29,6 +29,7 @@ struct PlayerSettings {
   // (a controller's clock); a node budget it does not cut plays as without it.
   int clockMs = 0;
   CoefficientSet coefficients = blackStartCoefficients;
+  double safePointWeight = startSafePointWeight;  // the searching level's, beside the set
 };
 
 // The searching level.

@@ -9,6 +9,7 @@ struct TrainingSets {
   CoefficientSet black = blackStartCoefficients;
   CoefficientSet white = whiteStartCoefficients;
   CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
+  double masterSafePointWeight = startSafePointWeight;  // beside the master set
   friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 

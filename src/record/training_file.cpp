@@ -12,12 +12,21 @@
 namespace {
 constexpr const char* trainingSection = "Training";
 constexpr const char* masterKey = "master";
+constexpr const char* safePointsKey = "masterSafePoints";
 
 CoefficientSet setFrom(const ProfileText& profile, const char* key,
                        const CoefficientSet& fallback) {
   const std::optional<std::string> text = profile.value(trainingSection, key);
   if (!text) return fallback;
   return parseCoefficients(*text).value_or(fallback);
+}
+
+// Files written before the weight was trained have none: today's constant.
+double safePointWeightFrom(const ProfileText& profile) {
+  const std::optional<std::string> text = profile.value(trainingSection, safePointsKey);
+  if (!text) return startSafePointWeight;
+  const std::optional<double> weight = parseNumber(*text);
+  return weight.value_or(startSafePointWeight);
 }
 }  // namespace
 
@@ -29,6 +38,7 @@ TrainingSets readTrainingSets(const std::filesystem::path& file) {
   sets.black = setFrom(profile, "black", sets.black);
   sets.white = setFrom(profile, "white", sets.white);
   sets.master = setFrom(profile, masterKey, sets.master);
+  sets.masterSafePointWeight = safePointWeightFrom(profile);
   return sets;
 }
 
@@ -37,6 +47,10 @@ void setAll(ProfileText& profile, const TrainingSets& sets) {
   profile.set(trainingSection, "black", coefficientsText(sets.black));
   profile.set(trainingSection, "white", coefficientsText(sets.white));
   profile.set(trainingSection, masterKey, coefficientsText(sets.master));
+  // Only where it was trained, so that files of untrained weights stay as they were.
+  if (sets.masterSafePointWeight != startSafePointWeight ||
+      profile.value(trainingSection, safePointsKey))
+    profile.set(trainingSection, safePointsKey, numberText(sets.masterSafePointWeight));
 }
 }  // namespace
 
@@ -62,7 +76,7 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
   return !replaceFileAtomically(file, profile.text());
 }
 
-std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesystem::path& file) {
+std::variant<MeisterWeights, std::string> readCoefficientsFile(const std::filesystem::path& file) {
   std::string name = "'";
   name += file.string();
   name += '\'';
@@ -76,9 +90,16 @@ std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesy
   }
   const ProfileText profile(text);
   if (const std::optional<std::string> master = profile.value(trainingSection, masterKey)) {
-    if (const auto set = parseCoefficients(*master)) return *set;
+    if (const auto set = parseCoefficients(*master)) {
+      if (const auto weight = profile.value(trainingSection, safePointsKey);
+          weight && !parseNumber(*weight))
+        return "the safe points' weight in " + name + " is not a number";
+      return MeisterWeights{*set, safePointWeightFrom(profile)};
+    }
     return "the master set in " + name + " is not twelve numbers";
   }
-  if (const auto set = parseCoefficients(text)) return *set;
-  return name + " holds neither a [Training] section with a master set nor twelve numbers";
+  if (const auto weights = parseMeisterWeights(text)) return *weights;
+  return name +
+         " holds neither a [Training] section with a master set nor twelve numbers (or thirteen, "
+         "the last the safe points' weight)";
 }

@@ -21,7 +21,8 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
 // The sets as the settings file's section holds them, alone.
 std::string trainingSectionText(const TrainingSets& sets);
 
-// A set given to a program by file: the master set of a "Training" section,
-// or the file's whole text as twelve numbers. Nothing is made up for what is
-// missing: the set, or why there is none, in English.
-std::variant<CoefficientSet, std::string> readCoefficientsFile(const std::filesystem::path& file);
+// A set given to a program by file: the master set of a "Training" section
+// with its safe points' weight (today's constant when the section has none),
+// or the file's whole text as twelve numbers, or thirteen with the weight last. Nothing is made up
+// for what is missing: the set, or why there is none, in English.
+std::variant<MeisterWeights, std::string> readCoefficientsFile(const std::filesystem::path& file);

@@ -10,6 +10,7 @@ SearchLimits searchLimitsOf(const PlayerSettings& settings) {
   limits.thinkMs = settings.thinkMs > 0 ? settings.thinkMs : 1;
   limits.nodeBudget = settings.nodeBudget;
   limits.seed = settings.seed;
+  limits.safePointWeight = settings.safePointWeight;
   if (settings.clockMs > 0)
     limits.bound.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.clockMs);
   return limits;

@@ -50,7 +50,7 @@ struct SearchLimits {
   // Weight of each safe point the side to move has more than its opponent
   // (see safePoints), beside the twelve coefficients: who runs out of safe
   // moves first must pass or put itself in atari.
-  double safePointWeight = 0.5;
+  double safePointWeight = startSafePointWeight;
   HardBound bound = {};
 };
 

@@ -44,7 +44,9 @@ PlayerSettings settingsOf(const CKavantoDoc& doc, std::uint8_t colour) {
     // otherwise the set that won the last training game plays.
     const TrainingSets& sets = doc.trainingSets;
     settings.coefficients = sets.master;
+    settings.safePointWeight = sets.masterSafePointWeight;
     if (doc.training) {
+      settings.safePointWeight = startSafePointWeight;
       settings.coefficients = colour == colour::black ? sets.black : sets.white;
       settings.thinkMs = std::min(doc.thinkMs, trainingThinkMs);
     }

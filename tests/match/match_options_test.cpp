@@ -13,6 +13,7 @@ auto fieldsOf(const MatchOptions& o) {
   return std::tuple(o.players, o.games, o.jobs, o.seed, o.timeoutSeconds, o.sgfFolder,
                     o.openingMoves, o.guard, o.trace, o.quiet, o.trainSteps, o.trainGames,
                     o.verifyGames, o.trainBudget.thinkMs, o.trainBudget.nodeBudget, o.trainOut,
+                    o.trainPairs, o.trainCurvePairs, o.trainElo, o.trainRidge, o.trainSearchNodes,
                     o.help, o.version, o.sprt);
 }
 
@@ -27,7 +28,12 @@ TEST(MatchOptionsTest, DefaultsAreTheOnesTheHelpNames) {
   EXPECT_EQ(options.timeoutSeconds, 60);
   EXPECT_EQ(options.openingMoves, std::nullopt);
   EXPECT_EQ(options.trainSteps, 0);
-  EXPECT_EQ(options.trainGames, 6);
+  EXPECT_EQ(options.trainGames, 700);
+  EXPECT_EQ(options.trainPairs, 2000);
+  EXPECT_EQ(options.trainCurvePairs, 200);
+  EXPECT_EQ(options.trainElo, 10.0);
+  EXPECT_EQ(options.trainRidge, 0.001);
+  EXPECT_EQ(options.trainSearchNodes, 60000u);
   EXPECT_EQ(options.verifyGames, 100);
   EXPECT_EQ(options.trainBudget.nodeBudget, 20000u);
   EXPECT_EQ(fieldsOf(options), fieldsOf([] {
@@ -106,6 +112,17 @@ TEST(MatchOptionsTest, EachOptionSetsItsOwnField) {
          o.sprt = SprtSettings{-2.5, 7.5, 0.01, 0.1};
          o.games = 500;
        }},
+      {{"--train", "1", "--train-pairs", "1", "--train-curve", "0", "--train-elo", "400",
+        "--train-ridge", "0.5", "--train-search", "0"},
+       [](MatchOptions& o) {
+         o.players = {};
+         o.trainSteps = 1;
+         o.trainPairs = 1;
+         o.trainCurvePairs = 0;
+         o.trainElo = 400;
+         o.trainRidge = 0.5;
+         o.trainSearchNodes = 0;
+       }},
       // Training options without --train leave a match of two players.
       {{"--train-games", "2", "--verify", "7", "a", "b"},
        [](MatchOptions& o) {
@@ -181,6 +198,12 @@ TEST(MatchOptionsTest, RefusesWithTheFirstMistake) {
       {{"--train-budget"}, "--train-budget needs milliseconds or nN (nodes)"},
       {{"--train-out", ""}, "--train-out needs a file"},
       {{"--train-out"}, "--train-out needs a file"},
+      {{"--train-pairs", "0"}, "--train-pairs needs a number from 1 to 1000000"},
+      {{"--train-curve", "-1"}, "--train-curve needs a number from 0 to 1000000"},
+      {{"--train-elo", "0"}, "--train-elo needs a number from 1 to 400"},
+      {{"--train-ridge", "-0.1"}, "--train-ridge needs a number from 0 to 1000000"},
+      {{"--train-ridge", "nan"}, "--train-ridge needs a number from 0 to 1000000"},
+      {{"--train-search", "x"}, "--train-search needs a number from 0 to 100000000"},
       {{"--train", "2", "builtin"}, "--train takes no players"},
       {{"--sprt", "10", "0", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},
       {{"--sprt", "5", "5", "a", "b"}, "--sprt needs two Elo differences ELO0 < ELO1 from -1000 to 1000"},

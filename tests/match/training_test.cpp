@@ -6,34 +6,44 @@
 
 namespace {
 
-TEST(TrainingTest, EachStepCarriesTheMatchWinnersSetAndChangesOneCoefficientOfA) {
-  setTraceEnabled(false);
-  TrainingSettings settings;
-  settings.steps = 3;
-  settings.gamesPerStep = 2;
+TrainingPlaySettings smallBudget() {
+  TrainingPlaySettings settings;
   settings.jobs = 2;
   settings.player.nodeBudget = 500;
-  TrainingSets before;
-  int steps = 0;
-  const TrainingSets after =
-      train(settings, before, [&](const TrainingStepReport& r, const TrainingSets& s) {
-        ++steps;
-        EXPECT_EQ(r.winsA + r.winsB + r.draws, 2);
-        const CoefficientSet& winner = r.winsA > r.winsB   ? before.black
-                                       : r.winsB > r.winsA ? before.white
-                                                           : before.master;
-        CoefficientSet expectedA = r.winsB > r.winsA ? before.white : before.black;
-        expectedA[r.changed] *= r.factor;
-        EXPECT_EQ(s.black, expectedA);
-        EXPECT_EQ(s.master, winner);
-        EXPECT_EQ(s.white, r.winsA > r.winsB ? before.black : before.white);
-        EXPECT_TRUE(r.factor == 1.1 || r.factor == 0.9);
-        before = s;
-      });
-  EXPECT_EQ(steps, 3);
-  EXPECT_EQ(after.black, before.black);
-  const std::string text = trainingSectionText(after);
-  EXPECT_EQ(text.rfind("[Training]\nblack=", 0), 0u);
+  return settings;
+}
+
+TEST(TrainingPlayTest, SelfPlayGamesCycleTheStartPositionsAndEndAsTheirMovesSay) {
+  setTraceEnabled(false);
+  const LearningPlay play = trainingPlay(smallBudget());
+  const std::vector<PlayedGame> games = play.selfPlay(MeisterWeights{}, 4, 11);
+  ASSERT_EQ(games.size(), 4u);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    EXPECT_EQ(games[i].startPos, 1 + static_cast<int>(i) % 3);
+    EXPECT_GT(games[i].moves.size(), 4u);  // the opening and more
+    EXPECT_FALSE(labelledPositions(games[i], LabelSettings{}).empty());
+  }
+  // Each game has an opening of its own: no two are the same.
+  EXPECT_NE(games[0].moves, games[3].moves);
+  setTraceEnabled(true);
+}
+
+TEST(TrainingPlayTest, APairIsBothColouringsOfOneOpening) {
+  setTraceEnabled(false);
+  const LearningPlay play = trainingPlay(smallBudget());
+  // A set against itself plays the same game twice with the colours
+  // swapped, so each pair scores exactly a half; a pair made of games from
+  // two openings would not.
+  const std::vector<double> same = play.pairScores(MeisterWeights{}, MeisterWeights{}, 5, 3);
+  ASSERT_EQ(same.size(), 5u);
+  for (const double s : same) EXPECT_EQ(s, 0.5);
+  MeisterWeights weak;
+  weak.coefficients = whiteStartCoefficients;
+  weak.safePointWeight = 0.0;
+  const std::vector<double> mixed = play.pairScores(MeisterWeights{}, weak, 5, 3);
+  ASSERT_EQ(mixed.size(), 5u);
+  for (const double s : mixed)
+    EXPECT_TRUE(s == 0 || s == 0.25 || s == 0.5 || s == 0.75 || s == 1) << s;
   setTraceEnabled(true);
 }
 

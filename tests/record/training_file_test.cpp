@@ -43,9 +43,26 @@ TEST_F(CoefficientsFileTest, ReadsTheMasterSetOrAPlainList) {
   };
   for (const auto& c : cases) {
     const auto read = readCoefficientsFile(write(c.text));
-    ASSERT_TRUE(std::holds_alternative<CoefficientSet>(read))
+    ASSERT_TRUE(std::holds_alternative<MeisterWeights>(read))
         << c.why << ": " << std::get<std::string>(read);
-    EXPECT_EQ(std::get<CoefficientSet>(read), countingSet) << c.why;
+    EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, startSafePointWeight}))
+        << c.why;
+  }
+}
+
+TEST_F(CoefficientsFileTest, ReadsTheSafePointsWeightBesideTheSet) {
+  const struct {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"1 2 3 4 5 6 7 8 9 10 11 12.5 0.25\n", "a thirteenth number in a plain list"},
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12.5\nmasterSafePoints=0.25\n", "its own key"},
+  };
+  for (const auto& c : cases) {
+    const auto read = readCoefficientsFile(write(c.text));
+    ASSERT_TRUE(std::holds_alternative<MeisterWeights>(read))
+        << c.why << ": " << std::get<std::string>(read);
+    EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, 0.25})) << c.why;
   }
 }
 
@@ -54,13 +71,16 @@ TEST_F(CoefficientsFileTest, ReadsTheSectionTrainingWrites) {
   sets.black[0] = 1.0 / 3;
   sets.white[11] = -2e-9;
   sets.master = countingSet;
+  // Untrained, the weight is not written, and the section stays as it was.
+  EXPECT_EQ(trainingSectionText(sets).find("masterSafePoints"), std::string::npos);
+  sets.masterSafePointWeight = 0.1;
   const std::string text = trainingSectionText(sets);
   EXPECT_EQ(text.rfind("[Training]\nblack=", 0), 0u) << text;
   const fs::path file = write(text);
   EXPECT_EQ(readTrainingSets(file), sets);
   const auto read = readCoefficientsFile(file);
-  ASSERT_TRUE(std::holds_alternative<CoefficientSet>(read));
-  EXPECT_EQ(std::get<CoefficientSet>(read), countingSet);
+  ASSERT_TRUE(std::holds_alternative<MeisterWeights>(read));
+  EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, 0.1}));
 }
 
 TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
@@ -69,13 +89,15 @@ TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
     const char* reason;
   } cases[] = {
       {"1 2 3 4 5 6 7 8 9 10 11\n", "neither"},
-      {"1 2 3 4 5 6 7 8 9 10 11 12 13\n", "neither"},
+      {"1 2 3 4 5 6 7 8 9 10 11 12 13 14\n", "neither"},
       {"1 2 3 4 5 6 7 8 9 10 11 nan\n", "neither"},
       {"", "neither"},
       // A section without a master set is no list either, though it holds one.
       {"[Training]\nblack=1 2 3 4 5 6 7 8 9 10 11 12\n", "neither"},
       {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12 x\n", "master set in"},
       {"[Training]\nmaster=\n", "master set in"},
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12\nmasterSafePoints=half\n",
+       "safe points' weight in"},
   };
   for (const auto& c : cases) {
     const auto read = readCoefficientsFile(write(c.text));

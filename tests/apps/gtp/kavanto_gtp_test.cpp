@@ -193,6 +193,16 @@ TEST(KavantoGtpTest, TheCoefficientsGivenReachTheSearch) {
   EXPECT_EQ(moves(4, {}, windowHome), contrary);
   EXPECT_EQ(moves(4, {"--coefficients", "trained"}, windowHome), contrary);
   EXPECT_EQ(moves(4, {"--coefficients", "start"}, windowHome), start);
+  // The safe points' weight beside the set, as a thirteenth number or in the section:
+  // so large that the safe points are all the search plays for.
+  const std::string startSet = "5 -3.5 1.5 -1.5 1 -1 -2 2 -1 0.2 -1 0.5";
+  const std::string hoarding =
+      moves(4, {"--coefficients", folder.write("hoarding.txt", startSet + " 40\n")});
+  EXPECT_NE(hoarding, start);
+  EXPECT_EQ(
+      moves(4, {"--coefficients", folder.write("hoarding.ini", "[Training]\nmaster=" + startSet +
+                                                                   "\nmasterSafePoints=40\n")}),
+      hoarding);
   // The levels below read no coefficients.
   for (int level = 0; level <= 3; ++level)
     EXPECT_EQ(moves(level, {"--coefficients", plainList}),

@@ -165,6 +165,41 @@ TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
   std::filesystem::remove_all(base);
 }
 
+TEST(KavantoMatchTest, TrainingWritesTheSetItReportsForThePlayersToRead) {
+  const std::string base =
+      ::testing::TempDir() + "/kavanto-match-train-" + std::to_string(::getpid());
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  const std::string file = base + "/trained.ini";
+  const programRun run = runProgram(
+      {match, "--train",       "1", "--train-games", "6", "--train-search", "0",    "--train-pairs",
+       "16",  "--train-curve", "0", "--verify",      "0", "--train-budget", "n300", "-j",
+       "2",   "--seed",        "3", "--train-out",   file});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("round 1: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("learning curve"), std::string::npos) << run.out;
+  const std::string written = slurp(file);
+  ASSERT_EQ(written.rfind("[Training]\n", 0), 0u) << written;
+  // The section printed last is the one written.
+  EXPECT_EQ(run.out.substr(run.out.size() - written.size()), written);
+  // A player given the file plays its master set.
+  const std::string master = written.substr(written.find("master=") + 7);
+  std::string plain = master.substr(0, master.find('\n'));
+  if (const auto safe = written.find("masterSafePoints="); safe != std::string::npos)
+    plain += " " + written.substr(safe + 17, written.find('\n', safe) - safe - 17);
+  std::ofstream(base + "/plain.txt") << plain << "\n";
+  const auto firstGame = [&](const std::string& set, const std::string& sgf) {
+    const programRun game =
+        runProgram({match, "-n", "1", "--seed", "5", "--quiet", "--sgf", base + "/" + sgf,
+                    "builtin:4:defensive:n2000:" + set, "builtin:1"});
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    const std::string text = slurp(base + "/" + sgf + "/game-0001.sgf");
+    return text.substr(text.find(";B["));
+  };
+  EXPECT_EQ(firstGame(file, "file"), firstGame(base + "/plain.txt", "plain"));
+  std::filesystem::remove_all(base);
+}
+
 TEST(KavantoMatchTest, RefusesBadCommandLines) {
   struct usageCase {
     std::vector<std::string> args;
