@@ -23,9 +23,10 @@ std::vector<std::string> answers(const std::string& out) {
 }
 
 TEST(KavantoGtpTest, PlaysASessionFromAFrontEnd) {
-  const programRun run = runProgram({engine, "--no-trace"},
-                                    "protocol_version\nname\nversion\nboardsize 9\nclear_board\nkomi 5.5\n"
-                                    "play b E5\ngenmove w\nshowboard\nquit\nname\n");
+  const programRun run =
+      runProgram({engine, "--no-trace"},
+                 "protocol_version\nname\nversion\nboardsize 9\nclear_board\nkomi 5.5\n"
+                 "play b E5\ngenmove w\nshowboard\nquit\nname\n");
   EXPECT_EQ(run.exitCode, 0);
   const std::vector<std::string> a = answers(run.out);
   ASSERT_EQ(a.size(), 10u) << run.out;
@@ -58,7 +59,8 @@ TEST(KavantoGtpTest, BadInputNeverEndsTheSession) {
   EXPECT_EQ(run.exitCode, 0);
   const std::vector<std::string> a = answers(run.out);
   ASSERT_EQ(a.size(), 8u) << run.out;
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(a[static_cast<std::size_t>(i)][0], '?') << a[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(a[static_cast<std::size_t>(i)][0], '?') << a[static_cast<std::size_t>(i)];
   EXPECT_EQ(a[3], "? line too long");
   EXPECT_EQ(a[7], "= Kavanto");
 }
@@ -83,9 +85,11 @@ TEST(KavantoGtpTest, AnOrphanedEngineEnds) {
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_addclose(&actions, input[1]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const char* args[] = {engine.c_str(), "--no-trace", "--level", "4", "--think-ms", "600000", nullptr};
+    const char* args[] = {engine.c_str(), "--no-trace", "--level", "4",
+                          "--think-ms",   "600000",     nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, args[0], &actions, nullptr, const_cast<char**>(args), environ) != 0) _exit(1);
+    if (posix_spawn(&child, args[0], &actions, nullptr, const_cast<char**>(args), environ) != 0)
+      _exit(1);
     if (write(report[1], &child, sizeof child) != sizeof child) _exit(1);
     if (write(input[1], "genmove b\n", 10) != 10) _exit(1);
     usleep(300000);
@@ -126,16 +130,49 @@ TEST(KavantoGtpTest, PassesAfterTheEndKeepMemoryBounded) {
 TEST(KavantoGtpTest, ASeedMakesGamesRepeatable) {
   std::string input = "kavanto-start_position 2\n";
   for (int i = 0; i < 12; ++i) input += "genmove w\ngenmove b\n";
-  const programRun first = runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
-  const programRun second = runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
+  const programRun first =
+      runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
+  const programRun second =
+      runProgram({engine, "--no-trace", "--seed", "11", "--level", "1"}, input);
   EXPECT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.out, second.out);
   EXPECT_GT(answers(first.out).size(), 1u);
 }
 
+// Every level plays on every board the window offers: each move a seeded
+// game generates is one a second engine, as the referee, takes.
+TEST(KavantoGtpTest, EveryLevelPlaysLegalGamesOnEverySize) {
+  for (const int size : {7, 9, 13, 19}) {
+    for (const int level : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE("size " + std::to_string(size) + ", level " + std::to_string(level));
+      std::string input = "boardsize " + std::to_string(size) + "\nclear_board\n";
+      for (int i = 0; i < 50; ++i) input += "genmove b\ngenmove w\n";
+      const programRun game = runProgram({engine, "--no-trace", "--seed", "5", "--level",
+                                          std::to_string(level), "--nodes", "2000"},
+                                         input);
+      ASSERT_EQ(game.exitCode, 0) << game.err;
+      const std::vector<std::string> said = answers(game.out);
+      ASSERT_EQ(said.size(), 102u);
+      std::string replay = "boardsize " + std::to_string(size) + "\nclear_board\n";
+      int stones = 0;
+      for (std::size_t i = 2; i < said.size(); ++i) {
+        ASSERT_EQ(said[i].rfind("= ", 0), 0u) << said[i];
+        const std::string move = said[i].substr(2);
+        if (move == "PASS" || move == "resign") break;  // the game is over
+        replay += std::string(i % 2 == 0 ? "play b " : "play w ") + move + "\n";
+        ++stones;
+      }
+      EXPECT_GT(stones, 4);
+      const programRun referee = runProgram({engine, "--no-trace"}, replay);
+      for (const std::string& answer : answers(referee.out)) EXPECT_EQ(answer, "= ") << replay;
+    }
+  }
+}
+
 TEST(KavantoGtpTest, OptionsSetTheStartLevelAndStyle) {
-  const programRun run = runProgram({engine, "--no-trace", "--start", "3", "--level", "0", "--style", "aggressive"},
-                                    "kavanto-start_position\nkavanto-level\nkavanto-style\n");
+  const programRun run =
+      runProgram({engine, "--no-trace", "--start", "3", "--level", "0", "--style", "aggressive"},
+                 "kavanto-start_position\nkavanto-level\nkavanto-style\n");
   EXPECT_EQ(run.out, "= 3\n\n= 0\n\n= aggressive\n\n");
 }
 
