@@ -22,6 +22,7 @@ std::unique_ptr<game> sixtyMoveGame() {
 void BM_AnalyseSixtyMoveGame(benchmark::State& state) {
   const std::unique_ptr<game> g = sixtyMoveGame();
   for (auto _ : state) benchmark::DoNotOptimize(analyseGame(*g, AnalysisSettings{}));
+  state.counters["moves"] = g->nmoves();
 }
 BENCHMARK(BM_AnalyseSixtyMoveGame)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -11,7 +11,7 @@
 // Positions read per position by default: a game of 60 moves in about 15
 // seconds on one core. A budget of positions, not of time, so that the
 // same game gets the same analysis on any machine.
-inline constexpr std::uint64_t defaultAnalysisBudget = 250000;
+inline constexpr std::uint64_t defaultAnalysisBudget = 1500000;
 inline constexpr std::uint64_t smallestAnalysisBudget = 1000;
 inline constexpr std::uint64_t largestAnalysisBudget = 100000000;
 
