@@ -498,6 +498,13 @@ void CKavantoDoc::chooseGameType(GameType type) {
   if (gameTypeWaits() != waited) UpdateAllViews(nullptr, hintAll);
 }
 
+void CKavantoDoc::EditGameInfo(GameInfo info) {
+  if (info == gameInfo) return;
+  gameInfo = std::move(info);
+  personPlayed_ = true;
+  SetModifiedFlag();
+}
+
 void CKavantoDoc::Saved(std::string path) {
   SetPathName(std::move(path));
   SetModifiedFlag(false);

@@ -104,6 +104,9 @@ class CKavantoDoc : public CDocument {
   // (level and thinking time) where no name is given, the result of a
   // game that is over. What a save writes and the dialog shows.
   GameInfo fullGameInfo() const;
+  // The player's edit of the game information: a change a person made,
+  // asked about before it is lost like a move of theirs.
+  void EditGameInfo(GameInfo info);
   // The moves the opened file holds after the capture that ended the game
   // (an ordinary game of Go goes on); they are not on the board.
   int movesBeyondEnd() const { return movesBeyondEnd_; }

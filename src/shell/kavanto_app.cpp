@@ -280,10 +280,7 @@ void CKavantoApp::OnGameInformation() {
   if (!doc_) return;
   CGameInfoDlg dialog(doc_->fullGameInfo(), frame_);
   if (dialog.exec() != QDialog::Accepted) return;
-  GameInfo info = dialog.edited(doc_->gameInfo);
-  if (info == doc_->gameInfo) return;
-  doc_->gameInfo = std::move(info);
-  doc_->SetModifiedFlag();
+  doc_->EditGameInfo(dialog.edited(doc_->gameInfo));
   updateTitle();
 }
 

@@ -205,3 +205,44 @@ TEST_F(SgfDocument, RefusedFilesLeaveTheGameInProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The players' names typed into "Spielinformationen" are a person's work:
+// a game the computer played alone is asked about once they are edited.
+TEST(GameInformation, AnEditIsAskedAboutBeforeItIsLost) {
+  SettingsFolder settings;
+  BoxRecorder boxes;
+  struct Counted : QuestionService {
+    int asked = 0;
+    int ask(const Question&) override {
+      ++asked;
+      return 2;  // "Abbrechen"
+    }
+  } questions;
+  setQuestionService(&questions);
+  CKavantoDoc doc;
+  doc.gameType = GameType::computerComputer;
+  doc.startPos = 1;
+  doc.NewGame();
+  doc.ApplyMove(stone(colour::black, 1, 1));
+  doc.ApplyMove(stone(colour::white, 10, 10));
+  EXPECT_TRUE(doc.SaveModified());  // the computer plays its games again at will
+  EXPECT_EQ(questions.asked, 0);
+
+  GameInfo unchanged = doc.gameInfo;
+  doc.EditGameInfo(unchanged);
+  EXPECT_TRUE(doc.SaveModified());
+  EXPECT_EQ(questions.asked, 0);
+
+  GameInfo named = doc.gameInfo;
+  named.set("PB", "Anna");
+  doc.EditGameInfo(named);
+  EXPECT_EQ(doc.gameInfo.get("PB"), "Anna");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.SaveModified());  // cancelled
+  EXPECT_EQ(questions.asked, 1);
+  setQuestionService(nullptr);
+}
+
+}  // namespace
