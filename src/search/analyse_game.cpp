@@ -1,19 +1,10 @@
 #include "search/analyse_game.h"
 
 #include "search/hint.h"
+#include "search/reading_outcome.h"
 #include "search/search_board.h"
 
 namespace {
-
-ReadingOutcome outcomeOf(Proof proof) {
-  switch (proof) {
-    case Proof::win: return ReadingOutcome::win;
-    case Proof::loss: return ReadingOutcome::loss;
-    case Proof::draw: return ReadingOutcome::draw;
-    case Proof::unknown: break;
-  }
-  return ReadingOutcome::estimate;
-}
 
 // The mover of the last move: a pass of the document has no colour of its own.
 std::uint8_t lastMover(const game& record) {
@@ -51,7 +42,7 @@ PositionAnalysis analysePosition(const game& record, std::uint8_t toMove,
                ? move
                : stone(colour::empty);
   p.score = details.score;
-  p.outcome = outcomeOf(details.proof);
+  p.outcome = readingOutcome(details.proof);
   if (p.outcome == ReadingOutcome::draw) p.score = 0;
   p.depth = details.depth;
   p.positions = details.nodes;

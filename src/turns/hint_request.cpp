@@ -2,6 +2,7 @@
 
 #include "document/kavanto_doc.h"
 #include "search/hint.h"
+#include "search/reading_outcome.h"
 #include "turns/turn_driver.h"
 
 std::optional<HintRequest> hintRequest(const CKavantoDoc& doc) {

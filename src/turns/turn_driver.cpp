@@ -8,6 +8,7 @@
 #include "document/kavanto_doc.h"
 #include "player/random.h"
 #include "search/player_move.h"
+#include "search/reading_outcome.h"
 #include "turns/training_random.h"
 
 thread_local int g_computerMoving = 0;
@@ -66,16 +67,6 @@ MoveReasons searchReasons(const stone& move, const SearchResult& details) {
   return why;
 }
 }  // namespace
-
-ReadingOutcome readingOutcome(Proof proof) {
-  switch (proof) {
-    case Proof::win: return ReadingOutcome::win;
-    case Proof::loss: return ReadingOutcome::loss;
-    case Proof::draw: return ReadingOutcome::draw;
-    case Proof::unknown: break;
-  }
-  return ReadingOutcome::estimate;
-}
 
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   // The computer waits while the person looks at an earlier position.

@@ -49,8 +49,6 @@ struct MoveRequest {
 // A move choice that may also explain itself (chooseMoveExplained).
 using ExplainedChooser =
     std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
-// What the search's proof says in the reasons' words.
-ReadingOutcome readingOutcome(Proof proof);
 // The request when a game is running and the computer is to move.
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
 // computerRequest as the computer's turn begins: while the searching level
