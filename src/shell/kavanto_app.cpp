@@ -237,10 +237,12 @@ void CKavantoApp::registerCommands() {
       {cmd::languageOfSystem, std::nullopt},
       {cmd::languageGerman, Language::german},
       {cmd::languageEnglish, Language::english}};
-  for (const auto& [id, language] : languages)
+  for (const auto& entry : languages) {
+    const std::optional<Language> language = entry.second;
     commands_.add(
-        unsigned(id), [this, language] { chooseLanguage(language); },
+        unsigned(entry.first), [this, language] { chooseLanguage(language); },
         [this, language](CommandState& s) { s.checked = chosenLanguage_ == language; });
+  }
   for (int i = 0; i < cmd::recentFileCount; ++i) {
     commands_.add(
         unsigned(cmd::fileMru1 + i),

@@ -102,7 +102,8 @@ TEST(BoardTest, AssignmentTakesTheSourceSize) {
   board same(10, 10);
   same = big;
   EXPECT_EQ(same, big);
-  same = same;
+  const board& itself = same;  // through a reference, as self-assignment happens
+  same = itself;
   EXPECT_EQ(same, big);
 }
 
