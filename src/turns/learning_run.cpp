@@ -23,6 +23,7 @@ WindowLearningSettings windowLearningSettings() {
 
 LearningRun::LearningRun(WindowLearningSettings settings, const MeisterWeights& start) {
   settings.play.stop = &stop_;
+  settings.play.gamesPlayed = &games_;
   settings.learning.seed = static_cast<unsigned>(
       std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
   thread_ = std::thread([this, settings, start] { run(settings, start); });
@@ -43,19 +44,17 @@ void LearningRun::run(WindowLearningSettings settings, MeisterWeights start) {
   const auto checked = [this] {
     if (stop_) throw Stopped{};
   };
-  play.selfPlay = [this, checked, selfPlay = play.selfPlay](const MeisterWeights& set, int games,
-                                                            unsigned seed) {
+  play.selfPlay = [checked, selfPlay = play.selfPlay](const MeisterWeights& set, int games,
+                                                      unsigned seed) {
     std::vector<PlayedGame> played = selfPlay(set, games, seed);
     checked();
-    games_ += static_cast<int>(played.size());
     return played;
   };
-  play.pairScores = [this, checked, pairScores = play.pairScores](const MeisterWeights& first,
-                                                                  const MeisterWeights& second,
-                                                                  int pairs, unsigned seed) {
+  play.pairScores = [checked, pairScores = play.pairScores](const MeisterWeights& first,
+                                                            const MeisterWeights& second, int pairs,
+                                                            unsigned seed) {
     std::vector<double> scores = pairScores(first, second, pairs, seed);
     checked();
-    games_ += 2 * static_cast<int>(scores.size());
     return scores;
   };
   try {

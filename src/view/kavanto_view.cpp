@@ -302,7 +302,7 @@ void CKavantoView::OnDraw(QPainter& target) {
                 doc_.shownSets.black, doc_.trainingTally.changed);
       drawPanel(p, place.whiteLeft, place.top, translate("Koeffizienten Weiß:").c_str(),
                 doc_.shownSets.white, -1);
-      if (doc_.meisterLearning.running) drawLearningCurve(p, place.blackLeft, place.top + 280);
+      if (doc_.meisterLearning.running) drawLearningCurve(p, place.whiteLeft, place.top + 280);
     }
 
     const int side = s - 1;
@@ -465,8 +465,7 @@ bool CKavantoView::event(QEvent* event) {
 
 void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
   const int ascent = p.fontMetrics().ascent();
-  p.drawText(left, top + ascent,
-             QString::fromStdString(translate("Lernkurve (Elo gegen den Startsatz):")));
+  p.drawText(left, top + ascent, QString::fromStdString(translate("Lernkurve (Elo):")));
   const std::vector<LearningCurvePoint>& curve = doc_.meisterLearning.curve;
   // The latest rounds, as many as fit below the panel.
   const int rows = std::max(0, (height() - top) / 20 - 1);
