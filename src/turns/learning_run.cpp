@@ -24,6 +24,7 @@ WindowLearningSettings windowLearningSettings() {
 LearningRun::LearningRun(WindowLearningSettings settings, const MeisterWeights& start) {
   settings.play.stop = &stop_;
   settings.play.gamesPlayed = &games_;
+  settings.learning.stop = &stop_;
   settings.learning.seed = static_cast<unsigned>(
       std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
   thread_ = std::thread([this, settings, start] { run(settings, start); });
