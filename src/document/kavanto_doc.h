@@ -11,7 +11,7 @@
 #include "board/board.h"
 #include "document/command_table.h"
 #include "document/document.h"
-#include "document/meister_learning.h"
+#include "player/meister_learning.h"
 #include "document/settings_file.h"
 #include "board/game.h"
 #include "board/stone.h"
