@@ -76,6 +76,7 @@ CKavantoDoc::CKavantoDoc(SettingsUse use) : settingsUse_(use) {
   playAgressive = s.playAgressive;
   thinkMs = s.thinkMs;
   trainingSets = readTrainingSets(settingsPath());
+  meisterLearning = readMeisterLearning(settingsPath());
   startPos = s.startPos;
   showTransparent = s.showTransparent != 0;
   storedShowTransparent_ = s.showTransparent;
@@ -106,7 +107,8 @@ std::string CKavantoDoc::SaveSettings() {
   s.startPos = startPos;
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
   std::string problem = saveSettings(settingsPath(), s);
-  if (problem.empty() && !writeTrainingSets(settingsPath(), trainingSets))
+  if (problem.empty() && (!writeTrainingSets(settingsPath(), trainingSets) ||
+                          !writeMeisterLearning(settingsPath(), meisterLearning)))
     problem = withArguments(translate("Die Trainingswerte können nicht in „%1“ gespeichert werden. "
                                       "Die Änderungen dieses Laufs gehen verloren."),
                             {settingsPath().string()});
@@ -625,6 +627,8 @@ void CKavantoDoc::registerCommands() {
 
   t.add(cmd::resetTraining, [this] {
     trainingSets = TrainingSets{};
+    // The curve measured sets that are gone.
+    meisterLearning = MeisterLearning{meisterLearning.running, 0, 0, 0, {}};
     UpdateAllViews(nullptr, hintAll);
   });
 

@@ -11,6 +11,7 @@
 #include "board/board.h"
 #include "document/command_table.h"
 #include "document/document.h"
+#include "player/meister_learning.h"
 #include "document/settings_file.h"
 #include "board/game.h"
 #include "board/stone.h"
@@ -89,6 +90,7 @@ class CKavantoDoc : public CDocument {
   // saved; a copy of trainingSets once the searching level trains.
   TrainingSets shownSets;
   TrainingTally trainingTally;  // since the program started
+  MeisterLearning meisterLearning;  // the searching level's learning in the window
   // Who won the last game: black or white, empty after two passes. Set to
   // empty when training is switched on or off. Meaningless before a game ends.
   std::uint8_t winner = colour::empty;

@@ -92,7 +92,13 @@ std::string gameStatusText(const CKavantoDoc& doc, std::optional<ThinkingTime> t
 std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
                           std::optional<ThinkingTime> thinking) {
   std::string text = gameStatusText(doc, thinking);
-  if (doc.training) {
+  if (doc.training && doc.meisterLearning.running) {
+    const MeisterLearning& l = doc.meisterLearning;
+    text = withArguments(
+        translatePlural("Meister lernt, Runde %1: %2 Partie, %3 Stellungen – %4",
+                        "Meister lernt, Runde %1: %2 Partien, %3 Stellungen – %4", l.games),
+        {number(l.round + 1), number(l.games), number(l.positions), text});
+  } else if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
     text = withArguments(
         translatePlural("Training, %1 Partie: Schwarz %2, Weiß %3, unentschieden %4 – %5",

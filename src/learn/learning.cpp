@@ -7,11 +7,12 @@
 
 namespace {
 std::vector<std::vector<LabelledPosition>> labelAll(const std::vector<PlayedGame>& games,
-                                                    const LabelSettings& labels, int jobs) {
+                                                    const LabelSettings& labels, int jobs,
+                                                    const std::atomic<bool>* stop) {
   std::vector<std::vector<LabelledPosition>> positions(games.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < games.size(); i = next++)
+    for (std::size_t i = next++; i < games.size() && !(stop && stop->load()); i = next++)
       positions[i] = labelledPositions(games[i], labels);
   };
   std::vector<std::thread> threads;
@@ -76,7 +77,8 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     const std::vector<PlayedGame> games = play.selfPlay(current, settings.gamesPerRound, roundSeed);
     LabelSettings labels = settings.labels;
     labels.searchWeights = current;
-    std::vector<std::vector<LabelledPosition>> labelled = labelAll(games, labels, settings.jobs);
+    std::vector<std::vector<LabelledPosition>> labelled =
+        labelAll(games, labels, settings.jobs, settings.stop);
     if (scale == 0.0) {
       // The scale of the start weights, from the games' own results.
       std::vector<LabelledPosition> all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct LearningSettings {
   double resultShare = 0.5;
   FitSettings fit;
   unsigned seed = 1;
+  // Set: the labelling of a round's games ends after the games it is at.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // The games and matches the training needs, played by whoever runs it.

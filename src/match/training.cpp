@@ -39,6 +39,7 @@ std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings,
       if (stopped()) break;
       played[static_cast<std::size_t>(i)] = {startPos, result.moves, result.winnerColour};
       done[static_cast<std::size_t>(i)] = 1;
+      if (settings.gamesPlayed) ++*settings.gamesPlayed;
     }
   };
   std::vector<std::thread> threads;
@@ -60,8 +61,12 @@ std::vector<double> pairScores(const TrainingPlaySettings& settings, const Meist
   match.seed = seed;
   match.openingMoves = settings.openingMoves;
   match.stop = settings.stop;
-  const std::vector<GameResult> results = runMatch(
-      match, meisterWith(settings, first), meisterWith(settings, second), [](const GameResult&) {});
+  std::atomic<int>* counted = settings.gamesPlayed;
+  const std::vector<GameResult> results =
+      runMatch(match, meisterWith(settings, first), meisterWith(settings, second),
+               [counted](const GameResult&) {
+                 if (counted) ++*counted;
+               });
   // Both games of a pair, or the pair is left out (a stop cut it).
   std::vector<double> scores;
   for (std::size_t i = 0; i + 1 < results.size(); ++i) {

@@ -17,6 +17,8 @@ struct TrainingPlaySettings {
   int selfPlayOpening = 4;
   // Set (by a signal): no game starts any more.
   const std::atomic<bool>* stop = nullptr;
+  // When given, counts each game as it ends, for a progress report.
+  std::atomic<int>* gamesPlayed = nullptr;
 };
 
 LearningPlay trainingPlay(const TrainingPlaySettings& settings);

@@ -1,8 +1,10 @@
 #include "record/training_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "record/atomic_file.h"
 #include "record/profile.h"
@@ -73,6 +75,86 @@ bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& se
   if (const auto folder = file.parent_path(); !folder.empty())
     std::filesystem::create_directories(folder, ec);
   setAll(profile, sets);
+  return !replaceFileAtomically(file, profile.text());
+}
+
+namespace {
+constexpr const char* learningRoundsKey = "learningRounds";
+constexpr const char* learningGamesKey = "learningGames";
+constexpr const char* learningPositionsKey = "learningPositions";
+constexpr const char* learningCurveKey = "learningCurve";
+
+int countFrom(const ProfileText& profile, const char* key) {
+  const std::optional<std::string> text = profile.value(trainingSection, key);
+  const std::optional<double> count = text ? parseNumber(*text) : std::nullopt;
+  return count && *count >= 0 && *count <= 2e9 ? static_cast<int>(*count) : 0;
+}
+
+std::optional<LearningCurvePoint> curvePointFrom(const std::string& word) {
+  std::vector<double> parts;
+  std::size_t from = 0;
+  while (parts.size() < 5) {
+    const std::size_t colon = word.find(':', from);
+    const std::optional<double> part = parseNumber(word.substr(from, colon - from));
+    if (!part) return std::nullopt;
+    parts.push_back(*part);
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+  }
+  if (parts.size() != 4 || parts[0] < 1 || parts[0] > 2e9) return std::nullopt;
+  return LearningCurvePoint{static_cast<int>(parts[0]), parts[1], parts[2], parts[3]};
+}
+}  // namespace
+
+MeisterLearning readMeisterLearning(const std::filesystem::path& file) {
+  MeisterLearning learning;
+  std::string text;
+  if (file.empty() || readRegularFile(file, maxSettingsFileSize, text) != 0) return learning;
+  const ProfileText profile(text);
+  learning.round = countFrom(profile, learningRoundsKey);
+  learning.games = countFrom(profile, learningGamesKey);
+  learning.positions = countFrom(profile, learningPositionsKey);
+  const std::string curve = profile.value(trainingSection, learningCurveKey).value_or("");
+  std::size_t from = 0;
+  while (from < curve.size()) {
+    const std::size_t space = std::min(curve.find(' ', from), curve.size());
+    if (space > from) {
+      const std::optional<LearningCurvePoint> point =
+          curvePointFrom(curve.substr(from, space - from));
+      // A curve spoiled anywhere is dropped whole rather than shown with gaps.
+      if (!point)
+        return MeisterLearning{false, learning.round, learning.games, learning.positions, {}};
+      learning.curve.push_back(*point);
+    }
+    from = space + 1;
+  }
+  return learning;
+}
+
+bool writeMeisterLearning(const std::filesystem::path& file, const MeisterLearning& learning) {
+  if (file.empty()) return false;
+  std::string text;
+  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
+      code != 0 && !nothingThere(code))
+    return false;
+  ProfileText profile(text);
+  // Before any learning the file stays as it was.
+  if (learning.round == 0 && learning.games == 0 &&
+      !profile.value(trainingSection, learningRoundsKey))
+    return true;
+  std::error_code ec;
+  if (const auto folder = file.parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  profile.set(trainingSection, learningRoundsKey, std::to_string(learning.round));
+  profile.set(trainingSection, learningGamesKey, std::to_string(learning.games));
+  profile.set(trainingSection, learningPositionsKey, std::to_string(learning.positions));
+  std::string curve;
+  for (const LearningCurvePoint& point : learning.curve) {
+    if (!curve.empty()) curve += ' ';
+    curve += std::to_string(point.round) + ':' + numberText(point.elo) + ':' +
+             numberText(point.low) + ':' + numberText(point.high);
+  }
+  profile.set(trainingSection, learningCurveKey, curve);
   return !replaceFileAtomically(file, profile.text());
 }
 

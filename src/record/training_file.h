@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "player/coefficients.h"
+#include "player/meister_learning.h"
 #include "player/training_sets.h"
 
 // The training sets are kept in the settings file's section "Training", as
@@ -17,6 +18,15 @@ TrainingSets readTrainingSets(const std::filesystem::path& file);
 // the section gains it only when the sets differ from the start values.
 // False when the file could not be written.
 bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets);
+
+// Where the searching level's learning stood, in the same section: its
+// rounds, games and positions, and its curve, a point a round measured
+// ("round:elo:low:high", apart by spaces). Missing or unreadable parts start
+// from nothing; not running.
+MeisterLearning readMeisterLearning(const std::filesystem::path& file);
+// Writes it, keeping everything else in the file. False when the file could
+// not be written.
+bool writeMeisterLearning(const std::filesystem::path& file, const MeisterLearning& learning);
 
 // The sets as the settings file's section holds them, alone.
 std::string trainingSectionText(const TrainingSets& sets);

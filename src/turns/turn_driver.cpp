@@ -14,8 +14,6 @@
 thread_local int g_computerMoving = 0;
 
 namespace {
-constexpr int trainingThinkMs = 100;
-
 bool computerToMove(GameType gameType, std::uint8_t colour) {
   return gameType == GameType::computerComputer ||
          (gameType == GameType::humanComputer && colour == colour::white) ||
@@ -37,20 +35,13 @@ class ComputerMoving {
   ComputerMoving& operator=(const ComputerMoving&) = delete;
 };
 
-PlayerSettings settingsOf(const CKavantoDoc& doc, std::uint8_t colour) {
+PlayerSettings settingsOf(const CKavantoDoc& doc) {
   PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
   settings.thinkMs = doc.thinkMs;
   if (doc.difLevel == meisterLevel) {
-    // Training pits the two sets against each other at a short budget;
-    // otherwise the set that won the last training game plays.
-    const TrainingSets& sets = doc.trainingSets;
-    settings.coefficients = sets.master;
-    settings.safePointWeight = sets.masterSafePointWeight;
-    if (doc.training) {
-      settings.safePointWeight = startSafePointWeight;
-      settings.coefficients = colour == colour::black ? sets.black : sets.white;
-      settings.thinkMs = std::min(doc.thinkMs, trainingThinkMs);
-    }
+    // The set its training accepted last.
+    settings.coefficients = doc.trainingSets.master;
+    settings.safePointWeight = doc.trainingSets.masterSafePointWeight;
   }
   return settings;
 }
@@ -68,13 +59,17 @@ MoveReasons searchReasons(const stone& move, const SearchResult& details) {
 }
 }  // namespace
 
+bool learnsOffBoard(const CKavantoDoc& doc) { return doc.training && doc.difLevel == meisterLevel; }
+
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   // The computer waits while the person looks at an earlier position.
   if (!doc.running || !doc.currentGame || doc.showsEarlierPosition()) return std::nullopt;
+  // The searching level learns on threads of its own (learning_run.h), not
+  // on the board.
+  if (learnsOffBoard(doc)) return std::nullopt;
   const std::uint8_t colour = doc.currentGame->toMove();
   if (!computerToMove(doc.gameType, colour)) return std::nullopt;
-  MoveRequest request{doc.currentGame->current(), colour, settingsOf(doc, colour), doc.changes(),
-                      nullptr};
+  MoveRequest request{doc.currentGame->current(), colour, settingsOf(doc), doc.changes(), nullptr};
   // The searching level reads the game's history too; the thinking thread
   // gets its own copy of it.
   if (request.settings.level == meisterLevel) {
@@ -83,16 +78,11 @@ std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc) {
   return request;
 }
 
-std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc) {
-  std::optional<MoveRequest> request = computerRequest(doc);
-  if (request && request->settings.level == meisterLevel && doc.training)
-    doc.shownSets = doc.trainingSets;
-  return request;
-}
+std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc) { return computerRequest(doc); }
 
 bool stillAsked(const CKavantoDoc& doc, const MoveRequest& request) {
-  const PlayerSettings now = settingsOf(doc, request.colour);
-  return doc.changes() == request.asked && doc.running && doc.currentGame &&
+  const PlayerSettings now = settingsOf(doc);
+  return doc.changes() == request.asked && doc.running && doc.currentGame && !learnsOffBoard(doc) &&
          !doc.showsEarlierPosition() && computerToMove(doc.gameType, request.colour) &&
          now.level == request.settings.level && now.aggressive == request.settings.aggressive &&
          now.thinkMs == request.settings.thinkMs;
@@ -126,7 +116,7 @@ void applyComputerMove(CKavantoDoc& doc, const MoveRequest& request, stone chose
 
 void afterComputerTurn(CKavantoDoc& doc) {
   if (doc.running) return;
-  if (!doc.training) return;
+  if (!doc.training || learnsOffBoard(doc)) return;
   TrainingStep(doc);
 }
 
@@ -140,12 +130,7 @@ void TrainingStep(CKavantoDoc& doc) {
   }
   TrainingRandom random = RandomSeed(static_cast<std::uint32_t>(playerTime()));
   const std::uint32_t draw = RandomDraw(random);
-  if (doc.difLevel == meisterLevel) {
-    tally.changed = carryAndChange(doc.trainingSets, doc.winner, draw);
-    doc.shownSets = doc.trainingSets;
-  } else {
-    tally.changed = carryAndChange(doc.shownSets, doc.winner, draw);
-  }
+  tally.changed = carryAndChange(doc.shownSets, doc.winner, draw);
   tally.inTraining = true;
   doc.NewGame();
 }

@@ -49,10 +49,11 @@ struct MoveRequest {
 // A move choice that may also explain itself (chooseMoveExplained).
 using ExplainedChooser =
     std::function<stone(board&, std::uint8_t, const PlayerSettings&, MoveReasons*)>;
+// True while the searching level trains: it learns off the board then.
+bool learnsOffBoard(const CKavantoDoc& doc);
 // The request when a game is running and the computer is to move.
 std::optional<MoveRequest> computerRequest(const CKavantoDoc& doc);
-// computerRequest as the computer's turn begins: while the searching level
-// trains, the sets beside the board become the ones that play.
+// computerRequest as the computer's turn begins.
 std::optional<MoveRequest> beginComputerTurn(CKavantoDoc& doc);
 // True while the game, its side to move and the computer's settings are
 // still those of the request: only then does its answer belong to the game.
@@ -71,7 +72,6 @@ stone thinkAbout(const MoveRequest& request, const ExplainedChooser& choose, Mov
 void afterComputerTurn(CKavantoDoc& doc);
 
 // The training step alone: counts the training game that ended, carries the
-// winner's set over the loser's, changes one black coefficient (of the
-// searching level's sets at that level, else of the sets beside the board)
-// and starts a new game.
+// winner's set over the loser's, changes one black coefficient of the sets
+// beside the board and starts a new game.
 void TrainingStep(CKavantoDoc& doc);

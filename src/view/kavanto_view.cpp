@@ -302,6 +302,7 @@ void CKavantoView::OnDraw(QPainter& target) {
                 doc_.shownSets.black, doc_.trainingTally.changed);
       drawPanel(p, place.whiteLeft, place.top, translate("Koeffizienten Weiß:").c_str(),
                 doc_.shownSets.white, -1);
+      if (doc_.meisterLearning.running) drawLearningCurve(p, place.whiteLeft, place.top + 280);
     }
 
     const int side = s - 1;
@@ -460,6 +461,24 @@ bool CKavantoView::event(QEvent* event) {
                        found.row);
   }
   return true;
+}
+
+void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
+  const int ascent = p.fontMetrics().ascent();
+  p.drawText(left, top + ascent, QString::fromStdString(translate("Lernkurve (Elo):")));
+  const std::vector<LearningCurvePoint>& curve = doc_.meisterLearning.curve;
+  // The latest rounds, as many as fit below the panel.
+  const int rows = std::max(0, (height() - top) / 20 - 1);
+  const std::size_t first = curve.size() > std::size_t(rows) ? curve.size() - std::size_t(rows) : 0;
+  int y = top + 20;
+  for (std::size_t i = first; i < curve.size(); ++i, y += 20) {
+    const LearningCurvePoint& point = curve[i];
+    const auto elo = [](double value) { return QString::number(value, 'f', 0).toStdString(); };
+    p.drawText(left, y + ascent,
+               QString::fromStdString(withArguments(translate("Runde %1: %2 (%3 bis %4)"),
+                                                    {std::to_string(point.round), elo(point.elo),
+                                                     elo(point.low), elo(point.high)})));
+  }
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
@@ -656,6 +675,12 @@ void CKavantoView::resizeEvent(QResizeEvent* event) {
 void CKavantoView::timerEvent(QTimerEvent* event) {
   QWidget::timerEvent(event);
   if (event->timerId() != timer_.timerId()) return;
+  followLearning(doc_, learning_, learningSettings_);
+  if (learning_) {
+    doc_.shownSets.black = doc_.trainingSets.master;
+    doc_.trainingTally.changed = -1;
+    update();
+  }
   turns_->tick(doc_);
   // The turn may have passed without the mouse moving.
   OnMouseMove(pointer_);

@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "player/coefficients.h"
 #include "turns/hint_request.h"
+#include "turns/learning_run.h"
 
 class BackgroundTurns;
 class CKavantoDoc;
@@ -107,6 +108,9 @@ class CKavantoView : public QWidget, public CView {
  public:
   // The computer's turns, thought out off the window's thread.
   BackgroundTurns& turns() const { return *turns_; }
+  // How the searching level learns while it trains (tests make it small).
+  void setLearningSettings(const WindowLearningSettings& settings) { learningSettings_ = settings; }
+  bool learningRuns() const { return learning_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -149,6 +153,8 @@ class CKavantoView : public QWidget, public CView {
     QRect row;
   };
   CoefficientRow coefficientAt(QPoint pixel) const;
+  // The learning curve's lines from `top` down, the latest that fit.
+  void drawLearningCurve(QPainter& p, int left, int top);
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
                  int changed);
 
@@ -188,6 +194,8 @@ class CKavantoView : public QWidget, public CView {
   QRegion pending_;  // invalidated and not yet painted
   QBasicTimer timer_;
   std::unique_ptr<BackgroundTurns> turns_;
+  WindowLearningSettings learningSettings_ = windowLearningSettings();
+  std::unique_ptr<LearningRun> learning_;
   bool showCoordinates_ = false;
   bool showMoveNumbers_ = false;
   QPoint hint_;

@@ -101,6 +101,27 @@ TEST(LearningTest, ASetThatIsNotBetterIsNeverAccepted) {
   }
 }
 
+// A stop while the positions are labelled leaves the round's games
+// unlabelled rather than reading every one of them first.
+TEST(LearningTest, AStopEndsTheLabelling) {
+  LearningPlay play;
+  play.selfPlay = smallSelfPlay;
+  play.pairScores = [](const MeisterWeights&, const MeisterWeights&, int pairs, unsigned seed) {
+    return simulatedPairs(0.0, pairs, seed);
+  };
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped);
+    const std::atomic<bool> stop{stopped};
+    LearningSettings settings = smallRounds();
+    settings.rounds = 1;
+    settings.stop = &stop;
+    std::vector<RoundReport> reports;
+    learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].positions + reports[0].heldOutPositions == 0, stopped);
+  }
+}
+
 TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   LearningPlay play;
   play.selfPlay = smallSelfPlay;

@@ -114,3 +114,46 @@ TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {
   EXPECT_NE(std::get<std::string>(missing).find("No such file"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+// Where the learning stood comes back after a restart, beside the sets and
+// the other settings; what cannot be read starts from nothing.
+TEST_F(CoefficientsFileTest, TheLearningsRoundsAndCurveComeBack) {
+  const fs::path file =
+      write("[Anzeige]\nBrett=9\n[Training]\nmaster=" + coefficientsText(countingSet) + "\n");
+  MeisterLearning learning{true, 3, 2100, 48000, {{1, 12.5, -20, 45}, {3, 60.25, 30, 90}}};
+  ASSERT_TRUE(writeMeisterLearning(file, learning));
+  const MeisterLearning read = readMeisterLearning(file);
+  EXPECT_FALSE(read.running);
+  EXPECT_EQ(read.round, 3);
+  EXPECT_EQ(read.games, 2100);
+  EXPECT_EQ(read.positions, 48000);
+  ASSERT_EQ(read.curve.size(), 2u);
+  EXPECT_EQ(read.curve[1].round, 3);
+  EXPECT_EQ(read.curve[1].elo, 60.25);
+  EXPECT_EQ(read.curve[0].low, -20);
+  EXPECT_EQ(readTrainingSets(file).master, countingSet);  // the rest stays
+
+  const struct {
+    const char* text;
+    int round;
+    std::size_t points;
+  } cases[] = {
+      {"", 0, 0},
+      {"[Training]\nlearningRounds=2\nlearningCurve=1:5:1:9 2:x:1:9\n", 2, 0},
+      {"[Training]\nlearningRounds=-4\nlearningCurve=1:5:1\n", 0, 0},
+      {"[Training]\nlearningRounds=2\nlearningCurve= 1:5:1:9  2:6:2:10 \n", 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const MeisterLearning got = readMeisterLearning(write(c.text));
+    EXPECT_EQ(got.round, c.round);
+    EXPECT_EQ(got.curve.size(), c.points);
+  }
+  // Before any learning a file gains nothing.
+  const fs::path untouched = write("[Anzeige]\nBrett=9\n");
+  ASSERT_TRUE(writeMeisterLearning(untouched, MeisterLearning{}));
+  std::ifstream in(untouched);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Anzeige]\nBrett=9\n");
+}
+}  // namespace

@@ -174,6 +174,38 @@ class PanelsTest : public QObject, WindowFixture {
     QTRY_COMPARE(frame()->size(), untrained);
   }
 
+  // At Meister the training learns on threads of its own: the status bar
+  // follows its rounds, the board's game stands still, and switching the
+  // training off ends the run within a second.
+  void meisterTrainingLearnsAndStopsAtOnce() {
+    WindowLearningSettings tiny = windowLearningSettings();
+    tiny.learning.gamesPerRound = 4;
+    tiny.learning.heldOutEvery = 2;
+    tiny.learning.testBatchPairs = 2;
+    tiny.learning.mostTestPairs = 2;
+    tiny.learning.curvePairs = 2;
+    tiny.learning.labels.solverNodes = 500;
+    tiny.learning.labels.searchNodes = 0;
+    tiny.play.player.nodeBudget = 300;
+    view()->setLearningSettings(tiny);
+    menuCommand(cmd::levelMaster);
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(view()->learningRuns(), slow);
+    const auto boardMoves = [this] { return doc().currentGame ? doc().currentGame->nmoves() : -1; };
+    const int moves = boardMoves();
+    QTRY_VERIFY_WITH_TIMEOUT(doc().meisterLearning.round >= 1, 60000);
+    QTRY_VERIFY2(status().startsWith("Meister lernt, Runde "), qPrintable(status()));
+    QVERIFY(status().contains(QString("%1 Stellungen").arg(doc().meisterLearning.positions)));
+    QVERIFY(doc().meisterLearning.positions > 0);
+    QCOMPARE(boardMoves(), moves);
+    QElapsedTimer stopping;
+    stopping.start();
+    menuCommand(cmd::autoTraining);
+    QTRY_VERIFY_WITH_TIMEOUT(!view()->learningRuns(), 1000);
+    QVERIFY(stopping.elapsed() < 1000);
+    QVERIFY2(!status().startsWith("Meister lernt"), qPrintable(status()));
+  }
+
   // A window the player sized while training keeps that size.
   void aWindowSizedDuringTrainingKeepsItsSize() {
     menuCommand(cmd::autoTraining);

@@ -183,7 +183,7 @@ TEST_F(Background, TheThinkingTimeAndItsBudget) {
     int level;
     bool training;
     int budgetMs;
-  } cases[] = {{0, false, 0}, {3, false, 0}, {meisterLevel, false, 150}, {meisterLevel, true, 100}};
+  } cases[] = {{0, false, 0}, {3, false, 0}, {3, true, 0}, {meisterLevel, false, 150}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     BackgroundTurns turns(nullptr);
@@ -205,6 +205,11 @@ TEST_F(Background, TheThinkingTimeAndItsBudget) {
     turns.collect(doc);
     EXPECT_FALSE(turns.thinkingTime());
   }
+  // The searching level's training thinks on no move of the board.
+  doc.training = true;
+  BackgroundTurns turns(nullptr);
+  turns.tick(doc);
+  EXPECT_FALSE(turns.thinkingTime());
   doc.training = false;
 }
 

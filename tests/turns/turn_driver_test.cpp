@@ -386,47 +386,33 @@ TEST_F(TurnDriver, TrainingTalliesWinsAndDraws) {
   EXPECT_EQ(t.draws, 3);
 }
 
-TEST_F(TurnDriver, MasterTrainingStepsTheSetsItsGamesPlayWith) {
-  // White won: black starts again from white's set, which becomes the master set.
+// The searching level learns off the board: its training neither plays the
+// board's game nor steps any set, and the master set plays once it stops.
+TEST_F(TurnDriver, MasterTrainingLeavesTheBoardAndItsSetsAlone) {
   TrainingSets sets;
-  sets.white[2] = 0.75;
+  sets.master[2] = 0.75;
   doc.trainingSets = sets;
-  doc.difLevel = 4;
+  doc.difLevel = meisterLevel;
   newGame(1, GameType::computerComputer);
   doc.training = true;
+  EXPECT_FALSE(beginComputerTurn(doc));
+  const int moves = nmoves();
+  OnTimer(doc);
+  EXPECT_EQ(nmoves(), moves);
   doc.running = false;
   doc.winner = colour::white;
-  random.time = 12345;  // k 1, factor 0.9
+  random.time = 12345;
   OnTimer(doc);
-  std::array<double, 12> expected = sets.white;
-  expected[1] *= 0.9;
-  EXPECT_EQ(doc.trainingSets.black, expected);
-  EXPECT_EQ(doc.trainingSets.white, sets.white);
-  EXPECT_EQ(doc.trainingSets.master, sets.white);
-  // The panel shows the sets that play.
-  EXPECT_EQ(doc.shownSets.black, expected);
-  EXPECT_EQ(doc.shownSets.white, sets.white);
-  EXPECT_TRUE(doc.running);
+  EXPECT_EQ(doc.trainingSets, sets);
+  EXPECT_EQ(doc.shownSets, TrainingSets{});
+  EXPECT_FALSE(doc.running);  // no next game
+  doc.training = false;
+  newGame(1, GameType::computerComputer);
+  const std::optional<MoveRequest> request = beginComputerTurn(doc);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->settings.coefficients, sets.master);
   ASSERT_TRUE(doc.commands().execute(cmd::resetTraining));
   EXPECT_EQ(doc.trainingSets, TrainingSets{});
-}
-
-TEST_F(TurnDriver, TheComputersTurnShowsTheSetsThatPlayWhileTheMasterTrains) {
-  doc.difLevel = 4;
-  doc.trainingSets.black[0] = 7.5;
-  newGame(1, GameType::computerComputer);
-  const CKavantoDoc& asked = doc;
-  ASSERT_TRUE(computerRequest(asked));
-  EXPECT_EQ(doc.shownSets, TrainingSets{});  // the query writes nothing
-  ASSERT_TRUE(beginComputerTurn(doc));
-  EXPECT_EQ(doc.shownSets, TrainingSets{});  // not while the master only plays
-  doc.training = true;
-  ASSERT_TRUE(beginComputerTurn(doc));
-  EXPECT_EQ(doc.shownSets, doc.trainingSets);
-  doc.shownSets = TrainingSets{};
-  doc.difLevel = 3;
-  ASSERT_TRUE(beginComputerTurn(doc));
-  EXPECT_EQ(doc.shownSets, TrainingSets{});  // the other levels train the shown sets alone
 }
 
 TEST_F(TurnDriver, MoveThatEndsTheGameTrainsInTheSameTick) {

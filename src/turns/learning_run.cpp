@@ -1,0 +1,101 @@
+#include "turns/learning_run.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "document/kavanto_doc.h"
+#include "turns/turn_driver.h"
+
+namespace {
+// Leaves learn() between two games once the run is told to stop.
+struct Stopped {};
+}  // namespace
+
+WindowLearningSettings windowLearningSettings() {
+  WindowLearningSettings settings;
+  const int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  settings.learning.rounds = 1000000;  // until stopped
+  settings.learning.jobs = jobs;
+  settings.play.jobs = jobs;
+  settings.play.player.nodeBudget = 20000;
+  return settings;
+}
+
+LearningRun::LearningRun(WindowLearningSettings settings, const MeisterWeights& start) {
+  settings.play.stop = &stop_;
+  settings.play.gamesPlayed = &games_;
+  settings.learning.stop = &stop_;
+  settings.learning.seed = static_cast<unsigned>(
+      std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
+  thread_ = std::thread([this, settings, start] { run(settings, start); });
+}
+
+LearningRun::~LearningRun() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::vector<RoundReport> LearningRun::takeRounds() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return std::exchange(rounds_, {});
+}
+
+void LearningRun::run(WindowLearningSettings settings, MeisterWeights start) {
+  LearningPlay play = trainingPlay(settings.play);
+  const auto checked = [this] {
+    if (stop_) throw Stopped{};
+  };
+  play.selfPlay = [checked, selfPlay = play.selfPlay](const MeisterWeights& set, int games,
+                                                      unsigned seed) {
+    std::vector<PlayedGame> played = selfPlay(set, games, seed);
+    checked();
+    return played;
+  };
+  play.pairScores = [checked, pairScores = play.pairScores](const MeisterWeights& first,
+                                                            const MeisterWeights& second, int pairs,
+                                                            unsigned seed) {
+    std::vector<double> scores = pairScores(first, second, pairs, seed);
+    checked();
+    return scores;
+  };
+  try {
+    learn(settings.learning, start, play, [this](const RoundReport& report) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      rounds_.push_back(report);
+    });
+  } catch (const Stopped&) {
+  }
+  finished_ = true;
+}
+
+void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
+                    const WindowLearningSettings& settings) {
+  MeisterLearning& state = doc.meisterLearning;
+  if (!learnsOffBoard(doc)) {
+    run.reset();
+    state.running = false;
+    return;
+  }
+  if (!run) {
+    run = std::make_unique<LearningRun>(
+        settings, MeisterWeights{doc.trainingSets.master, doc.trainingSets.masterSafePointWeight});
+    state.running = true;
+    return;
+  }
+  state.games += run->takeGames();
+  for (const RoundReport& report : run->takeRounds()) hearOfRound(doc, report);
+}
+
+void hearOfRound(CKavantoDoc& doc, const RoundReport& report) {
+  MeisterLearning& state = doc.meisterLearning;
+  ++state.round;
+  state.positions = report.positions;
+  if (report.accepted) {
+    doc.trainingSets.master = report.current.coefficients;
+    doc.trainingSets.masterSafePointWeight = report.current.safePointWeight;
+  }
+  if (report.againstStart.pairs > 0)
+    state.curve.push_back({state.round, eloOfScore(report.againstStart.score),
+                           eloOfScore(report.againstStart.low),
+                           eloOfScore(report.againstStart.high)});
+}

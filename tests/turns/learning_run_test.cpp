@@ -1,0 +1,92 @@
+#include "turns/learning_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "document/doc_recorders.h"
+#include "document/kavanto_doc.h"
+#include "document/status_text.h"
+
+namespace {
+
+// Rounds of a few tiny games, so that a run finishes one in seconds.
+WindowLearningSettings tinyRounds() {
+  WindowLearningSettings settings = windowLearningSettings();
+  settings.learning.gamesPerRound = 4;
+  settings.learning.heldOutEvery = 2;
+  settings.learning.testBatchPairs = 2;
+  settings.learning.mostTestPairs = 2;
+  settings.learning.curvePairs = 2;
+  settings.learning.labels.solverNodes = 500;
+  settings.learning.labels.searchNodes = 0;
+  settings.play.player.nodeBudget = 300;
+  return settings;
+}
+
+RoundReport roundWith(bool accepted, double safePointWeight, int againstStartPairs) {
+  RoundReport report;
+  report.positions = 120;
+  report.accepted = accepted;
+  report.current.coefficients[3] = 9.5;
+  report.current.safePointWeight = safePointWeight;
+  report.againstStart = {againstStartPairs, 0.75, 0.6, 0.9};
+  return report;
+}
+
+TEST(MeisterLearning, OnlyAnAcceptedSetBecomesTheMasterSet) {
+  SettingsFolder folder;
+  CKavantoDoc doc;
+  const TrainingSets before = doc.trainingSets;
+  hearOfRound(doc, roundWith(false, 3.0, 0));
+  EXPECT_EQ(doc.trainingSets, before);
+  EXPECT_EQ(doc.meisterLearning.round, 1);
+  EXPECT_EQ(doc.meisterLearning.positions, 120);
+  EXPECT_TRUE(doc.meisterLearning.curve.empty());  // not measured
+
+  hearOfRound(doc, roundWith(true, 3.0, 4));
+  EXPECT_EQ(doc.trainingSets.master, roundWith(true, 3.0, 4).current.coefficients);
+  EXPECT_EQ(doc.trainingSets.masterSafePointWeight, 3.0);
+  EXPECT_EQ(doc.trainingSets.black, before.black);  // the board's sets stay
+  ASSERT_EQ(doc.meisterLearning.curve.size(), 1u);
+  const LearningCurvePoint& point = doc.meisterLearning.curve[0];
+  EXPECT_EQ(point.round, 2);
+  EXPECT_NEAR(point.elo, 190.8, 0.1);  // a score of 0.75
+  EXPECT_LT(point.low, point.elo);
+  EXPECT_GT(point.high, point.elo);
+}
+
+TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
+  SettingsFolder folder;
+  CKavantoDoc doc;
+  doc.difLevel = meisterLevel;
+  doc.training = true;
+  std::unique_ptr<LearningRun> run;
+  const WindowLearningSettings settings = tinyRounds();
+  followLearning(doc, run, settings);
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(doc.meisterLearning.running);
+  const auto began = std::chrono::steady_clock::now();
+  while (doc.meisterLearning.round < 1 &&
+         std::chrono::steady_clock::now() - began < std::chrono::seconds(60)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    followLearning(doc, run, settings);
+  }
+  ASSERT_GE(doc.meisterLearning.round, 1);
+  EXPECT_GT(doc.meisterLearning.games, 0);
+  EXPECT_GT(doc.meisterLearning.positions, 0);
+  EXPECT_NE(statusBarText(doc, "").find("Meister lernt, Runde"), std::string::npos);
+
+  // At another level the run ends, and within a second.
+  doc.difLevel = 3;
+  const auto stopping = std::chrono::steady_clock::now();
+  followLearning(doc, run, settings);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
+  EXPECT_FALSE(run);
+  EXPECT_FALSE(doc.meisterLearning.running);
+  EXPECT_GE(doc.meisterLearning.round, 1);  // what it learned stays
+}
+
+}  // namespace
