@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,20 +63,35 @@ std::string trainingSectionText(const TrainingSets& sets) {
   return profile.text();
 }
 
-bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
+namespace {
+// Rewrites the [Training] section of `file` through `fill`, everything else
+// kept; a file that exists but cannot be read is left alone, as the
+// settings are. Where `nothingYet` holds, the file stays as it was.
+bool rewriteTrainingSection(const std::filesystem::path& file,
+                            const std::function<bool(const ProfileText&)>& nothingYet,
+                            const std::function<void(ProfileText&)>& fill) {
   if (file.empty()) return false;
   std::string text;
-  // A file that exists but cannot be read is left alone, as the settings are.
   if (const int code = readRegularFile(file, maxSettingsFileSize, text);
       code != 0 && !nothingThere(code))
     return false;
   ProfileText profile(text);
-  if (sets == TrainingSets{} && !profile.value(trainingSection, "black")) return true;
+  if (nothingYet(profile)) return true;
   std::error_code ec;
   if (const auto folder = file.parent_path(); !folder.empty())
     std::filesystem::create_directories(folder, ec);
-  setAll(profile, sets);
+  fill(profile);
   return !replaceFileAtomically(file, profile.text());
+}
+}  // namespace
+
+bool writeTrainingSets(const std::filesystem::path& file, const TrainingSets& sets) {
+  return rewriteTrainingSection(
+      file,
+      [&sets](const ProfileText& profile) {
+        return sets == TrainingSets{} && !profile.value(trainingSection, "black");
+      },
+      [&sets](ProfileText& profile) { setAll(profile, sets); });
 }
 
 namespace {
@@ -132,30 +148,25 @@ MeisterLearning readMeisterLearning(const std::filesystem::path& file) {
 }
 
 bool writeMeisterLearning(const std::filesystem::path& file, const MeisterLearning& learning) {
-  if (file.empty()) return false;
-  std::string text;
-  if (const int code = readRegularFile(file, maxSettingsFileSize, text);
-      code != 0 && !nothingThere(code))
-    return false;
-  ProfileText profile(text);
-  // Before any learning the file stays as it was.
-  if (learning.round == 0 && learning.games == 0 &&
-      !profile.value(trainingSection, learningRoundsKey))
-    return true;
-  std::error_code ec;
-  if (const auto folder = file.parent_path(); !folder.empty())
-    std::filesystem::create_directories(folder, ec);
-  profile.set(trainingSection, learningRoundsKey, std::to_string(learning.round));
-  profile.set(trainingSection, learningGamesKey, std::to_string(learning.games));
-  profile.set(trainingSection, learningPositionsKey, std::to_string(learning.positions));
-  std::string curve;
-  for (const LearningCurvePoint& point : learning.curve) {
-    if (!curve.empty()) curve += ' ';
-    curve += std::to_string(point.round) + ':' + numberText(point.elo) + ':' +
-             numberText(point.low) + ':' + numberText(point.high);
-  }
-  profile.set(trainingSection, learningCurveKey, curve);
-  return !replaceFileAtomically(file, profile.text());
+  return rewriteTrainingSection(
+      file,
+      // Before any learning the file stays as it was.
+      [&learning](const ProfileText& profile) {
+        return learning.round == 0 && learning.games == 0 &&
+               !profile.value(trainingSection, learningRoundsKey);
+      },
+      [&learning](ProfileText& profile) {
+        profile.set(trainingSection, learningRoundsKey, std::to_string(learning.round));
+        profile.set(trainingSection, learningGamesKey, std::to_string(learning.games));
+        profile.set(trainingSection, learningPositionsKey, std::to_string(learning.positions));
+        std::string curve;
+        for (const LearningCurvePoint& point : learning.curve) {
+          if (!curve.empty()) curve += ' ';
+          curve += std::to_string(point.round) + ':' + numberText(point.elo) + ':' +
+                   numberText(point.low) + ':' + numberText(point.high);
+        }
+        profile.set(trainingSection, learningCurveKey, curve);
+      });
 }
 
 std::variant<MeisterWeights, std::string> readCoefficientsFile(const std::filesystem::path& file) {
