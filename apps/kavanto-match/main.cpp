@@ -77,6 +77,7 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   settings.test.elo1 = options.trainElo;
   settings.fit.ridge = options.trainRidge;
   settings.labels.searchNodes = options.trainSearchNodes;
+  settings.stop = &stopRequested;
   stopOnSignals();
 
   using clock = std::chrono::steady_clock;

@@ -33,6 +33,7 @@ LabelledPosition labelled(SearchBoard& b, std::uint8_t winner, const LabelSettin
     SolveLimits limits;
     limits.nodeBudget = settings.solverNodes;
     limits.tableBits = 16;
+    limits.bound.stop = settings.stop;
     const Proof proof = solve(b, limits).proof;
     if (proof != Proof::unknown) {
       position.solved = true;
@@ -44,6 +45,7 @@ LabelledPosition labelled(SearchBoard& b, std::uint8_t winner, const LabelSettin
     SearchLimits limits;
     limits.nodeBudget = settings.searchNodes;
     limits.safePointWeight = settings.searchWeights.safePointWeight;
+    limits.bound.stop = settings.stop;
     const SearchResult searched = searchMove(b, limits, settings.searchWeights.coefficients);
     position.searchProved = searched.proof == Proof::win || searched.proof == Proof::loss;
     position.searchedScore = searched.proof == Proof::win    ? 1.0
@@ -59,6 +61,7 @@ std::vector<LabelledPosition> labelledPositions(const PlayedGame& played,
   std::vector<LabelledPosition> positions;
   const std::unique_ptr<game> record = newStartGame(played.startPos);
   for (std::size_t i = 0; i < played.moves.size(); ++i) {
+    if (settings.stop && settings.stop->load()) break;
     if (static_cast<int>(i) >= settings.skipMoves) {
       SearchBoard b(*record);
       b.setToMove(record->toMove());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ struct LabelSettings {
   // game's result with the search's verdict (mixSearchedLabels).
   std::uint64_t searchNodes = 60000;
   MeisterWeights searchWeights;
+  // Set: the labelling ends at once, with what it has (to be thrown away).
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // Each searched position's label becomes share * its result + (1 - share)

@@ -6,13 +6,14 @@
 #include <thread>
 
 namespace {
+bool isSet(const std::atomic<bool>* flag) { return flag && flag->load(); }
+
 std::vector<std::vector<LabelledPosition>> labelAll(const std::vector<PlayedGame>& games,
-                                                    const LabelSettings& labels, int jobs,
-                                                    const std::atomic<bool>* stop) {
+                                                    const LabelSettings& labels, int jobs) {
   std::vector<std::vector<LabelledPosition>> positions(games.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < games.size() && !(stop && stop->load()); i = next++)
+    for (std::size_t i = next++; i < games.size() && !isSet(labels.stop); i = next++)
       positions[i] = labelledPositions(games[i], labels);
   };
   std::vector<std::thread> threads;
@@ -75,10 +76,12 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
   for (int round = 1; round <= settings.rounds; ++round) {
     const unsigned roundSeed = settings.seed + static_cast<unsigned>(round) * 1000003u;
     const std::vector<PlayedGame> games = play.selfPlay(current, settings.gamesPerRound, roundSeed);
+    if (isSet(settings.stop)) break;
     LabelSettings labels = settings.labels;
     labels.searchWeights = current;
-    std::vector<std::vector<LabelledPosition>> labelled =
-        labelAll(games, labels, settings.jobs, settings.stop);
+    labels.stop = settings.stop;
+    std::vector<std::vector<LabelledPosition>> labelled = labelAll(games, labels, settings.jobs);
+    if (isSet(settings.stop)) break;
     if (scale == 0.0) {
       // The scale of the start weights, from the games' own results.
       std::vector<LabelledPosition> all;
@@ -120,6 +123,7 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
             return play.pairScores(report.candidate, current, pairs,
                                    roundSeed + 7u + static_cast<unsigned>(batch) * 131u);
           });
+      if (isSet(settings.stop)) break;  // a test cut short decides nothing
       report.testPairs = test.pairs;
       report.testScore = test.score;
       report.testLogLikelihoodRatio = test.logLikelihoodRatio;
@@ -132,6 +136,11 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     if (settings.curvePairs > 0 && current != start)
       report.againstStart =
           pairedScoreOf(play.pairScores(current, start, settings.curvePairs, roundSeed + 3u));
+    if (isSet(settings.stop)) {
+      report.againstStart = {};  // cut short: the round's set is kept, its measure is not
+      afterRound(report);
+      break;
+    }
     afterRound(report);
   }
   return current;

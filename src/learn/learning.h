@@ -39,7 +39,8 @@ struct LearningSettings {
   double resultShare = 0.5;
   FitSettings fit;
   unsigned seed = 1;
-  // Set: the labelling of a round's games ends after the games it is at.
+  // Set: the rounds end at once. A round cut short before its test decided
+  // is not reported; one cut short while measured is, without the measure.
   const std::atomic<bool>* stop = nullptr;
 };
 

@@ -114,7 +114,7 @@ std::string repeatingPairingReason(const PlayerChoice& first, const PlayerChoice
 }
 
 GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
-                    const std::vector<stone>& opening) {
+                    const std::vector<stone>& opening, const std::atomic<bool>* stop) {
   GameResult result;
   result.startPos = startPos;
   Referee referee = Referee::fromStart(startPos);
@@ -148,7 +148,7 @@ GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
     }
   }
 
-  while (!referee.over()) {
+  while (!referee.over() && !(stop && stop->load())) {
     const std::uint8_t colour = referee.toMove();
     const auto started = clock_type::now();
     MoveAnswer answer = players[colour]->genmove(referee, colour);
@@ -205,7 +205,8 @@ std::vector<GameResult> runMatch(const MatchSettings& settings, const PlayerFact
       const int startPos = 1 + (i / 2) % matchStartPositions;
       const std::vector<stone> opening =
           randomOpening(startPos, settings.openingMoves, settings.seed * 7919u + static_cast<unsigned>(i / 2));
-      GameResult result = playGame(*sides[blackSide], *sides[1 - blackSide], startPos, opening);
+      GameResult result =
+          playGame(*sides[blackSide], *sides[1 - blackSide], startPos, opening, settings.stop);
       setRandomSource(nullptr);
       result.index = i;
       result.blackSide = blackSide;

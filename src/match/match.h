@@ -54,9 +54,11 @@ struct GameResult {
 
 // The game of the first-capture rules between two players; the referee's
 // record decides, and a fault loses for the player who made it. The
-// opening's moves are played first and told to both players.
+// opening's moves are played first and told to both players. Once `stop`
+// is set no move is asked for any more: the game is left unfinished.
 GameResult playGame(Player& blackPlayer, Player& whitePlayer, int startPos,
-                    const std::vector<stone>& opening = {});
+                    const std::vector<stone>& opening = {},
+                    const std::atomic<bool>* stop = nullptr);
 
 using PlayerFactory = std::function<std::unique_ptr<Player>()>;
 

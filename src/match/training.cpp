@@ -35,7 +35,7 @@ std::vector<PlayedGame> selfPlay(const TrainingPlaySettings& settings,
       const int startPos = 1 + i % 3;
       const std::vector<stone> opening = randomOpening(startPos, settings.selfPlayOpening,
                                                        seed * 7919u + static_cast<unsigned>(i));
-      const GameResult result = playGame(*player, *player, startPos, opening);
+      const GameResult result = playGame(*player, *player, startPos, opening, settings.stop);
       if (stopped()) break;
       played[static_cast<std::size_t>(i)] = {startPos, result.moves, result.winnerColour};
       done[static_cast<std::size_t>(i)] = 1;

@@ -6,11 +6,6 @@
 #include "document/kavanto_doc.h"
 #include "turns/turn_driver.h"
 
-namespace {
-// Leaves learn() between two games once the run is told to stop.
-struct Stopped {};
-}  // namespace
-
 WindowLearningSettings windowLearningSettings() {
   WindowLearningSettings settings;
   const int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
@@ -41,30 +36,10 @@ std::vector<RoundReport> LearningRun::takeRounds() {
 }
 
 void LearningRun::run(WindowLearningSettings settings, MeisterWeights start) {
-  LearningPlay play = trainingPlay(settings.play);
-  const auto checked = [this] {
-    if (stop_) throw Stopped{};
-  };
-  play.selfPlay = [checked, selfPlay = play.selfPlay](const MeisterWeights& set, int games,
-                                                      unsigned seed) {
-    std::vector<PlayedGame> played = selfPlay(set, games, seed);
-    checked();
-    return played;
-  };
-  play.pairScores = [checked, pairScores = play.pairScores](const MeisterWeights& first,
-                                                            const MeisterWeights& second, int pairs,
-                                                            unsigned seed) {
-    std::vector<double> scores = pairScores(first, second, pairs, seed);
-    checked();
-    return scores;
-  };
-  try {
-    learn(settings.learning, start, play, [this](const RoundReport& report) {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      rounds_.push_back(report);
-    });
-  } catch (const Stopped&) {
-  }
+  learn(settings.learning, start, trainingPlay(settings.play), [this](const RoundReport& report) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    rounds_.push_back(report);
+  });
   finished_ = true;
 }
 

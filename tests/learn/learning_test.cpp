@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "board/game.h"
 #include "record/start_position.h"
@@ -101,13 +104,13 @@ TEST(LearningTest, ASetThatIsNotBetterIsNeverAccepted) {
   }
 }
 
-// A stop while the positions are labelled leaves the round's games
-// unlabelled rather than reading every one of them first.
-TEST(LearningTest, AStopEndsTheLabelling) {
+// A stop ends the rounds without a report: a round cut short decides
+// nothing, so the set stays the start set.
+TEST(LearningTest, AStopEndsTheRoundsWithoutAReport) {
   LearningPlay play;
   play.selfPlay = smallSelfPlay;
   play.pairScores = [](const MeisterWeights&, const MeisterWeights&, int pairs, unsigned seed) {
-    return simulatedPairs(0.0, pairs, seed);
+    return simulatedPairs(200.0, pairs, seed);
   };
   for (const bool stopped : {false, true}) {
     SCOPED_TRACE(stopped);
@@ -116,10 +119,32 @@ TEST(LearningTest, AStopEndsTheLabelling) {
     settings.rounds = 1;
     settings.stop = &stop;
     std::vector<RoundReport> reports;
-    learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].positions + reports[0].heldOutPositions == 0, stopped);
+    const MeisterWeights learned =
+        learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+    EXPECT_EQ(reports.size(), stopped ? 0u : 1u);
+    if (!stopped) {
+      EXPECT_GT(reports[0].positions, 0);
+    }
+    EXPECT_EQ(learned == MeisterWeights{}, stopped);
   }
+}
+
+// The labelling's searches hear the stop too: a label that would read for
+// hours ends as soon as the stop is set.
+TEST(LabelledPositionsTest, AStopEndsALabelsSearch) {
+  const std::vector<PlayedGame> games = smallSelfPlay(MeisterWeights{}, 1, 5);
+  LabelSettings settings;
+  settings.solverNodes = 0;
+  settings.searchNodes = std::uint64_t{1} << 40;
+  std::atomic<bool> stop{false};
+  settings.stop = &stop;
+  std::thread stopper([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+  });
+  const std::vector<LabelledPosition> positions = labelledPositions(games[0], settings);
+  stopper.join();
+  EXPECT_LE(positions.size(), 1u);  // the one being read when the stop came
 }
 
 TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {

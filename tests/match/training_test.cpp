@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "match/match.h"
+#include "match/players.h"
+#include "player/choose_move.h"
 #include "player/trace.h"
 
 namespace {
@@ -44,6 +51,25 @@ TEST(TrainingPlayTest, APairIsBothColouringsOfOneOpening) {
   ASSERT_EQ(mixed.size(), 5u);
   for (const double s : mixed)
     EXPECT_TRUE(s == 0 || s == 0.25 || s == 0.5 || s == 0.75 || s == 1) << s;
+  setTraceEnabled(true);
+}
+
+// Once the training is stopped a game asks for no more moves: a self-play
+// game at a budget of hours leaves off after the move it is at.
+TEST(TrainingPlayTest, AStopLeavesAGameAfterTheMoveItIsAt) {
+  setTraceEnabled(false);
+  std::atomic<bool> stop{false};
+  PlayerSettings hours{meisterLevel, false};
+  hours.nodeBudget = std::uint64_t{1} << 40;
+  BuiltinPlayer player(hours, chooseMove, &stop);
+  std::thread stopper([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+  });
+  const GameResult result = playGame(player, player, 1, {}, &stop);
+  stopper.join();
+  EXPECT_LE(result.moves.size(), 1u);
+  EXPECT_EQ(result.winnerColour, 0);
   setTraceEnabled(true);
 }
 

@@ -79,14 +79,24 @@ TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
   EXPECT_GT(doc.meisterLearning.positions, 0);
   EXPECT_NE(statusBarText(doc, "").find("Meister lernt, Runde"), std::string::npos);
 
-  // At another level the run ends, and within a second.
+  // At another level the run ends.
   doc.difLevel = 3;
-  const auto stopping = std::chrono::steady_clock::now();
   followLearning(doc, run, settings);
-  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
   EXPECT_FALSE(run);
   EXPECT_FALSE(doc.meisterLearning.running);
   EXPECT_GE(doc.meisterLearning.round, 1);  // what it learned stays
+}
+
+// The stop reaches into a move's search: a run whose moves would read for
+// hours ends as soon as it is told to (seconds at most, on a loaded machine).
+TEST(MeisterLearning, AStopEndsTheMoveBeingRead) {
+  WindowLearningSettings settings = tinyRounds();
+  settings.play.player.nodeBudget = std::uint64_t{1} << 40;
+  auto run = std::make_unique<LearningRun>(settings, MeisterWeights{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto stopping = std::chrono::steady_clock::now();
+  run.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(30));
 }
 
 }  // namespace
