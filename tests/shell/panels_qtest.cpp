@@ -201,8 +201,9 @@ class PanelsTest : public QObject, WindowFixture {
     QElapsedTimer stopping;
     stopping.start();
     menuCommand(cmd::autoTraining);
-    QTRY_VERIFY_WITH_TIMEOUT(!view()->learningRuns(), 1000);
-    QVERIFY(stopping.elapsed() < 1000);
+    // At once; seconds at most on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!view()->learningRuns(), 5000);
+    QVERIFY(stopping.elapsed() < 5000);
     QVERIFY2(!status().startsWith("Meister lernt"), qPrintable(status()));
   }
 

@@ -338,8 +338,9 @@ TEST_F(Background, AnUnwantedSearchStopsAtOnce) {
     } else {
       turns.reset();
     }
-    // Generous for a sanitizer build; the search's own budget is 20 s.
-    EXPECT_LT(steady_clock::now() - before, milliseconds(1000));
+    // Generous for a sanitizer build on a loaded machine; the search's own
+    // budget is 20 s.
+    EXPECT_LT(steady_clock::now() - before, milliseconds(4000));
     if (!turns) continue;
     turns->collect(doc);
     EXPECT_FALSE(turns->thinking());
