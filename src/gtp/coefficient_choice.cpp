@@ -6,8 +6,7 @@
 std::variant<MeisterWeights, std::string> chooseCoefficients(std::string_view word) {
   if (word == startCoefficientsWord) return MeisterWeights{};
   if (word.empty() || word == trainedCoefficientsWord) {
-    const TrainingSets sets = readTrainingSets(settingsPath());
-    return MeisterWeights{sets.master, sets.masterSafePointWeight};
+    return readTrainingSets(settingsPath()).masterWeights();
   }
   return readCoefficientsFile(std::filesystem::path(word));
 }

@@ -8,7 +8,7 @@
 
 // The words with which the command-line programs name the searching level's
 // coefficients: "start" the start set, "trained" the set the window's
-// searching level plays (its settings file's master set; the start set
+// searching level plays (its settings file's master set; the shipped set
 // when it has none), anything else a file as readCoefficientsFile reads it.
 // No word at all means "trained".
 inline constexpr std::string_view startCoefficientsWord = "start";

@@ -341,7 +341,7 @@ void GtpEngine::registerSearchCommands() {
     AnalysisSettings analysis;
     analysis.budget = std::uint64_t(*nodes);
     analysis.aggressive = aggressive_;
-    analysis.coefficients = settings_.coefficients;
+    analysis.weights = {settings_.coefficients, settings_.safePointWeight};
     const PositionAnalysis p = analysePosition(referee_.record(), referee_.toMove(), analysis);
     std::string answer = vertexName(p.best.x >= 1 ? p.best : stone(p.toMove), referee_.size());
     switch (p.outcome) {

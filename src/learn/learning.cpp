@@ -70,6 +70,7 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
                      const LearningPlay& play,
                      const std::function<void(const RoundReport&)>& afterRound) {
   MeisterWeights current = start;
+  const MeisterWeights reference = settings.curveAgainst.value_or(start);
   std::vector<LabelledPosition> fitted, heldOut;
   double scale = 0.0;
   double step = 1.0;
@@ -133,9 +134,9 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
       step = report.accepted ? 1.0 : std::max(settings.leastStep, step / 2.0);
     }
     report.current = current;
-    if (settings.curvePairs > 0 && current != start)
+    if (settings.curvePairs > 0 && current != reference)
       report.againstStart =
-          pairedScoreOf(play.pairScores(current, start, settings.curvePairs, roundSeed + 3u));
+          pairedScoreOf(play.pairScores(current, reference, settings.curvePairs, roundSeed + 3u));
     if (isSet(settings.stop)) {
       report.againstStart = {};  // cut short: the round's set is kept, its measure is not
       afterRound(report);

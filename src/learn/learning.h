@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "learn/labelled_positions.h"
@@ -25,9 +26,10 @@ struct LearningSettings {
   int heldOutEvery = 10;
   int testBatchPairs = 64;   // pairs the test has played at a time
   int mostTestPairs = 2000;  // a test still undecided after this many keeps the current set
-  // Pairs of the current set against the start set after each round in
-  // which it changed, for the learning curve (0: none).
+  // Pairs of the current set against curveAgainst (unset: the start set)
+  // after each round it differs from it, for the learning curve (0: none).
   int curvePairs = 200;
+  std::optional<MeisterWeights> curveAgainst;
   SequentialTestSettings test;
   // The candidate goes this share of the way from the current set to the
   // fitted one after a rejection at a share twice as large (all of it at
@@ -77,7 +79,7 @@ struct RoundReport {
   TestDecision decision = TestDecision::undecided;
   bool accepted = false;
   MeisterWeights current;    // after the round
-  PairedScore againstStart;  // the current set's, when measured (pairs above 0)
+  PairedScore againstStart;  // the current set's against curveAgainst, when measured (pairs above 0)
 };
 
 // Runs the rounds from `start`; `afterRound` hears of each one, in order.

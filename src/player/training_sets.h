@@ -4,12 +4,13 @@
 
 #include "player/coefficients.h"
 
-// The two training sets and the set that won the last training game.
+// The two training sets and the set the searching level plays with.
 struct TrainingSets {
   CoefficientSet black = blackStartCoefficients;
   CoefficientSet white = whiteStartCoefficients;
-  CoefficientSet master = blackStartCoefficients;  // what the searching level plays with
-  double masterSafePointWeight = startSafePointWeight;  // beside the master set
+  CoefficientSet master = shippedMeisterWeights.coefficients;
+  double masterSafePointWeight = shippedMeisterWeights.safePointWeight;  // beside the master set
+  MeisterWeights masterWeights() const { return {master, masterSafePointWeight}; }
   friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 

@@ -40,8 +40,12 @@ TrainingSets readTrainingSets(const std::filesystem::path& file) {
   const ProfileText profile(text);
   sets.black = setFrom(profile, "black", sets.black);
   sets.white = setFrom(profile, "white", sets.white);
-  sets.master = setFrom(profile, masterKey, sets.master);
-  sets.masterSafePointWeight = safePointWeightFrom(profile);
+  // A master set goes with its own weight; without one, both are the shipped ones.
+  if (const auto text = profile.value(trainingSection, masterKey))
+    if (const auto master = parseCoefficients(*text)) {
+      sets.master = *master;
+      sets.masterSafePointWeight = safePointWeightFrom(profile);
+    }
   return sets;
 }
 

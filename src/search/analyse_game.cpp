@@ -37,7 +37,7 @@ PositionAnalysis analysePosition(const game& record, std::uint8_t toMove,
   }
   SearchResult details;
   const stone move = quietMeisterMove(SearchBoard(record), p.toMove, settings.aggressive,
-                                      settings.coefficients, settings.budget, &details, stop);
+                                      settings.weights, settings.budget, &details, stop);
   p.best = move.x >= 1 && (toMove != record.toMove() || record.isLegal(move))
                ? move
                : stone(colour::empty);

@@ -18,7 +18,7 @@ inline constexpr std::uint64_t largestAnalysisBudget = 100000000;
 struct AnalysisSettings {
   std::uint64_t budget = defaultAnalysisBudget;
   bool aggressive = false;
-  CoefficientSet coefficients = blackStartCoefficients;
+  MeisterWeights weights;
 };
 
 // One position as Meister (and the solver where few points are empty) reads

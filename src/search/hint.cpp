@@ -42,22 +42,23 @@ class Quiet {
 }  // namespace
 
 stone hintMove(const game& record, std::uint8_t colour, bool aggressive,
-               const CoefficientSet& coefficients) {
-  const stone move = hintMove(SearchBoard(record), colour, aggressive, coefficients);
+               const MeisterWeights& weights) {
+  const stone move = hintMove(SearchBoard(record), colour, aggressive, weights);
   return record.isLegal(move) ? move : stone(colour);
 }
 
 stone hintMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
-               const CoefficientSet& coefficients, SearchResult* details) {
-  return quietMeisterMove(start, colour, aggressive, coefficients, hintNodeBudget, details);
+               const MeisterWeights& weights, SearchResult* details) {
+  return quietMeisterMove(start, colour, aggressive, weights, hintNodeBudget, details);
 }
 
 stone quietMeisterMove(const SearchBoard& start, std::uint8_t colour, bool aggressive,
-                       const CoefficientSet& coefficients, std::uint64_t nodeBudget,
+                       const MeisterWeights& weights, std::uint64_t nodeBudget,
                        SearchResult* details, const StopFlag* stop) {
   const Quiet quiet;
   PlayerSettings settings{meisterLevel, aggressive};
   settings.nodeBudget = nodeBudget;
-  settings.coefficients = coefficients;
+  settings.coefficients = weights.coefficients;
+  settings.safePointWeight = weights.safePointWeight;
   return meisterMove(start, colour, settings, [](const stone&) { return true; }, details, stop);
 }

@@ -35,7 +35,7 @@ bool CKavantoApp::analyseGame(std::uint64_t budget) {
   AnalysisSettings settings;
   settings.budget = budget;
   settings.aggressive = doc_->playAgressive != 0;
-  settings.coefficients = doc_->trainingSets.master;
+  settings.weights = doc_->trainingSets.masterWeights();
   run.worker = std::thread([&run, copy, settings] {
     run.result = ::analyseGame(
         *copy, settings, [&run](int done, int) { run.done.store(done); }, &run.stop);

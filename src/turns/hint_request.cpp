@@ -10,18 +10,18 @@ std::optional<HintRequest> hintRequest(const CKavantoDoc& doc) {
   if (!doc.running || !doc.currentGame || doc.showsEarlierPosition() || human == colour::empty)
     return std::nullopt;
   return HintRequest{std::make_shared<const SearchBoard>(*doc.currentGame), human,
-                     doc.playAgressive != 0, doc.trainingSets.master, doc.changes()};
+                     doc.playAgressive != 0, doc.trainingSets.masterWeights(), doc.changes()};
 }
 
 bool stillAsked(const CKavantoDoc& doc, const HintRequest& request) {
   return doc.changes() == request.asked && doc.running && doc.currentGame &&
          !doc.showsEarlierPosition() && doc.HumanColor() == request.colour &&
          (doc.playAgressive != 0) == request.aggressive &&
-         doc.trainingSets.master == request.coefficients;
+         doc.trainingSets.masterWeights() == request.weights;
 }
 
 HintAnswer thinkAbout(const HintRequest& request) {
   SearchResult details;
-  const stone move = hintMove(*request.start, request.colour, request.aggressive, request.coefficients, &details);
+  const stone move = hintMove(*request.start, request.colour, request.aggressive, request.weights, &details);
   return HintAnswer{move, readingOutcome(details.proof)};
 }

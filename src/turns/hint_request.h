@@ -19,7 +19,7 @@ struct HintRequest {
   std::shared_ptr<const SearchBoard> start;
   std::uint8_t colour = 0;
   bool aggressive = false;
-  CoefficientSet coefficients = blackStartCoefficients;
+  MeisterWeights weights;
   std::uint64_t asked = 0;  // CKavantoDoc::changes() when asked
 };
 

@@ -10,6 +10,8 @@ WindowLearningSettings windowLearningSettings() {
   WindowLearningSettings settings;
   const int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
   settings.learning.rounds = 1000000;  // until stopped
+  // One measure for the whole curve, also after a restart from a learned set.
+  settings.learning.curveAgainst = shippedMeisterWeights;
   settings.learning.jobs = jobs;
   settings.play.jobs = jobs;
   settings.play.player.nodeBudget = 20000;
@@ -53,7 +55,7 @@ void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
   }
   if (!run) {
     run = std::make_unique<LearningRun>(
-        settings, MeisterWeights{doc.trainingSets.master, doc.trainingSets.masterSafePointWeight});
+        settings, doc.trainingSets.masterWeights());
     state.running = true;
     return;
   }

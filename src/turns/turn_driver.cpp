@@ -39,9 +39,10 @@ PlayerSettings settingsOf(const CKavantoDoc& doc) {
   PlayerSettings settings{doc.difLevel, doc.playAgressive != 0};
   settings.thinkMs = doc.thinkMs;
   if (doc.difLevel == meisterLevel) {
-    // The set its training accepted last.
-    settings.coefficients = doc.trainingSets.master;
-    settings.safePointWeight = doc.trainingSets.masterSafePointWeight;
+    // The shipped set, or the one its learning accepted last.
+    const MeisterWeights weights = doc.trainingSets.masterWeights();
+    settings.coefficients = weights.coefficients;
+    settings.safePointWeight = weights.safePointWeight;
   }
   return settings;
 }

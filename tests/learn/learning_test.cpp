@@ -172,6 +172,30 @@ TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   EXPECT_NE(end, reports[0].candidate);
   EXPECT_GT(reports[1].positions, reports[0].positions);
   EXPECT_EQ(reports[1].step, 1.0);
+  EXPECT_EQ(curvePairsAsked[settings.curvePairs], 2);  // a curve measure after each round
+}
+
+// The curve may measure against another set than the one the rounds begin
+// with (a restart from a learned set): then also the rounds in which nothing
+// was taken are measured, against that set.
+TEST(LearningTest, TheCurveMeasuresAgainstTheSetItIsGiven) {
+  LearningPlay play;
+  play.selfPlay = smallSelfPlay;
+  std::vector<MeisterWeights> measuredAgainst;
+  play.pairScores = [&](const MeisterWeights&, const MeisterWeights& second, int pairs,
+                        unsigned seed) {
+    if (pairs == smallRounds().curvePairs) measuredAgainst.push_back(second);
+    return simulatedPairs(-80.0, pairs, seed);
+  };
+  LearningSettings settings = smallRounds();
+  settings.rounds = 2;
+  settings.curveAgainst = shippedMeisterWeights;
+  std::vector<RoundReport> reports;
+  learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_FALSE(reports[0].accepted || reports[1].accepted);
+  EXPECT_EQ(measuredAgainst, (std::vector<MeisterWeights>(2, shippedMeisterWeights)));
+  EXPECT_EQ(reports[1].againstStart.pairs, settings.curvePairs);
 }
 
 TEST(LabelledPositionsTest, QuietPositionsLabelledFromTheSideToMovesView) {

@@ -71,7 +71,9 @@ TEST_F(CoefficientsFileTest, ReadsTheSectionTrainingWrites) {
   sets.black[0] = 1.0 / 3;
   sets.white[11] = -2e-9;
   sets.master = countingSet;
-  // Untrained, the weight is not written, and the section stays as it was.
+  // At the start set's weight, the weight is not written, and the section
+  // stays as it was.
+  sets.masterSafePointWeight = startSafePointWeight;
   EXPECT_EQ(trainingSectionText(sets).find("masterSafePoints"), std::string::npos);
   sets.masterSafePointWeight = 0.1;
   const std::string text = trainingSectionText(sets);
@@ -81,6 +83,22 @@ TEST_F(CoefficientsFileTest, ReadsTheSectionTrainingWrites) {
   const auto read = readCoefficientsFile(file);
   ASSERT_TRUE(std::holds_alternative<MeisterWeights>(read));
   EXPECT_EQ(std::get<MeisterWeights>(read), (MeisterWeights{countingSet, 0.1}));
+}
+
+// A master set without a weight was written when the weight was the start
+// set's; no master set at all is the shipped set with its own weight.
+TEST_F(CoefficientsFileTest, AMasterSetKeepsTheWeightItWasWrittenWith) {
+  const struct {
+    const char* text;
+    MeisterWeights master;
+  } cases[] = {
+      {"[Training]\nmaster=1 2 3 4 5 6 7 8 9 10 11 12.5\n", {countingSet, startSafePointWeight}},
+      {"[Training]\nblack=1 2 3 4 5 6 7 8 9 10 11 12.5\n", shippedMeisterWeights},
+      {"[Training]\nmaster=1 2 3\nmasterSafePoints=0.25\n", shippedMeisterWeights},
+      {"[Settings]\nboardSize=10\n", shippedMeisterWeights},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(readTrainingSets(write(c.text)).masterWeights(), c.master) << c.text;
 }
 
 TEST_F(CoefficientsFileTest, RefusesWhatIsNoSet) {

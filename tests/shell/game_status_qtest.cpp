@@ -134,7 +134,7 @@ class GameStatusTest : public QObject, WindowFixture {
     newHumanGame(cmd::humanVsComputer);
     menuCommand(cmd::levelVeryEasy);
     const stone expected = hintMove(*doc().currentGame, colour::black, doc().playAgressive != 0,
-                                    doc().trainingSets.master);
+                                    doc().trainingSets.masterWeights());
     QVERIFY(expected.x >= 1);
     const QImage before = cell(expected.x, expected.y);
     menuCommand(cmd::suggestMove);
@@ -160,7 +160,7 @@ class GameStatusTest : public QObject, WindowFixture {
     click(4, 6);
     QTRY_VERIFY_WITH_TIMEOUT(doc().HumanColor() == colour::black, slow);
     const stone expected = hintMove(*doc().currentGame, colour::black, doc().playAgressive != 0,
-                                    doc().trainingSets.master);
+                                    doc().trainingSets.masterWeights());
     int ticks = 0, ticksBeforeTheAnswer = -1;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });

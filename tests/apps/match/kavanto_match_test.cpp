@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "player/coefficients.h"
 #include "run_program.h"
 
 namespace {
@@ -145,6 +146,9 @@ TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
   std::filesystem::create_directories(base);
   const std::string file = base + "/contrary.txt";
   std::ofstream(file) << "-5 3.5 -1.5 1.5 -1 1 2 -2 1 -0.2 1 -0.5\n";
+  const std::string shipped = base + "/shipped.txt";
+  std::ofstream(shipped) << coefficientsText(shippedMeisterWeights.coefficients) << ' '
+                         << numberText(shippedMeisterWeights.safePointWeight) << '\n';
   // The first game of a seeded match against the same opponent, as written to its file.
   const auto firstGame = [&](const std::string& player, const std::string& sgf) {
     const programRun run = runProgram({match, "-n", "1", "--seed", "5", "--quiet", "--sgf",
@@ -154,10 +158,13 @@ TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
   };
   const auto [startReport, startGame] = firstGame("builtin:4:defensive:n2000:start", "start");
   const auto [fileReport, fileGame] = firstGame("builtin:4:defensive:n2000:" + file, "file");
+  const auto [shippedReport, shippedGame] = firstGame("builtin:4:defensive:n2000:" + shipped, "shipped");
   const auto [plainReport, plainGame] = firstGame("builtin:4:defensive:n2000", "plain");
-  EXPECT_NE(startGame.substr(startGame.find(";B[")), fileGame.substr(fileGame.find(";B[")));
-  // Without a set and without the window's settings, the start set.
-  EXPECT_EQ(plainGame.substr(plainGame.find(";B[")), startGame.substr(startGame.find(";B[")));
+  const auto moves = [](const std::string& sgf) { return sgf.substr(sgf.find(";B[")); };
+  EXPECT_NE(moves(startGame), moves(fileGame));
+  EXPECT_NE(moves(startGame), moves(shippedGame));
+  // Without a set and without the window's settings, the shipped set.
+  EXPECT_EQ(moves(plainGame), moves(shippedGame));
   EXPECT_NE(startReport.find(
                 "A: Kavanto built-in (level 4, defensive, 2000 nodes, coefficients start)\n"),
             std::string::npos)
