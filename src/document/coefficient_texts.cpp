@@ -36,6 +36,12 @@ constexpr const char* tooltip = translatable(
 }  // namespace
 
 std::string coefficientTooltip(std::size_t index) {
-  if (index >= weighs.size()) return {};
+  if (index == weighs.size())
+    return withArguments(
+        translate(tooltip),
+        {safePointsName,
+         translate("freie Punkte, auf die eine Seite setzen kann, ohne sich in Atari zu bringen: "
+                   "je Punkt, den die Seite am Zug mehr hat als der Gegner")});
+  if (index > weighs.size()) return {};
   return withArguments(translate(tooltip), {coefficientNames[index], translate(weighs[index])});
 }

@@ -19,8 +19,10 @@ inline constexpr CoefficientSet whiteStartCoefficients{1.0, -1.0, 0.5, -0.5, 0.0
                                                        0.0, 0.0,  0.0, 0.0,  0.0, 0.0};
 
 // The weight of each safe point the side to move has more than its
-// opponent, beside the twelve coefficients (see safePoints in the search).
+// opponent, beside the twelve coefficients (see safePoints in the search),
+// and its name where the coefficients are named.
 inline constexpr double startSafePointWeight = 0.5;
+inline constexpr const char* safePointsName = "safePoints";
 
 // Everything a set gives the searching level's leaf evaluation; by default
 // the start set.

@@ -17,6 +17,7 @@
 #include "document/kavanto_doc.h"
 #include "document/move_numbers.h"
 #include "view/contrast.h"
+#include "view/learning_curve_drawing.h"
 #include "view/picture.h"
 #include "view/star_points.h"
 #include "view/stone_drawing.h"
@@ -298,11 +299,17 @@ void CKavantoView::OnDraw(QPainter& target) {
     if (doc_.training) {
       p.setPen(target.pen().color());
       const PanelPlace place = panelPlace();
-      drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten Schwarz:").c_str(),
-                doc_.shownSets.black, doc_.trainingTally.changed);
-      drawPanel(p, place.whiteLeft, place.top, translate("Koeffizienten Weiß:").c_str(),
-                doc_.shownSets.white, -1);
-      if (doc_.meisterLearning.running) drawLearningCurve(p, place.whiteLeft, place.top + 280);
+      if (doc_.meisterLearning.running) {
+        // Meister learns alone: its set, and how far it has come.
+        drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten des Meisters:").c_str(),
+                  doc_.trainingSets.master, -1, doc_.trainingSets.masterSafePointWeight);
+        drawLearningCurve(p, place.whiteLeft, place.top);
+      } else {
+        drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten Schwarz:").c_str(),
+                  doc_.shownSets.black, doc_.trainingTally.changed);
+        drawPanel(p, place.whiteLeft, place.top, translate("Koeffizienten Weiß:").c_str(),
+                  doc_.shownSets.white, -1);
+      }
     }
 
     const int side = s - 1;
@@ -436,12 +443,23 @@ CKavantoView::CoefficientRow CKavantoView::coefficientAt(QPoint pixel) const {
   if (!doc_.training || m_spacing < 1) return {};
   const PanelPlace place = panelPlace();
   const QFontMetrics metrics = fontMetrics();
+  // A row as drawPanel draws it: the name, and 90 pixels on its value.
+  const auto rowAt = [&](int left, int m, double value) {
+    return QRect(left, place.top + 20 * m, 90 + metrics.horizontalAdvance(coefficientText(value)), 20);
+  };
+  if (doc_.meisterLearning.running) {
+    const TrainingSets& sets = doc_.trainingSets;
+    for (int m = 1; m <= 13; ++m) {
+      const QRect row =
+          rowAt(place.blackLeft, m, m <= 12 ? sets.master[m - 1] : sets.masterSafePointWeight);
+      if (row.contains(pixel)) return {m - 1, row};
+    }
+    return {};
+  }
   for (const auto& [left, values] : {std::pair{place.blackLeft, &doc_.shownSets.black},
                                      std::pair{place.whiteLeft, &doc_.shownSets.white}})
     for (int m = 1; m <= 12; ++m) {
-      // A row as drawPanel draws it: the name, and 90 pixels on its value.
-      const int width = 90 + metrics.horizontalAdvance(coefficientText((*values)[m - 1]));
-      const QRect row(left, place.top + 20 * m, width, 20);
+      const QRect row = rowAt(left, m, (*values)[m - 1]);
       if (row.contains(pixel)) return {m - 1, row};
     }
   return {};
@@ -467,22 +485,21 @@ void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
   const int ascent = p.fontMetrics().ascent();
   p.drawText(left, top + ascent, QString::fromStdString(translate("Lernkurve (Elo):")));
   const std::vector<LearningCurvePoint>& curve = doc_.meisterLearning.curve;
-  // The latest rounds, as many as fit below the panel.
-  const int rows = std::max(0, (height() - top) / 20 - 1);
-  const std::size_t first = curve.size() > std::size_t(rows) ? curve.size() - std::size_t(rows) : 0;
-  int y = top + 20;
-  for (std::size_t i = first; i < curve.size(); ++i, y += 20) {
-    const LearningCurvePoint& point = curve[i];
-    const auto elo = [](double value) { return QString::number(value, 'f', 0).toStdString(); };
-    p.drawText(left, y + ascent,
-               QString::fromStdString(withArguments(translate("Runde %1: %2 (%3 bis %4)"),
-                                                    {std::to_string(point.round), elo(point.elo),
-                                                     elo(point.low), elo(point.high)})));
-  }
+  const QRect graph(left, top + 24, 140, 150);
+  ::drawLearningCurve(p, graph, curve, p.pen().color());
+  const auto eloText = [](double value) { return QString::number(value, 'f', 0).toStdString(); };
+  const std::string last =
+      curve.empty()
+          ? translate("noch nicht gemessen")
+          : withArguments(translate("Runde %1: %2 (%3 bis %4)"),
+                          {std::to_string(curve.back().round), eloText(curve.back().elo),
+                           eloText(curve.back().low), eloText(curve.back().high)});
+  p.drawText(left, graph.bottom() + 8 + ascent, QString::fromStdString(last));
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,
-                             const CoefficientSet& values, int changed) {
+                             const CoefficientSet& values, int changed,
+                             std::optional<double> safePointWeight) {
   const int ascent = p.fontMetrics().ascent();
   const QPen pen = p.pen();
   // Text is placed by its top-left corner.
@@ -493,6 +510,11 @@ void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading
     p.setPen(m - 1 == changed ? QPen(QColor(170, 0, 0)) : pen);
     p.drawText(left, y, QLatin1Char(' ') + QLatin1String(coefficientNames[m - 1]));
     p.drawText(left + 90, y, coefficientText(values[m - 1]));
+  }
+  if (safePointWeight) {
+    const int y = top + 20 * 13 + ascent;
+    p.drawText(left, y, QLatin1Char(' ') + QLatin1String(safePointsName));
+    p.drawText(left + 90, y, coefficientText(*safePointWeight));
   }
   p.setPen(pen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QBasicTimer>
 #include <QImage>
 #include <QRegion>
@@ -153,10 +154,12 @@ class CKavantoView : public QWidget, public CView {
     QRect row;
   };
   CoefficientRow coefficientAt(QPoint pixel) const;
-  // The learning curve's lines from `top` down, the latest that fit.
+  // The learning curve from `top` down: its graph and its latest round.
   void drawLearningCurve(QPainter& p, int left, int top);
+  // The twelve coefficients under `heading`, and the safe points' weight
+  // below them when given.
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
-                 int changed);
+                 int changed, std::optional<double> safePointWeight = std::nullopt);
 
   // The m_ members are the board view's established drawing state and keep
   // their names; every member added beside them ends in an underscore, as

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
 
 #include "document/command_ids.h"
@@ -198,6 +199,24 @@ class PanelsTest : public QObject, WindowFixture {
     QVERIFY(status().contains(QString("%1 Stellungen").arg(doc().meisterLearning.positions)));
     QVERIFY(doc().meisterLearning.positions > 0);
     QCOMPARE(boardMoves(), moves);
+
+    // Left of the board the curve's graph, where white's set stood; right of
+    // it Meister's set with its safe points' weight, which has a tooltip.
+    const int s = view()->spacing();
+    const QRect graph(view()->originX() - s / 2 - 150 - 24, view()->originY() + 30 + 24, 140, 150);
+    QVERIFY(view()->rect().contains(graph));
+    const QImage unmeasured = view()->grab(graph).toImage();
+    doc().meisterLearning.curve = {{1, 30, 10, 50}, {2, 60, 35, 85}};
+    view()->update();
+    QTRY_VERIFY(view()->grab(graph).toImage() != unmeasured);
+    const QPoint safeRow(view()->originX() + doc().boardSize * s - 20 + 24 + 20,
+                         view()->originY() + 30 + 20 * 13 + 10);
+    QHelpEvent help(QEvent::ToolTip, safeRow, view()->mapToGlobal(safeRow));
+    QApplication::sendEvent(view(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith("safePoints – freie Punkte"), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+
     QElapsedTimer stopping;
     stopping.start();
     menuCommand(cmd::autoTraining);
