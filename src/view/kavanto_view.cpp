@@ -301,7 +301,7 @@ void CKavantoView::OnDraw(QPainter& target) {
       const PanelPlace place = panelPlace();
       if (doc_.meisterLearning.running) {
         // Meister learns alone: its set, and how far it has come.
-        drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten des Meisters:").c_str(),
+        drawPanel(p, place.blackLeft, place.top, translate("Meister:").c_str(),
                   doc_.trainingSets.master, -1, doc_.trainingSets.masterSafePointWeight);
         drawLearningCurve(p, place.whiteLeft, place.top);
       } else {
