@@ -1,5 +1,6 @@
 #include "document/status_text.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "document/command_entries.h"
@@ -14,6 +15,36 @@ std::string colourName(std::uint8_t c) {
 }
 
 std::string number(int n) { return std::to_string(n); }
+
+// The round under way and what it is doing, before the game's own status.
+std::string learningText(const MeisterLearning& l, const std::string& status) {
+  const std::string round = number(l.round + 1);
+  switch (l.phase) {
+    case LearningPhase::selfPlay:
+      return withArguments(
+          translate("Meister lernt, Runde %1: spielt gegen sich selbst, Partie %2 von %3 – %4"),
+          {round, number(std::min(l.phaseGames + 1, std::max(l.selfPlayGames, 1))),
+           number(l.selfPlayGames), status});
+    case LearningPhase::labelling:
+      return withArguments(
+          translate("Meister lernt, Runde %1: bewertet die Stellungen seiner Partien – %2"),
+          {round, status});
+    case LearningPhase::testing:
+      return withArguments(
+          translatePlural("Meister lernt, Runde %1: prüft den angepassten Satz, %2 Partie – %3",
+                          "Meister lernt, Runde %1: prüft den angepassten Satz, %2 Partien – %3",
+                          l.phaseGames),
+          {round, number(l.phaseGames), status});
+    case LearningPhase::measuring:
+      return withArguments(
+          translatePlural(
+              "Meister lernt, Runde %1: misst den Satz für die Lernkurve, %2 Partie – %3",
+              "Meister lernt, Runde %1: misst den Satz für die Lernkurve, %2 Partien – %3",
+              l.phaseGames),
+          {round, number(l.phaseGames), status});
+  }
+  return status;
+}
 
 // Seconds with the language's decimal sign and no trailing zeros, to the
 // millisecond.
@@ -93,11 +124,7 @@ std::string statusBarText(const CKavantoDoc& doc, const std::string& notice,
                           std::optional<ThinkingTime> thinking) {
   std::string text = gameStatusText(doc, thinking);
   if (doc.training && doc.meisterLearning.running) {
-    const MeisterLearning& l = doc.meisterLearning;
-    text = withArguments(
-        translatePlural("Meister lernt, Runde %1: %2 Partie, %3 Stellungen – %4",
-                        "Meister lernt, Runde %1: %2 Partien, %3 Stellungen – %4", l.games),
-        {number(l.round + 1), number(l.games), number(l.positions), text});
+    text = learningText(doc.meisterLearning, text);
   } else if (doc.training) {
     const TrainingTally& t = doc.trainingTally;
     text = withArguments(

@@ -76,8 +76,13 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
   double step = 1.0;
   for (int round = 1; round <= settings.rounds; ++round) {
     const unsigned roundSeed = settings.seed + static_cast<unsigned>(round) * 1000003u;
+    const auto entering = [&play](LearningPhase phase) {
+      if (play.entering) play.entering(phase);
+    };
+    entering(LearningPhase::selfPlay);
     const std::vector<PlayedGame> games = play.selfPlay(current, settings.gamesPerRound, roundSeed);
     if (isSet(settings.stop)) break;
+    entering(LearningPhase::labelling);
     LabelSettings labels = settings.labels;
     labels.searchWeights = current;
     labels.stop = settings.stop;
@@ -118,6 +123,7 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
     report.heldOutLossCandidate = meanLoss(heldOut, candidateRow, scale);
 
     if (report.candidate != current) {
+      entering(LearningPhase::testing);
       const TestOutcome test = runSequentialTest(
           settings.test, settings.testBatchPairs, settings.mostTestPairs,
           [&](int pairs, int batch) {
@@ -134,9 +140,11 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
       step = report.accepted ? 1.0 : std::max(settings.leastStep, step / 2.0);
     }
     report.current = current;
-    if (settings.curvePairs > 0 && current != reference)
+    if (settings.curvePairs > 0 && current != reference) {
+      entering(LearningPhase::measuring);
       report.againstStart =
           pairedScoreOf(play.pairScores(current, reference, settings.curvePairs, roundSeed + 3u));
+    }
     if (isSet(settings.stop)) {
       report.againstStart = {};  // cut short: the round's set is kept, its measure is not
       afterRound(report);

@@ -9,6 +9,7 @@
 #include "learn/logistic_fit.h"
 #include "learn/sequential_test.h"
 #include "player/coefficients.h"
+#include "player/meister_learning.h"
 
 // Training of the searching level's evaluation by fitting it to its own
 // games. Each round the current set plays itself; the quiet positions of
@@ -48,6 +49,8 @@ struct LearningSettings {
 
 // The games and matches the training needs, played by whoever runs it.
 struct LearningPlay {
+  // When given, hears each phase of a round as it begins.
+  std::function<void(LearningPhase)> entering;
   // `games` games of the set against itself from openings drawn from the seed.
   std::function<std::vector<PlayedGame>(const MeisterWeights& set, int games, unsigned seed)>
       selfPlay;

@@ -38,7 +38,12 @@ std::vector<RoundReport> LearningRun::takeRounds() {
 }
 
 void LearningRun::run(WindowLearningSettings settings, MeisterWeights start) {
-  learn(settings.learning, start, trainingPlay(settings.play), [this](const RoundReport& report) {
+  LearningPlay play = trainingPlay(settings.play);
+  play.entering = [this](LearningPhase phase) {
+    phaseBegan_ = games_.load();
+    phase_ = phase;
+  };
+  learn(settings.learning, start, play, [this](const RoundReport& report) {
     const std::lock_guard<std::mutex> lock(mutex_);
     rounds_.push_back(report);
   });
@@ -60,6 +65,9 @@ void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
     return;
   }
   state.games += run->takeGames();
+  state.phase = run->phase();
+  state.phaseGames = run->phaseGames();
+  state.selfPlayGames = settings.learning.gamesPerRound;
   for (const RoundReport& report : run->takeRounds()) hearOfRound(doc, report);
 }
 

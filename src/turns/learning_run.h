@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "learn/learning.h"
@@ -31,7 +32,13 @@ class LearningRun {
   // The rounds finished since the last call, in order.
   std::vector<RoundReport> takeRounds();
   // The games played since the last call.
-  int takeGames() { return games_.exchange(0); }
+  int takeGames() {
+    const int played = games_.load();
+    return played - std::exchange(gamesTaken_, played);
+  }
+  // The phase of the round under way, and the games played in it.
+  LearningPhase phase() const { return phase_.load(); }
+  int phaseGames() const { return games_.load() - phaseBegan_.load(); }
   bool finished() const { return finished_.load(); }
 
  private:
@@ -39,7 +46,10 @@ class LearningRun {
 
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
-  std::atomic<int> games_{0};
+  std::atomic<int> games_{0};  // played by the run so far
+  int gamesTaken_ = 0;         // of those, told to the caller
+  std::atomic<LearningPhase> phase_{LearningPhase::selfPlay};
+  std::atomic<int> phaseBegan_{0};  // games_ when the phase began
   std::mutex mutex_;
   std::vector<RoundReport> rounds_;
   std::thread thread_;

@@ -81,6 +81,41 @@ TEST(GameStatusText, FollowsTheGame) {
   }
 }
 
+// While Meister learns, the status bar says what its round is doing.
+TEST(StatusBarText, SaysWhatTheLearningRoundIsDoing) {
+  SettingsFolder settings;
+  const struct {
+    LearningPhase phase;
+    int phaseGames;
+    std::string text, english;
+  } cases[] = {
+      {LearningPhase::selfPlay, 0, "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 1 von 700",
+       "Master learning, round 3: playing itself, game 1 of 700"},
+      {LearningPhase::selfPlay, 700, "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 700 von 700",
+       "Master learning, round 3: playing itself, game 700 of 700"},
+      {LearningPhase::labelling, 0, "Meister lernt, Runde 3: bewertet die Stellungen seiner Partien",
+       "Master learning, round 3: labelling the positions of its games"},
+      {LearningPhase::testing, 1, "Meister lernt, Runde 3: prüft den angepassten Satz, 1 Partie",
+       "Master learning, round 3: testing the fitted set, 1 game"},
+      {LearningPhase::measuring, 400,
+       "Meister lernt, Runde 3: misst den Satz für die Lernkurve, 400 Partien",
+       "Master learning, round 3: measuring the set for the learning curve, 400 games"},
+  };
+  for (const auto& c : cases) {
+    CKavantoDoc doc;
+    doc.training = true;
+    doc.meisterLearning.running = true;
+    doc.meisterLearning.round = 2;
+    doc.meisterLearning.selfPlayGames = 700;
+    doc.meisterLearning.phase = c.phase;
+    doc.meisterLearning.phaseGames = c.phaseGames;
+    const std::string tail = " – " + gameStatusText(doc);
+    EXPECT_EQ(statusBarText(doc, ""), c.text + tail);
+    const TextsIn english(Language::english);
+    EXPECT_EQ(statusBarText(doc, ""), c.english + " – " + gameStatusText(doc));
+  }
+}
+
 // "Aufgabe" asks first; only "Aufgeben" ends the game, for the opponent.
 TEST(GameStatusText, Resignation) {
   SettingsFolder settings;

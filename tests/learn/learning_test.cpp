@@ -175,6 +175,30 @@ TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   EXPECT_EQ(curvePairsAsked[settings.curvePairs], 2);  // a curve measure after each round
 }
 
+// Each phase of a round is told as it begins, in the order played; a round
+// with nothing new to test and nothing to measure has only the first two.
+TEST(LearningTest, EachPhaseIsToldAsItBegins) {
+  for (const double elo : {80.0, -80.0}) {
+    LearningPlay play;
+    play.selfPlay = smallSelfPlay;
+    std::vector<LearningPhase> phases;
+    play.entering = [&](LearningPhase phase) { phases.push_back(phase); };
+    play.pairScores = [&](const MeisterWeights&, const MeisterWeights&, int pairs, unsigned seed) {
+      EXPECT_TRUE(phases.back() == LearningPhase::testing ||
+                  phases.back() == LearningPhase::measuring);
+      return simulatedPairs(elo, pairs, seed);
+    };
+    LearningSettings settings = smallRounds();
+    settings.rounds = 1;
+    learn(settings, MeisterWeights{}, play, [](const RoundReport&) {});
+    using P = LearningPhase;
+    // A better set is measured against the start; a worse one is not taken.
+    const std::vector<P> taken{P::selfPlay, P::labelling, P::testing, P::measuring};
+    const std::vector<P> refused{P::selfPlay, P::labelling, P::testing};
+    EXPECT_EQ(phases, elo > 0 ? taken : refused) << elo;
+  }
+}
+
 // The curve may measure against another set than the one the rounds begin
 // with (a restart from a learned set): then also the rounds in which nothing
 // was taken are measured, against that set.

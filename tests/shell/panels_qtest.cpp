@@ -196,7 +196,10 @@ class PanelsTest : public QObject, WindowFixture {
     const int moves = boardMoves();
     QTRY_VERIFY_WITH_TIMEOUT(doc().meisterLearning.round >= 1, 60000);
     QTRY_VERIFY2(status().startsWith("Meister lernt, Runde "), qPrintable(status()));
-    QVERIFY(status().contains(QString("%1 Stellungen").arg(doc().meisterLearning.positions)));
+    QVERIFY2(status().contains(": spielt gegen sich selbst, Partie ") ||
+                 status().contains(": bewertet die Stellungen") || status().contains(": prüft ") ||
+                 status().contains(": misst "),
+             qPrintable(status()));
     QVERIFY(doc().meisterLearning.positions > 0);
     QCOMPARE(boardMoves(), moves);
 
