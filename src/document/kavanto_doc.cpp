@@ -107,12 +107,17 @@ std::string CKavantoDoc::SaveSettings() {
   s.startPos = startPos;
   s.showTransparent = storedFlag(showTransparent, storedShowTransparent_);
   std::string problem = saveSettings(settingsPath(), s);
-  if (problem.empty() && (!writeTrainingSets(settingsPath(), trainingSets) ||
-                          !writeMeisterLearning(settingsPath(), meisterLearning)))
+  if (problem.empty() && !SaveTraining())
     problem = withArguments(translate("Die Trainingswerte können nicht in „%1“ gespeichert werden. "
                                       "Die Änderungen dieses Laufs gehen verloren."),
                             {settingsPath().string()});
   return problem;
+}
+
+bool CKavantoDoc::SaveTraining() {
+  if (settingsUse_ == SettingsUse::readOnly || !settingsProblem_.empty()) return true;
+  return writeTrainingSets(settingsPath(), trainingSets) &&
+         writeMeisterLearning(settingsPath(), meisterLearning);
 }
 
 // Game files are SGF. Saving with no game writes an empty board of

@@ -55,6 +55,10 @@ class CKavantoDoc : public CDocument {
   // is, as settingsProblem has said already. Destruction writes only when
   // this was not called; a failure then goes to standard error.
   std::string SaveSettings();
+  // Writes the training sets and the learning's state alone, as SaveSettings
+  // does, so that a learning round outlives a program that never exits
+  // cleanly. False when they cannot be written.
+  bool SaveTraining();
 
   // Saves the game as SGF; opening replaces it by the game read, or throws
   // std::runtime_error and leaves everything as it was. A game opened is

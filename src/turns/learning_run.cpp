@@ -68,7 +68,10 @@ void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
   state.phase = run->phase();
   state.phaseGames = run->phaseGames();
   state.selfPlayGames = settings.learning.gamesPerRound;
-  for (const RoundReport& report : run->takeRounds()) hearOfRound(doc, report);
+  const std::vector<RoundReport> rounds = run->takeRounds();
+  for (const RoundReport& report : rounds) hearOfRound(doc, report);
+  // A failure here is told when the program ends and saves them again.
+  if (!rounds.empty()) doc.SaveTraining();
 }
 
 void hearOfRound(CKavantoDoc& doc, const RoundReport& report) {

@@ -9,6 +9,8 @@
 #include "document/doc_recorders.h"
 #include "document/kavanto_doc.h"
 #include "document/status_text.h"
+#include "record/settings_location.h"
+#include "record/training_file.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
   EXPECT_GT(doc.meisterLearning.games, 0);
   EXPECT_GT(doc.meisterLearning.positions, 0);
   EXPECT_NE(statusBarText(doc, "").find("Meister lernt, Runde"), std::string::npos);
+  // Each round is written as it ends, not only when the program does.
+  EXPECT_GE(readMeisterLearning(settingsPath()).round, 1);
 
   // At another level the run ends.
   doc.difLevel = 3;
