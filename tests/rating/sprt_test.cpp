@@ -1,4 +1,4 @@
-#include "match/sprt.h"
+#include "rating/sprt.h"
 
 #include <gtest/gtest.h>
 

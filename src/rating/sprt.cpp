@@ -1,4 +1,4 @@
-#include "match/sprt.h"
+#include "rating/sprt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +51,6 @@ std::vector<double> fittedShares(const std::vector<double>& seen, double score) 
 SprtBounds sprtBounds(double alpha, double beta) {
   return {std::log(beta / (1 - alpha)), std::log((1 - beta) / alpha)};
 }
-
-double scoreOfElo(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 
 double logLikelihoodRatio(const ResultCounts& counts, double elo0, double elo1) {
   double total = 0;
