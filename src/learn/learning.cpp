@@ -43,7 +43,7 @@ PairedScore pairedScoreOf(const std::vector<double>& pairScores) {
 }
 
 TestOutcome runSequentialTest(
-    const SequentialTestSettings& settings, int batchPairs, int mostPairs,
+    const SprtSettings& settings, int batchPairs, int mostPairs,
     const std::function<std::vector<double>(int pairs, int batch)>& playBatch) {
   PairSequentialTest test(settings);
   TestDecision decision = TestDecision::undecided;

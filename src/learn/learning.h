@@ -31,7 +31,7 @@ struct LearningSettings {
   // after each round it differs from it, for the learning curve (0: none).
   int curvePairs = 200;
   std::optional<MeisterWeights> curveAgainst;
-  SequentialTestSettings test;
+  SprtSettings test;
   // The candidate goes this share of the way from the current set to the
   // fitted one after a rejection at a share twice as large (all of it at
   // first and after each acceptance).
@@ -99,5 +99,5 @@ struct TestOutcome {
   double score = 0.5, logLikelihoodRatio = 0;
 };
 TestOutcome runSequentialTest(
-    const SequentialTestSettings& settings, int batchPairs, int mostPairs,
+    const SprtSettings& settings, int batchPairs, int mostPairs,
     const std::function<std::vector<double>(int pairs, int batch)>& playBatch);

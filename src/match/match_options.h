@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "match/match.h"
-#include "match/sprt.h"
+#include "rating/sprt.h"
 #include "match/training.h"
 
 // kavanto-match's --help, from which its manual page is made.
@@ -33,7 +33,7 @@ struct MatchOptions {
   int trainGames = LearningSettings{}.gamesPerRound;
   int trainPairs = LearningSettings{}.mostTestPairs;
   int trainCurvePairs = LearningSettings{}.curvePairs;
-  double trainElo = SequentialTestSettings{}.elo1;
+  double trainElo = SprtSettings{}.elo1;
   double trainRidge = FitSettings{}.ridge;
   std::uint64_t trainSearchNodes = LabelSettings{}.searchNodes;
   int verifyGames = 100;

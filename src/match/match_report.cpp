@@ -1,9 +1,9 @@
 #include "match/match_report.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "player/player_settings.h"
+#include "rating/elo.h"
 
 std::string builtinName(const PlayerChoice& choice) {
   std::string budget;
@@ -30,7 +30,7 @@ std::string fixed(double value, int digits) {
 std::string eloText(double score) {
   if (score <= 0 || score >= 1) return score <= 0 ? "-inf" : "+inf";
   // An even score gives -0, which would print as "-0".
-  const double value = -400 * std::log10(1 / score - 1) + 0.0;
+  const double value = eloOfScore(score) + 0.0;
   char text[32];
   std::snprintf(text, sizeof text, "%+.0f", value);
   return text;

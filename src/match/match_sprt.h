@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/match.h"
-#include "match/sprt.h"
+#include "rating/sprt.h"
 
 // The sequential test over a match's games, which come in colour-swapped
 // pairs (games 2k and 2k + 1, the first player black in the first): it

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "document/kavanto_doc.h"
+#include "rating/elo.h"
 #include "turns/turn_driver.h"
 
 WindowLearningSettings windowLearningSettings() {

@@ -51,7 +51,7 @@ std::vector<PlayedGame> smallSelfPlay(const MeisterWeights& weights, int games, 
 std::vector<double> simulatedPairs(double elo, int pairs, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> coin(0.0, 1.0);
-  const double draw = 1.0 / 3.0, win = expectedScore(elo) - draw / 2.0;
+  const double draw = 1.0 / 3.0, win = scoreOfElo(elo) - draw / 2.0;
   const auto game = [&] {
     const double u = coin(random);
     return u < win ? 1.0 : u < win + draw ? 0.5 : 0.0;

@@ -15,7 +15,7 @@ namespace {
 class PairSimulator {
  public:
   PairSimulator(double elo, unsigned seed) : random_(seed) {
-    const double score = expectedScore(elo);
+    const double score = scoreOfElo(elo);
     draw_ = 1.0 / 3.0;
     win_ = score - draw_ / 2.0;
   }
@@ -33,8 +33,7 @@ class PairSimulator {
 
 // The share of runs that end "better", each played until the test decides
 // (or, as in training, gives up after mostPairs: not better).
-double acceptedShare(double trueElo, const SequentialTestSettings& settings, int runs,
-                     int mostPairs) {
+double acceptedShare(double trueElo, const SprtSettings& settings, int runs, int mostPairs) {
   int accepted = 0;
   for (int run = 0; run < runs; ++run) {
     PairSimulator simulator(trueElo, 1000u + static_cast<unsigned>(run));
@@ -49,7 +48,7 @@ double acceptedShare(double trueElo, const SequentialTestSettings& settings, int
 }
 
 TEST(SequentialTestTest, DecidesWithTheErrorRatesItWasGiven) {
-  SequentialTestSettings settings;
+  SprtSettings settings;
   settings.elo0 = 0;
   settings.elo1 = 20;
   const int runs = 400;
@@ -72,16 +71,33 @@ TEST(SequentialTestTest, DecidesWithTheErrorRatesItWasGiven) {
   }
 }
 
-TEST(SequentialTestTest, TooFewPairsDecideNothingAndARunOutTestKeepsTheCurrentSet) {
-  PairSequentialTest test(SequentialTestSettings{});
-  // Sweeping wins, but too few of them to trust the spread they show.
-  for (int i = 0; i < 15; ++i) test.add(1.0);
-  EXPECT_EQ(test.decision(), TestDecision::undecided);
-  test.add(1.0);
-  EXPECT_EQ(test.decision(), TestDecision::better);
+TEST(SequentialTestTest, OneSidedPairsDecideOnlyOnEnoughOfThemAndARunOutTestKeepsTheCurrentSet) {
+  // The same pair score over and over, tested for 0 against +10: each of
+  // the five scores counts as its own outcome, and however one-sided the
+  // pairs, the first 16 of them are too few to decide on.
+  const struct {
+    double pairScore;
+    TestDecision decision;
+  } cases[] = {
+      {0.0, TestDecision::notBetter}, {0.25, TestDecision::notBetter},
+      {0.5, TestDecision::notBetter}, {0.75, TestDecision::better},
+      {1.0, TestDecision::better},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pairScore);
+    PairSequentialTest test(SprtSettings{});
+    while (test.decision() == TestDecision::undecided && test.pairs() < 1000) test.add(c.pairScore);
+    EXPECT_EQ(test.decision(), c.decision);
+    EXPECT_GT(test.pairs(), 16);
+    EXPECT_LT(test.pairs(), 200);
+    EXPECT_DOUBLE_EQ(test.meanScore(), c.pairScore);
+    const SprtBounds bounds = test.bounds();
+    EXPECT_TRUE(test.logLikelihoodRatio() >= bounds.upper ||
+                test.logLikelihoodRatio() <= bounds.lower);
+  }
   // Pairs scoring just between the hypotheses keep the ratio between the
   // bounds until the pairs run out; the set is then not taken.
-  SequentialTestSettings symmetric;
+  SprtSettings symmetric;
   symmetric.elo0 = -10;
   symmetric.elo1 = 10;
   const TestOutcome outcome = runSequentialTest(symmetric, 10, 40, [](int pairs, int) {
@@ -92,11 +108,10 @@ TEST(SequentialTestTest, TooFewPairsDecideNothingAndARunOutTestKeepsTheCurrentSe
   EXPECT_EQ(outcome.decision, TestDecision::notBetter);
   EXPECT_EQ(outcome.pairs, 40);
   // Even pairs, tested for 0 against +10, lean to "not better" and decide before the cap.
-  const TestOutcome worse = runSequentialTest(SequentialTestSettings{}, 10, 40, [](int pairs, int) {
-    return std::vector<double>(pairs, 0.5);
-  });
+  const TestOutcome worse = runSequentialTest(
+      SprtSettings{}, 10, 400, [](int pairs, int) { return std::vector<double>(pairs, 0.5); });
   EXPECT_EQ(worse.decision, TestDecision::notBetter);
-  EXPECT_LT(worse.pairs, 40);
+  EXPECT_LT(worse.pairs, 400);
 }
 
 TEST(SequentialTestTest, PairedScoreIntervalHoldsTheMeanAndShrinksWithThePairs) {

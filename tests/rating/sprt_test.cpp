@@ -1,9 +1,11 @@
-#include "match/sprt.h"
+#include "rating/sprt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace {
@@ -63,6 +65,69 @@ TEST(SprtTest, LikelihoodRatioAtTheEdges) {
   // Only draws: evidence for whichever hypothesis lies nearer an even score.
   EXPECT_GT(logLikelihoodRatio({0, 50, 0}, -20, 10), 0);
   EXPECT_LT(logLikelihoodRatio({0, 50, 0}, 10, 40), 0);
+}
+
+// Every count of up to 16 results, with three and five categories: each
+// hypothesis's fitted distribution is at least as likely as a simple one of
+// its mean (the shares seen, mixed with one category until the mean is
+// right) and at most as likely as the shares seen themselves, which bounds
+// the ratio on either side. A category never seen is held possible, which
+// costs the seen ones a little likelihood: the slack.
+TEST(SprtTest, LikelihoodRatioStaysWithinWhatTheSharesSeenAllow) {
+  const auto logLikelihood = [](const ResultCounts& counts, auto shareOf) {
+    double sum = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      if (counts[i] > 0) sum += counts[i] * std::log(shareOf(i));
+    return sum;
+  };
+  // The likelihood of the likeliest of the mixtures of mean `score`.
+  const auto mixedLogLikelihood = [&](const ResultCounts& counts, double score) {
+    const std::size_t n = counts.size();
+    double total = 0, mean = 0;
+    for (std::size_t i = 0; i < n; ++i) total += counts[i];
+    for (std::size_t i = 0; i < n; ++i) mean += counts[i] * (i / double(n - 1)) / total;
+    double best = -INFINITY;
+    for (std::size_t k = 0; k < n; ++k) {
+      const double value = k / double(n - 1);
+      if ((value - score) * (score - mean) < 0 || value == mean) continue;
+      const double t = (score - mean) / (value - mean);
+      best = std::max(best, logLikelihood(counts, [&](std::size_t i) {
+                        return (1 - t) * counts[i] / total + (i == k ? t : 0);
+                      }));
+    }
+    return best;
+  };
+  const double slack = 0.1;
+  const struct { double elo0, elo1; } hypotheses[] = {{0, 10}, {0, 40}, {-20, 15}};
+  for (const std::size_t categories : {3u, 5u}) {
+    // Every way to spread 1 to 16 results over the categories.
+    ResultCounts counts(categories, 0);
+    std::function<void(std::size_t, int)> spread = [&](std::size_t i, int left) {
+      if (i + 1 == categories) {
+        counts[i] = left;
+        int total = 0;
+        for (const int c : counts) total += c;
+        if (total == 0) return;
+        const double seen =
+            logLikelihood(counts, [&](std::size_t j) { return counts[j] / double(total); });
+        for (const auto& h : hypotheses) {
+          const double llr = logLikelihoodRatio(counts, h.elo0, h.elo1);
+          const double most = seen - mixedLogLikelihood(counts, scoreOfElo(h.elo0));
+          const double least = mixedLogLikelihood(counts, scoreOfElo(h.elo1)) - seen;
+          ASSERT_LE(llr, most + slack)
+              << ::testing::PrintToString(counts) << ", Elo " << h.elo0 << " against " << h.elo1;
+          ASSERT_GE(llr, least - slack)
+              << ::testing::PrintToString(counts) << ", Elo " << h.elo0 << " against " << h.elo1;
+        }
+        return;
+      }
+      for (int c = 0; c <= left; ++c) {
+        counts[i] = c;
+        spread(i + 1, left - c);
+      }
+    };
+    for (int results = 1; results <= 16; ++results) spread(0, results);
+  }
 }
 
 // Results drawn from a known rating difference, as a match gives them.

@@ -1,4 +1,4 @@
-#include "match/sprt.h"
+#include "rating/sprt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +29,17 @@ std::vector<double> fittedShares(const std::vector<double>& seen, double score) 
   // Every share stays positive between the poles of the lowest and the
   // highest score.
   double low = -1 / (1 - score), high = 1 / score;
+  // Done when the mean is met, not when a step is short: next to a pole
+  // Newton's steps are tiny however far the root is (a first step from 0
+  // can land there), and only double their length each time.
   double lambda = 0;
   for (int step = 0; step < 200; ++step) {
     const auto [gap, slope] = meanGap(lambda);
-    if (gap == 0) break;
+    if (std::abs(gap) <= 1e-14) break;
     (gap > 0 ? low : high) = lambda;
+    if (high - low <= 1e-15 * std::max(1.0, std::abs(lambda))) break;
     double next = lambda - gap / slope;
     if (!(next > low && next < high)) next = (low + high) / 2;
-    if (std::abs(next - lambda) <= 1e-15 * std::max(1.0, std::abs(lambda))) break;
     lambda = next;
   }
   std::vector<double> shares(n);
@@ -48,8 +51,6 @@ std::vector<double> fittedShares(const std::vector<double>& seen, double score) 
 SprtBounds sprtBounds(double alpha, double beta) {
   return {std::log(beta / (1 - alpha)), std::log((1 - beta) / alpha)};
 }
-
-double scoreOfElo(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 
 double logLikelihoodRatio(const ResultCounts& counts, double elo0, double elo1) {
   double total = 0;

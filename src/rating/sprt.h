@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "rating/elo.h"
+
 // A sequential probability ratio test of a rating difference: results are
 // added one at a time and the test stops as soon as they tell the two
 // hypotheses apart. H0: the first player is elo0 stronger, H1: elo1 stronger
-// (elo0 < elo1; Elo on the logistic scale, a score s = 1 / (1 + 10^(-elo/400))).
+// (elo0 < elo1; Elo on the logistic scale of elo.h).
 //
 // The results are counts by score, the scores evenly spaced from 0 to 1 for
 // the first player:
@@ -32,9 +34,6 @@ struct SprtBounds {
   double upper = 0;  // log((1 - beta) / alpha): H1 accepted at or above
 };
 SprtBounds sprtBounds(double alpha, double beta);
-
-// The expected score of a rating difference.
-double scoreOfElo(double elo);
 
 // log(L(H1) / L(H0)) of the counts; 0 with no results. A category never
 // seen counts as a thousandth of a result when the distributions are
