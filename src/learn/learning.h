@@ -82,7 +82,8 @@ struct RoundReport {
   TestDecision decision = TestDecision::undecided;
   bool accepted = false;
   MeisterWeights current;    // after the round
-  PairedScore againstStart;  // the current set's against curveAgainst, when measured (pairs above 0)
+  // The current set against curveAgainst, when measured (pairs above 0).
+  PairedScore againstStart;
 };
 
 // Runs the rounds from `start`; `afterRound` hears of each one, in order.

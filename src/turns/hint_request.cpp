@@ -22,6 +22,7 @@ bool stillAsked(const CKavantoDoc& doc, const HintRequest& request) {
 
 HintAnswer thinkAbout(const HintRequest& request) {
   SearchResult details;
-  const stone move = hintMove(*request.start, request.colour, request.aggressive, request.weights, &details);
+  const stone move =
+      hintMove(*request.start, request.colour, request.aggressive, request.weights, &details);
   return HintAnswer{move, readingOutcome(details.proof)};
 }

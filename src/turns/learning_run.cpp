@@ -60,8 +60,7 @@ void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
     return;
   }
   if (!run) {
-    run = std::make_unique<LearningRun>(
-        settings, doc.trainingSets.masterWeights());
+    run = std::make_unique<LearningRun>(settings, doc.trainingSets.masterWeights());
     state.running = true;
     return;
   }

@@ -445,7 +445,8 @@ CKavantoView::CoefficientRow CKavantoView::coefficientAt(QPoint pixel) const {
   const QFontMetrics metrics = fontMetrics();
   // A row as drawPanel draws it: the name, and 90 pixels on its value.
   const auto rowAt = [&](int left, int m, double value) {
-    return QRect(left, place.top + 20 * m, 90 + metrics.horizontalAdvance(coefficientText(value)), 20);
+    return QRect(left, place.top + 20 * m, 90 + metrics.horizontalAdvance(coefficientText(value)),
+                 20);
   };
   if (doc_.meisterLearning.running) {
     const TrainingSets& sets = doc_.trainingSets;
@@ -489,11 +490,10 @@ void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
   ::drawLearningCurve(p, graph, curve, p.pen().color());
   const auto eloText = [](double value) { return QString::number(value, 'f', 0).toStdString(); };
   const std::string last =
-      curve.empty()
-          ? translate("noch nicht gemessen")
-          : withArguments(translate("Runde %1: %2 (%3 bis %4)"),
-                          {std::to_string(curve.back().round), eloText(curve.back().elo),
-                           eloText(curve.back().low), eloText(curve.back().high)});
+      curve.empty() ? translate("noch nicht gemessen")
+                    : withArguments(translate("Runde %1: %2 (%3 bis %4)"),
+                                    {std::to_string(curve.back().round), eloText(curve.back().elo),
+                                     eloText(curve.back().low), eloText(curve.back().high)});
   p.drawText(left, graph.bottom() + 8 + ascent, QString::fromStdString(last));
 }
 

@@ -52,7 +52,8 @@ void drawLearningCurve(QPainter& p, const QRect& area, const std::vector<Learnin
   QPolygon line;
   for (int i = 0; i < count; ++i) {
     const LearningCurvePoint& point = curve[std::size_t(i)];
-    const int x = plot.left() + 4 + int(std::lround(i * step)) + (count == 1 ? plot.width() / 2 : 0);
+    const int x =
+        plot.left() + 4 + int(std::lround(i * step)) + (count == 1 ? plot.width() / 2 : 0);
     p.setPen(QPen(ink, 1));
     p.drawLine(x, yOf(point.low), x, yOf(point.high));
     line << QPoint(x, yOf(point.elo));

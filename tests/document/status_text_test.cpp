@@ -89,11 +89,14 @@ TEST(StatusBarText, SaysWhatTheLearningRoundIsDoing) {
     int phaseGames;
     std::string text, english;
   } cases[] = {
-      {LearningPhase::selfPlay, 0, "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 1 von 700",
+      {LearningPhase::selfPlay, 0,
+       "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 1 von 700",
        "Master learning, round 3: playing itself, game 1 of 700"},
-      {LearningPhase::selfPlay, 700, "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 700 von 700",
+      {LearningPhase::selfPlay, 700,
+       "Meister lernt, Runde 3: spielt gegen sich selbst, Partie 700 von 700",
        "Master learning, round 3: playing itself, game 700 of 700"},
-      {LearningPhase::labelling, 0, "Meister lernt, Runde 3: bewertet die Stellungen seiner Partien",
+      {LearningPhase::labelling, 0,
+       "Meister lernt, Runde 3: bewertet die Stellungen seiner Partien",
        "Master learning, round 3: labelling the positions of its games"},
       {LearningPhase::testing, 1, "Meister lernt, Runde 3: prüft den angepassten Satz, 1 Partie",
        "Master learning, round 3: testing the fitted set, 1 game"},

@@ -119,8 +119,8 @@ TEST(LearningTest, AStopEndsTheRoundsWithoutAReport) {
     settings.rounds = 1;
     settings.stop = &stop;
     std::vector<RoundReport> reports;
-    const MeisterWeights learned =
-        learn(settings, MeisterWeights{}, play, [&](const RoundReport& r) { reports.push_back(r); });
+    const MeisterWeights learned = learn(settings, MeisterWeights{}, play,
+                                         [&](const RoundReport& r) { reports.push_back(r); });
     EXPECT_EQ(reports.size(), stopped ? 0u : 1u);
     if (!stopped) {
       EXPECT_GT(reports[0].positions, 0);

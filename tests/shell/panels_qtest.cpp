@@ -217,7 +217,8 @@ class PanelsTest : public QObject, WindowFixture {
     QHelpEvent help(QEvent::ToolTip, safeRow, view()->mapToGlobal(safeRow));
     QApplication::sendEvent(view(), &help);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().startsWith("safePoints – freie Punkte"), qPrintable(QToolTip::text()));
+    QVERIFY2(QToolTip::text().startsWith("safePoints – freie Punkte"),
+             qPrintable(QToolTip::text()));
     QToolTip::hideText();
 
     QElapsedTimer stopping;

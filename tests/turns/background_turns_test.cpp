@@ -124,7 +124,8 @@ TEST_F(Background, TheHintBelongsToTheGameItWasAskedAbout) {
   std::vector<stone> shown;
   const auto show = [&shown](const HintRequest&, const HintAnswer& answer) { shown.push_back(answer.move); };
   newGame(GameType::humanHuman);
-  const stone expected = hintMove(*doc.currentGame, colour::black, false, doc.trainingSets.masterWeights());
+  const stone expected =
+      hintMove(*doc.currentGame, colour::black, false, doc.trainingSets.masterWeights());
   ASSERT_TRUE(turns.askHint(doc, show));
   EXPECT_TRUE(turns.hinting());
   EXPECT_FALSE(turns.thinking());

@@ -60,10 +60,12 @@ class LearningCurveDrawing : public QObject {
     for (int y = 0; y < zeroOnly.height() && zero < 0; ++y)
       if (qGray(zeroOnly.pixel(image.width() - 10, y)) < 128) zero = y;
     QVERIFY(zero > 0);
-    QVERIFY2(gain.back() < zero + 2 && gain.front() < zero - 10,
-             qPrintable(QString("gain %1..%2, zero %3").arg(gain.front()).arg(gain.back()).arg(zero)));
-    QVERIFY2(loss.front() > zero - 2 && loss.back() > zero + 10,
-             qPrintable(QString("loss %1..%2, zero %3").arg(loss.front()).arg(loss.back()).arg(zero)));
+    QVERIFY2(
+        gain.back() < zero + 2 && gain.front() < zero - 10,
+        qPrintable(QString("gain %1..%2, zero %3").arg(gain.front()).arg(gain.back()).arg(zero)));
+    QVERIFY2(
+        loss.front() > zero - 2 && loss.back() > zero + 10,
+        qPrintable(QString("loss %1..%2, zero %3").arg(loss.front()).arg(loss.back()).arg(zero)));
   }
 
   // However wide the intervals, every mark stays inside the area; an area
@@ -92,7 +94,8 @@ class LearningCurveDrawing : public QObject {
       for (int x = 0; x < image.width(); ++x) {
         if (image.pixel(x, y) == paper) continue;
         inked = true;
-        QVERIFY2(QRect(QPoint(10, 10), size).contains(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        QVERIFY2(QRect(QPoint(10, 10), size).contains(x, y),
+                 qPrintable(QString("%1,%2").arg(x).arg(y)));
       }
     QCOMPARE(inked, size.width() >= 20);
   }

@@ -158,7 +158,8 @@ TEST(KavantoMatchTest, ABuiltinPlayerPlaysTheCoefficientsGiven) {
   };
   const auto [startReport, startGame] = firstGame("builtin:4:defensive:n2000:start", "start");
   const auto [fileReport, fileGame] = firstGame("builtin:4:defensive:n2000:" + file, "file");
-  const auto [shippedReport, shippedGame] = firstGame("builtin:4:defensive:n2000:" + shipped, "shipped");
+  const auto [shippedReport, shippedGame] =
+      firstGame("builtin:4:defensive:n2000:" + shipped, "shipped");
   const auto [plainReport, plainGame] = firstGame("builtin:4:defensive:n2000", "plain");
   const auto moves = [](const std::string& sgf) { return sgf.substr(sgf.find(";B[")); };
   EXPECT_NE(moves(startGame), moves(fileGame));
