@@ -494,7 +494,9 @@ void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
                     : withArguments(translate("Runde %1: %2 (%3 bis %4)"),
                                     {std::to_string(curve.back().round), eloText(curve.back().elo),
                                      eloText(curve.back().low), eloText(curve.back().high)});
-  p.drawText(left, graph.bottom() + 8 + ascent, QString::fromStdString(last));
+  // Within the panel's width, on a second line where it does not fit.
+  p.drawText(QRect(left, graph.bottom() + 8, 145, 3 * p.fontMetrics().height()),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(last));
 }
 
 void CKavantoView::drawPanel(QPainter& p, int left, int top, const char* heading,

@@ -209,9 +209,14 @@ class PanelsTest : public QObject, WindowFixture {
     const QRect graph(view()->originX() - s / 2 - 150 - 24, view()->originY() + 30 + 24, 140, 150);
     QVERIFY(view()->rect().contains(graph));
     const QImage unmeasured = view()->grab(graph).toImage();
-    doc().meisterLearning.curve = {{1, 30, 10, 50}, {2, 60, 35, 85}};
+    // Between the panel and the board nothing is drawn, however long the
+    // latest round's line.
+    const QRect between(graph.left() + 150, graph.top(), 24, 220);
+    const QImage clear = view()->grab(between).toImage();
+    doc().meisterLearning.curve = {{1, 30, 10, 50}, {12, -114, -236, 108}};
     view()->update();
     QTRY_VERIFY(view()->grab(graph).toImage() != unmeasured);
+    QCOMPARE(view()->grab(between).toImage(), clear);
     const QPoint safeRow(view()->originX() + doc().boardSize * s - 20 + 24 + 20,
                          view()->originY() + 30 + 20 * 13 + 10);
     QHelpEvent help(QEvent::ToolTip, safeRow, view()->mapToGlobal(safeRow));
