@@ -71,6 +71,9 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
                      const std::function<void(const RoundReport&)>& afterRound) {
   MeisterWeights current = start;
   const MeisterWeights reference = settings.curveAgainst.value_or(start);
+  // The current set's pairs against the reference, from every round since
+  // it was taken: a set kept for rounds gets a surer measure, not a new one.
+  std::vector<double> measured;
   std::vector<LabelledPosition> fitted, heldOut;
   double scale = 0.0;
   double step = 1.0;
@@ -136,14 +139,19 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
       report.testLogLikelihoodRatio = test.logLikelihoodRatio;
       report.decision = test.decision;
       report.accepted = test.decision == TestDecision::better;
-      if (report.accepted) current = report.candidate;
+      if (report.accepted) {
+        current = report.candidate;
+        measured.clear();
+      }
       step = report.accepted ? 1.0 : std::max(settings.leastStep, step / 2.0);
     }
     report.current = current;
     if (settings.curvePairs > 0 && current != reference) {
       entering(LearningPhase::measuring);
-      report.againstStart =
-          pairedScoreOf(play.pairScores(current, reference, settings.curvePairs, roundSeed + 3u));
+      const std::vector<double> more =
+          play.pairScores(current, reference, settings.curvePairs, roundSeed + 3u);
+      measured.insert(measured.end(), more.begin(), more.end());
+      report.againstStart = pairedScoreOf(measured);
     }
     if (isSet(settings.stop)) {
       report.againstStart = {};  // cut short: the round's set is kept, its measure is not

@@ -28,7 +28,8 @@ struct LearningSettings {
   int testBatchPairs = 64;   // pairs the test has played at a time
   int mostTestPairs = 2000;  // a test still undecided after this many keeps the current set
   // Pairs of the current set against curveAgainst (unset: the start set)
-  // after each round it differs from it, for the learning curve (0: none).
+  // after each round it differs from it, for the learning curve (0: none);
+  // the measure of a set kept for several rounds takes all its pairs.
   int curvePairs = 200;
   std::optional<MeisterWeights> curveAgainst;
   SprtSettings test;

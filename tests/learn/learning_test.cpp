@@ -173,6 +173,7 @@ TEST(LearningTest, ABetterSetReplacesTheCurrentOneAndTheCurveMeasuresIt) {
   EXPECT_GT(reports[1].positions, reports[0].positions);
   EXPECT_EQ(reports[1].step, 1.0);
   EXPECT_EQ(curvePairsAsked[settings.curvePairs], 2);  // a curve measure after each round
+  EXPECT_EQ(reports[1].againstStart.pairs, settings.curvePairs);  // of the new set alone
 }
 
 // Each phase of a round is told as it begins, in the order played; a round
@@ -219,7 +220,9 @@ TEST(LearningTest, TheCurveMeasuresAgainstTheSetItIsGiven) {
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_FALSE(reports[0].accepted || reports[1].accepted);
   EXPECT_EQ(measuredAgainst, (std::vector<MeisterWeights>(2, shippedMeisterWeights)));
-  EXPECT_EQ(reports[1].againstStart.pairs, settings.curvePairs);
+  // The set stayed: its second measure holds the pairs of both.
+  EXPECT_EQ(reports[0].againstStart.pairs, settings.curvePairs);
+  EXPECT_EQ(reports[1].againstStart.pairs, 2 * settings.curvePairs);
 }
 
 TEST(LabelledPositionsTest, QuietPositionsLabelledFromTheSideToMovesView) {
