@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Where the searching level's learning in the window stands: the rounds, the
 // games and the fitted positions so far, and after each measured round the
 // current set's Elo against the shipped set, with its 95% interval.
+// The curve keeps its latest points only, so that weeks of learning never
+// make the settings file too large to be read.
+inline constexpr std::size_t mostCurvePoints = 500;
+
 struct LearningCurvePoint {
   int round = 0;
   double elo = 0, low = 0, high = 0;

@@ -82,8 +82,12 @@ void hearOfRound(CKavantoDoc& doc, const RoundReport& report) {
     doc.trainingSets.master = report.current.coefficients;
     doc.trainingSets.masterSafePointWeight = report.current.safePointWeight;
   }
-  if (report.againstStart.pairs > 0)
+  if (report.againstStart.pairs > 0) {
     state.curve.push_back({state.round, eloOfScore(report.againstStart.score),
                            eloOfScore(report.againstStart.low),
                            eloOfScore(report.againstStart.high)});
+    if (state.curve.size() > mostCurvePoints)
+      state.curve.erase(state.curve.begin(),
+                        state.curve.end() - static_cast<std::ptrdiff_t>(mostCurvePoints));
+  }
 }

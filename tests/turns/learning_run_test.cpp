@@ -58,6 +58,16 @@ TEST(MeisterLearning, OnlyAnAcceptedSetBecomesTheMasterSet) {
   EXPECT_NEAR(point.elo, 190.8, 0.1);  // a score of 0.75
   EXPECT_LT(point.low, point.elo);
   EXPECT_GT(point.high, point.elo);
+
+  // Months of rounds keep the latest points, and the settings file stays
+  // small enough to be read back.
+  for (int i = 0; i < 20000; ++i) hearOfRound(doc, roundWith(false, 3.0, 4));
+  ASSERT_EQ(doc.meisterLearning.curve.size(), mostCurvePoints);
+  EXPECT_EQ(doc.meisterLearning.curve.back().round, doc.meisterLearning.round);
+  EXPECT_EQ(doc.meisterLearning.curve.front().round,
+            doc.meisterLearning.round - int(mostCurvePoints) + 1);
+  ASSERT_TRUE(doc.SaveTraining());
+  EXPECT_EQ(readMeisterLearning(settingsPath()).curve.size(), mostCurvePoints);
 }
 
 TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
