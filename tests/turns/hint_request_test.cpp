@@ -10,8 +10,8 @@
 namespace {
 
 HintRequest askFor(const SearchBoard& start, std::uint8_t colour) {
-  return HintRequest{std::make_shared<const SearchBoard>(start), colour, false,
-                     blackStartCoefficients, 0};
+  return HintRequest{std::make_shared<const SearchBoard>(start), colour, false, MeisterWeights{},
+                     0};
 }
 
 // The hint says what its reading proved: black wins by a chase of ataris;
