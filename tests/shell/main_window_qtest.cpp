@@ -854,10 +854,7 @@ class MainWindowTest : public QObject, WindowFixture {
     QTemporaryDir folder;
     QProcess child;
     child.setWorkingDirectory(folder.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", folder.path());
-    env.insert("KAVANTO_NO_DIALOGS", "1");
+    QProcessEnvironment env = childEnvironment(folder.path());
     // A print server that is not there: no printer, whatever this machine has.
     env.insert("CUPS_SERVER", folder.filePath("cups.sock"));
     if (!pictures) env.insert("KAVANTO_PICTURE_PATH", ".");
@@ -898,11 +895,7 @@ class MainWindowTest : public QObject, WindowFixture {
     game.close();
     QProcess child;
     child.setWorkingDirectory(folder.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", folder.path());
-    env.insert("KAVANTO_NO_DIALOGS", "1");
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(childEnvironment(folder.path()));
     child.start(KAVANTO_BINARY, {"--print-pdf", "brett.pdf", "zehn.sgf"});
     QVERIFY(child.waitForFinished(slow));
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());

@@ -11,6 +11,7 @@
 
 #include "document/command_ids.h"
 #include "offscreen_screen.h"
+#include "turns/tiny_learning.h"
 #include "view/kavanto_view.h"
 #include "window_fixture.h"
 
@@ -179,16 +180,7 @@ class PanelsTest : public QObject, WindowFixture {
   // follows its rounds, the board's game stands still, and switching the
   // training off ends the run within a second.
   void meisterTrainingLearnsAndStopsAtOnce() {
-    WindowLearningSettings tiny = windowLearningSettings();
-    tiny.learning.gamesPerRound = 4;
-    tiny.learning.heldOutEvery = 2;
-    tiny.learning.testBatchPairs = 2;
-    tiny.learning.mostTestPairs = 2;
-    tiny.learning.curvePairs = 2;
-    tiny.learning.labels.solverNodes = 500;
-    tiny.learning.labels.searchNodes = 0;
-    tiny.play.player.nodeBudget = 300;
-    view()->setLearningSettings(tiny);
+    view()->setLearningSettings(tinyLearningRounds());
     menuCommand(cmd::levelMaster);
     menuCommand(cmd::autoTraining);
     QTRY_VERIFY_WITH_TIMEOUT(view()->learningRuns(), slow);

@@ -312,11 +312,8 @@ class PrintingTest : public QObject, public WindowFixture {
     game.close();
     QProcess child;
     child.setWorkingDirectory(folder.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", folder.path());
+    QProcessEnvironment env = childEnvironment(folder.path());
     env.insert("XDG_RUNTIME_DIR", folder.path());
-    env.insert("KAVANTO_NO_DIALOGS", "1");
     child.setProcessEnvironment(env);
     child.start(KAVANTO_BINARY, {"--print-pdf", "ecke.pdf", "ecke.sgf"});
     QVERIFY(child.waitForFinished(slow));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +28,16 @@
 // Long enough for a loaded two-core machine running the sanitizer build;
 // the waits end as soon as their condition holds.
 constexpr int slow = 60000;
+
+// The environment of the program started as a child in `folder`: headless,
+// its settings there, and no dialog to wait for.
+inline QProcessEnvironment childEnvironment(const QString& folder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", folder);
+  env.insert("KAVANTO_NO_DIALOGS", "1");
+  return env;
+}
 
 // Answers every modal box that opens while it lives: records it, then
 // presses its OK button, or for a question the first button named in

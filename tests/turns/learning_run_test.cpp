@@ -11,22 +11,9 @@
 #include "document/status_text.h"
 #include "record/settings_location.h"
 #include "record/training_file.h"
+#include "turns/tiny_learning.h"
 
 namespace {
-
-// Rounds of a few tiny games, so that a run finishes one in seconds.
-WindowLearningSettings tinyRounds() {
-  WindowLearningSettings settings = windowLearningSettings();
-  settings.learning.gamesPerRound = 4;
-  settings.learning.heldOutEvery = 2;
-  settings.learning.testBatchPairs = 2;
-  settings.learning.mostTestPairs = 2;
-  settings.learning.curvePairs = 2;
-  settings.learning.labels.solverNodes = 500;
-  settings.learning.labels.searchNodes = 0;
-  settings.play.player.nodeBudget = 300;
-  return settings;
-}
 
 RoundReport roundWith(bool accepted, double safePointWeight, int againstStartPairs) {
   RoundReport report;
@@ -76,7 +63,7 @@ TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
   doc.difLevel = meisterLevel;
   doc.training = true;
   std::unique_ptr<LearningRun> run;
-  const WindowLearningSettings settings = tinyRounds();
+  const WindowLearningSettings settings = tinyLearningRounds();
   followLearning(doc, run, settings);
   ASSERT_TRUE(run);
   EXPECT_TRUE(doc.meisterLearning.running);
@@ -104,7 +91,7 @@ TEST(MeisterLearning, RunsWhileTheMasterTrainsAndStopsAtOnce) {
 // The stop reaches into a move's search: a run whose moves would read for
 // hours ends as soon as it is told to (seconds at most, on a loaded machine).
 TEST(MeisterLearning, AStopEndsTheMoveBeingRead) {
-  WindowLearningSettings settings = tinyRounds();
+  WindowLearningSettings settings = tinyLearningRounds();
   settings.play.player.nodeBudget = std::uint64_t{1} << 40;
   auto run = std::make_unique<LearningRun>(settings, MeisterWeights{});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
