@@ -143,8 +143,7 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
               << "\n";
   TrainingSets sets;
   sets.black = trained.coefficients;
-  sets.master = trained.coefficients;
-  sets.masterSafePointWeight = trained.safePointWeight;
+  sets.setMasterWeights(trained);
   const std::string section = trainingSectionText(sets);
   std::cout << section << std::flush;
   if (!options.trainOut.empty()) {

@@ -77,11 +77,11 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
   std::vector<LabelledPosition> fitted, heldOut;
   double scale = 0.0;
   double step = 1.0;
+  const auto entering = [&play](LearningPhase phase) {
+    if (play.entering) play.entering(phase);
+  };
   for (int round = 1; round <= settings.rounds; ++round) {
     const unsigned roundSeed = settings.seed + static_cast<unsigned>(round) * 1000003u;
-    const auto entering = [&play](LearningPhase phase) {
-      if (play.entering) play.entering(phase);
-    };
     entering(LearningPhase::selfPlay);
     const std::vector<PlayedGame> games = play.selfPlay(current, settings.gamesPerRound, roundSeed);
     if (isSet(settings.stop)) break;

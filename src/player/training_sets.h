@@ -11,6 +11,10 @@ struct TrainingSets {
   CoefficientSet master = shippedMeisterWeights.coefficients;
   double masterSafePointWeight = shippedMeisterWeights.safePointWeight;  // beside the master set
   MeisterWeights masterWeights() const { return {master, masterSafePointWeight}; }
+  void setMasterWeights(const MeisterWeights& weights) {
+    master = weights.coefficients;
+    masterSafePointWeight = weights.safePointWeight;
+  }
   friend bool operator==(const TrainingSets&, const TrainingSets&) = default;
 };
 

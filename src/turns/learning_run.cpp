@@ -48,7 +48,6 @@ void LearningRun::run(WindowLearningSettings settings, MeisterWeights start) {
     const std::lock_guard<std::mutex> lock(mutex_);
     rounds_.push_back(report);
   });
-  finished_ = true;
 }
 
 void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
@@ -78,10 +77,7 @@ void hearOfRound(CKavantoDoc& doc, const RoundReport& report) {
   MeisterLearning& state = doc.meisterLearning;
   ++state.round;
   state.positions = report.positions;
-  if (report.accepted) {
-    doc.trainingSets.master = report.current.coefficients;
-    doc.trainingSets.masterSafePointWeight = report.current.safePointWeight;
-  }
+  if (report.accepted) doc.trainingSets.setMasterWeights(report.current);
   if (report.againstStart.pairs > 0) {
     state.curve.push_back({state.round, eloOfScore(report.againstStart.score),
                            eloOfScore(report.againstStart.low),

@@ -39,13 +39,11 @@ class LearningRun {
   // The phase of the round under way, and the games played in it.
   LearningPhase phase() const { return phase_.load(); }
   int phaseGames() const { return games_.load() - phaseBegan_.load(); }
-  bool finished() const { return finished_.load(); }
 
  private:
   void run(WindowLearningSettings settings, MeisterWeights start);
 
   std::atomic<bool> stop_{false};
-  std::atomic<bool> finished_{false};
   std::atomic<int> games_{0};  // played by the run so far
   int gamesTaken_ = 0;         // of those, told to the caller
   std::atomic<LearningPhase> phase_{LearningPhase::selfPlay};
@@ -62,5 +60,6 @@ class LearningRun {
 void followLearning(CKavantoDoc& doc, std::unique_ptr<LearningRun>& run,
                     const WindowLearningSettings& settings);
 // A finished round in the document: counted, its set the searching level's
-// when the test accepted it, and its measure against the start on the curve.
+// when the test accepted it, and its measure against the shipped set on the
+// curve.
 void hearOfRound(CKavantoDoc& doc, const RoundReport& report);
