@@ -400,6 +400,7 @@ void CKavantoDoc::Resign() {
   q.text = translate("Wollen Sie die Partie wirklich aufgeben?");
   q.caption = translate("Aufgabe");
   q.answers = {translate("Aufgeben"), translate("Weiterspielen")};
+  q.byDefault = 1;  // a Return meant for the board must not end the game
   q.escape = 1;
   q.unattended = 1;
   if (askQuestion(q) != 0) return;

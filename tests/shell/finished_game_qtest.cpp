@@ -95,6 +95,19 @@ class FinishedGameTest : public QObject, WindowFixture {
     QVERIFY(doc().running);
   }
 
+  // Return at the resignation question is the answer that loses nothing.
+  void returnAtTheResignationQuestionPlaysOn() {
+    BoxAnswerer answers;
+    answers.pressReturn = true;
+    click(4, 6);
+    const int moves = nmoves();
+    menuCommand(cmd::resign);
+    QCOMPARE(answers.boxes.size(), 1);
+    QCOMPARE(answers.boxes[0].defaultButton, QString("Weiterspielen"));
+    QVERIFY(doc().running);
+    QCOMPARE(nmoves(), moves);
+  }
+
   // The training's game is the computer's: no undo while it runs. Switched
   // off, training stops its game without a result; the next game is again
   // between computers.
