@@ -294,7 +294,8 @@ void GtpEngine::registerSearchCommands() {
     if (args.empty()) return GtpReply::success(std::to_string(thinkMs_));
     const std::optional<int> ms = args.size() == 1 ? parseInt(args[0]) : std::nullopt;
     if (!ms || *ms < 1 || *ms > maximumThinkMs)
-      return GtpReply::failure("syntax error: kavanto-think_ms takes 1 to 600000");
+      return GtpReply::failure("syntax error: kavanto-think_ms takes 1 to " +
+                               std::to_string(maximumThinkMs));
     thinkMs_ = *ms;
     nodeBudget_ = 0;
     return GtpReply::success();

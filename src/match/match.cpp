@@ -73,8 +73,8 @@ std::optional<PlayerChoice> parsePlayerChoice(std::string_view text, std::string
             }
           }
           if (!parseBudget(budget, choice)) {
-            error = "builtin budget must be milliseconds (1 to 600000) or nN (nodes) in '" +
-                    std::string(text) + "'";
+            error = "builtin budget must be milliseconds (1 to " + std::to_string(maxThinkMs) +
+                    ") or nN (nodes) in '" + std::string(text) + "'";
             return std::nullopt;
           }
           style = style.substr(0, budgetColon);

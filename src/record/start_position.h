@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "board/board.h"
 #include "board/game.h"
 #include "board/stone.h"
 
@@ -26,10 +27,10 @@ std::unique_ptr<game> newStartGame(int startPos);
 inline constexpr int emptyBoardStart = 4;
 inline constexpr int crossCutStart = 5;
 // The boards a new game offers them on, and the sizes any game may have: the
-// computer player was made for boards up to 19 x 19.
+// computer player was made for boards up to 19 x 19, as kavanto-gtp has it.
 inline constexpr std::array<int, 4> newGameSizes{7, 9, 13, 19};
 inline constexpr int smallestGameSize = 2;
-inline constexpr int largestGameSize = 19;
+inline constexpr int largestGameSize = maxGtpBoardSide;
 
 // Whether startPos is emptyBoardStart or crossCutStart, whose size the caller chooses.
 inline bool startHasOwnSize(int startPos) {
