@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "document/command_entries.h"
@@ -46,6 +47,10 @@ std::string dateText(RecordDate date) {
 std::string resultText(const CKavantoDoc& doc) {
   if (!doc.currentGame) return translate("Ergebnis: noch keine Partie");
   if (doc.running) return translate("Ergebnis: Partie läuft");
+  // The status bar's "Ohne Ergebnis: …" would say the result twice here.
+  if (doc.abandoned)
+    return withArguments(translate("Ergebnis: keines, Training beendet (Zug %1)"),
+                         {std::to_string(doc.currentGame->nmoves() - doc.currentGame->setupMoves())});
   return withArguments(translate("Ergebnis: %1"), {gameStatusText(doc)});
 }
 

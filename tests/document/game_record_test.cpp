@@ -72,6 +72,10 @@ TEST(GameRecord, TitleDateAndResultThroughTheGame) {
             "Ergebnis: Schwarz hat gewonnen: 1 Stein geschlagen (Zug 3)");
   play(doc, {pass, pass});
   EXPECT_EQ(gameRecord(doc, "", {}).result, "Ergebnis: Unentschieden: zweimal gepasst (Zug 2)");
+  // A game the training stopped has no result to name.
+  doc.abandoned = true;
+  doc.winner = colour::empty;
+  EXPECT_EQ(gameRecord(doc, "", {}).result, "Ergebnis: keines, Training beendet (Zug 2)");
 }
 
 // Every stone played carries its move's number, passes counted; the start
