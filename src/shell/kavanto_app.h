@@ -161,10 +161,10 @@ class CKavantoApp : public QObject {
   bool printOnWood_ = false;  // the printed board on the wood, else white paper
   // The language chosen in the menu for the next start; none: the system's.
   std::optional<Language> chosenLanguage_;
-  // The window's size before training grew it for the panels, and the size
-  // it grew to.
-  std::optional<QSize> sizeBeforeTraining_;
-  QSize grownForTraining_;
+  // The window's place and size before training grew it for the panels,
+  // and those it grew to.
+  std::optional<QRect> beforeTraining_;
+  QRect grownForTraining_;
 
   // The analysis under way: its thread, what it has done, its box.
   struct RunningAnalysis {

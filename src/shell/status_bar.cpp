@@ -33,19 +33,22 @@ void CKavantoApp::updateGameStatus() {
 void CKavantoApp::updatePanels() {
   if (!frame_ || !doc_ || !view_) return;
   // The training panels beside the board: the window grows until they fit,
-  // and once training stops goes back to the size it had, unless the
-  // player has sized it since.
+  // and once training stops goes back to the size and place it had, unless
+  // the player has sized or moved it since.
   const bool resizable = !printing_ && !frame_->isMaximized() && !frame_->isFullScreen();
   if (doc_->training && resizable) {
     const int missing = view_->widthForPanels() - view_->width();
     if (missing > 0) {
-      if (!sizeBeforeTraining_) sizeBeforeTraining_ = frame_->size();
+      if (!beforeTraining_) beforeTraining_ = QRect(frame_->pos(), frame_->size());
       frame_->growWithinScreen(missing);
-      grownForTraining_ = frame_->size();
+      grownForTraining_ = QRect(frame_->pos(), frame_->size());
     }
-  } else if (!doc_->training && sizeBeforeTraining_) {
-    if (resizable && frame_->size() == grownForTraining_) frame_->resize(*sizeBeforeTraining_);
-    sizeBeforeTraining_.reset();
+  } else if (!doc_->training && beforeTraining_) {
+    if (resizable && frame_->size() == grownForTraining_.size()) {
+      frame_->resize(beforeTraining_->size());
+      if (frame_->pos() == grownForTraining_.topLeft()) frame_->move(beforeTraining_->topLeft());
+    }
+    beforeTraining_.reset();
   }
   const GameAnalysis analysis = doc_->analysis();
   const std::string analysed =

@@ -103,7 +103,7 @@ class PanelsTest : public QObject, WindowFixture {
 
   // Never beyond the screen: a window at its right edge moves left to grow,
   // one as wide as the screen stays so and gives the board's room; the
-  // training's coefficient panels too.
+  // training's coefficient panels too, and the window they moved returns.
   void theWindowGrowsWithinTheScreen_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("boardKept");
@@ -130,6 +130,7 @@ class PanelsTest : public QObject, WindowFixture {
                   area.top());
     QTRY_COMPARE(frame()->frameGeometry().right(), area.right());
     const int board = view()->width();
+    const QRect placed = frame()->frameGeometry();
     menuCommand(command);
     if (training)
       QTRY_VERIFY(doc().training);
@@ -142,9 +143,12 @@ class PanelsTest : public QObject, WindowFixture {
                             .arg(frame()->frameGeometry().y())
                             .arg(frame()->frameGeometry().width())
                             .arg(frame()->frameGeometry().height())));
-    if (training)
+    if (training) {
       QCOMPARE(view()->width() >= view()->widthForPanels(), boardKept);
-    else if (boardKept)
+      // Stopped, it goes back to its place as well as to its size.
+      menuCommand(command);
+      QTRY_COMPARE(frame()->frameGeometry(), placed);
+    } else if (boardKept)
       QTRY_COMPARE(view()->width(), board);
     else
       QVERIFY(view()->width() < board);
