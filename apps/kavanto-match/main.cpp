@@ -305,10 +305,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
                     ? " (the same moves again count once below; --opening varies the games)"
                     : "")
             << "\n"
-            << "score of A " << fixed(score.score, 3) << ", 95% interval " << fixed(score.low, 3)
-            << " to " << fixed(score.high, 3) << " (Elo " << eloText(score.score) << ", "
-            << eloText(score.low) << " to " << eloText(score.high) << ")\n"
-            << (sprt ? sprtText(*sprt) : "")
+            << scoreLine(score) << (sprt ? sprtText(*sprt) : "")
             << "faults (illegal move, timeout, crash, bad answer, resignation): A " << forfeits[0]
             << ", B " << forfeits[1] << "\n";
   for (int side = 0; side < 2; ++side) {

@@ -340,7 +340,8 @@ void GtpEngine::registerSearchCommands() {
       return GtpReply::failure("syntax error: kavanto-analyse takes nodes, 1000 to 100000000");
     if (referee_.over()) return GtpReply::failure("the game is over");
     AnalysisSettings analysis;
-    analysis.budget = std::uint64_t(*nodes);
+    // A budget of positions has no time to cap: under the cap, the fewest.
+    analysis.budget = settings_.searchCapMs > 0 ? smallestAnalysisBudget : std::uint64_t(*nodes);
     analysis.aggressive = aggressive_;
     analysis.weights = {settings_.coefficients, settings_.safePointWeight};
     const PositionAnalysis p = analysePosition(referee_.record(), referee_.toMove(), analysis);

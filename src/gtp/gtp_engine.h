@@ -42,7 +42,8 @@ class GtpEngine {
     CoefficientSet coefficients = blackStartCoefficients;  // the searching level's weights
     double safePointWeight = startSafePointWeight;
     // Above 0: no search or solve runs longer than this, whatever the commands
-    // ask (fuzzing keeps every input short this way).
+    // ask, and the analysis reads its fewest positions (fuzzing keeps every
+    // input short this way).
     int searchCapMs = 0;
   };
 

@@ -36,6 +36,13 @@ std::string eloText(double score) {
   return text;
 }
 
+std::string scoreLine(const MatchScore& score) {
+  if (score.wins + score.draws + score.losses == 0) return "score of A: no games to score\n";
+  return "score of A " + fixed(score.score, 3) + ", 95% interval " + fixed(score.low, 3) + " to " +
+         fixed(score.high, 3) + " (Elo " + eloText(score.score) + ", " + eloText(score.low) +
+         " to " + eloText(score.high) + ")\n";
+}
+
 std::string setLine(const CoefficientSet& set) {
   std::string text;
   for (const double value : set) {

@@ -17,6 +17,9 @@ std::string fixed(double value, int digits);
 // The rating difference that a score stands for, signed: "+191", "+0";
 // "-inf" at 0 and "+inf" at 1.
 std::string eloText(double score);
+// "score of A 0.750, 95% interval 0.198 to 0.973 (Elo +191, -243 to +625)";
+// a match stopped before its first game says it has no score.
+std::string scoreLine(const MatchScore& score);
 // Each coefficient after a blank, with three decimals.
 std::string setLine(const CoefficientSet& set);
 // The sequential test's line: its hypotheses, its decision ("H1 accepted

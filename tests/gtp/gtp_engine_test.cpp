@@ -8,6 +8,7 @@
 
 #include "player/choose_move.h"
 #include "player/trace.h"
+#include "search/analyse_game.h"
 #include "gtp/vertex.h"
 
 namespace {
@@ -414,6 +415,12 @@ TEST(GtpEngineTest, SearchCapBoundsEverySolveAndSearch) {
   const std::string out = talk(engine, "kavanto-think_ms 600000\nkavanto-solve 86400\ngenmove b\n");
   EXPECT_EQ(out.rfind("= \n\n= unknown ", 0), 0u) << out;
   EXPECT_EQ(engine.referee().moves().size(), 1u);
+  // The analysis asks for positions, not time; under the cap it reads the
+  // fewest it takes, not the 1,500,000 it reads by default.
+  const std::string analysed = talk(engine, "kavanto-analyse\n");
+  std::smatch nodes;
+  ASSERT_TRUE(std::regex_search(analysed, nodes, std::regex(" ([0-9]+) nodes\n\n$"))) << analysed;
+  EXPECT_LE(std::stoull(nodes[1].str()), 2 * smallestAnalysisBudget) << analysed;
 }
 
 // The clock bounds every budget, a node budget too; where it does not cut

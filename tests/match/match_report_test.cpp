@@ -21,6 +21,14 @@ TEST(MatchReportTest, EloOfAScore) {
   for (const auto& c : cases) EXPECT_EQ(eloText(c.score), c.text) << c.score;
 }
 
+TEST(MatchReportTest, TheScoreWithItsIntervalAndElo) {
+  EXPECT_EQ(scoreLine(scoreOf(3, 0, 1)),
+            "score of A 0.750, 95% interval 0.301 to 0.954 (Elo +191, -147 to +528)\n");
+  // A match stopped before its first game has no score: neither 0 nor an
+  // interval nor an Elo difference would be true.
+  EXPECT_EQ(scoreLine(scoreOf(0, 0, 0)), "score of A: no games to score\n");
+}
+
 TEST(MatchReportTest, BuiltinNamesShowTheBudgetOnlyForTheSearchingLevel) {
   PlayerChoice choice;
   EXPECT_EQ(builtinName(choice), "Kavanto built-in (level 3, defensive)");

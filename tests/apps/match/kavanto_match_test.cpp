@@ -278,6 +278,7 @@ TEST(KavantoMatchTest, ASignalEndsTheEnginesAndReportsWhatWasPlayed) {
     const std::string out = slurp(base + ".out");
     EXPECT_NE(out.find("stopped after 0 of 4 games\n"), std::string::npos) << out;
     EXPECT_NE(out.find("A wins 0, draws 0, losses 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("score of A: no games to score\n"), std::string::npos) << out;
     std::remove((base + ".out").c_str());
   }
 }
