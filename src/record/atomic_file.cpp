@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <deque>
 #include <string>
 
 bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user) {
@@ -56,6 +57,48 @@ int followLinks(const std::filesystem::path& path, std::filesystem::path& target
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   return ELOOP;
+}
+
+// The rule of mayFollowLink for every link on the way to `folder`, as the
+// kernel applies it where fs.protected_symlinks is set: the folders are
+// walked a name at a time, each link read and its names walked in turn.
+// 0, or the errno (ENOLINK for a link the rule refuses).
+int checkLinksOnTheWay(const std::filesystem::path& folder) {
+  std::error_code failure;
+  const std::filesystem::path start = std::filesystem::absolute(folder, failure);
+  if (failure) return failure.value();
+  std::deque<std::filesystem::path> names(start.begin(), start.end());
+  std::filesystem::path reached = "/";
+  for (int hops = 0; !names.empty();) {
+    const std::filesystem::path name = names.front();
+    names.pop_front();
+    if (name.empty() || name == "/" || name == ".") continue;
+    if (name == "..") {
+      reached = reached.parent_path();
+      continue;
+    }
+    const std::filesystem::path next = reached / name;
+    struct stat info;
+    // A folder that is missing is reported by the write itself.
+    if (::lstat(next.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(info.st_mode)) {
+      reached = next;
+      continue;
+    }
+    if (++hops > 40) return ELOOP;
+    struct stat parent;
+    if (::stat(reached.c_str(), &parent) != 0) return errno;
+    if (!mayFollowLink(info.st_uid, parent.st_uid, parent.st_mode, ::geteuid())) return ENOLINK;
+    std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(next.c_str(), link.data(), link.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= link.size()) return ELOOP;  // changing under us
+    link.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path value = link;
+    if (value.is_absolute()) reached = "/";
+    names.insert(names.begin(), value.begin(), value.end());
+  }
+  return 0;
 }
 
 // Our temporary files are ".NAME.PID.N.tmp", each locked by its writer for
@@ -203,6 +246,8 @@ std::error_code replaceFileAtomically(const std::filesystem::path& path, std::st
   if (path.empty()) return errorOf(ENOENT);
   std::filesystem::path target;
   if (const int code = followLinks(path, target)) return errorOf(code);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  if (const int code = checkLinksOnTheWay(folder)) return errorOf(code);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return errorOf(EISDIR);
@@ -210,7 +255,6 @@ std::error_code replaceFileAtomically(const std::filesystem::path& path, std::st
   // The rename needs only the folder's permission; the file's own is the user's word.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errorOf(errno);
 
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   if (const int code = writeAndRename(folder, target, exists, old, text)) return errorOf(code);
   // The rename is durable only once the folder is on the disk; failing here
   // loses nothing that was there before.

@@ -22,7 +22,8 @@
 // What would break or betray something is refused before anything is
 // written: EINVAL for anything but a regular file (a pipe, a device, a
 // socket), EACCES (or EROFS) for a file the user may not write, whatever
-// its folder allows, and ENOLINK for a link that mayFollowLink refuses.
+// its folder allows, and ENOLINK for a link that mayFollowLink refuses,
+// the file's own or one on the way to its folder.
 std::error_code replaceFileAtomically(const std::filesystem::path& path, std::string_view text);
 
 // Whether a link owned by `linkOwner` in a folder of `folderOwner` and

@@ -355,6 +355,29 @@ TEST_F(AtomicFile, AnotherUsersLinkInASharedFolderIsRefused) {
   EXPECT_EQ(read(path("privat.sgf")), "neu");
 }
 
+// The same rule for a link on the way to the file: another user's link to a
+// folder, named in the path or reached through a link of the user's own.
+TEST_F(AtomicFile, AnotherUsersLinkToAFolderOnTheWayIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  constexpr uid_t other = 12345;
+  const fs::path shared = path("geteilt");
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  fs::create_directory(path("privat"));
+  fs::create_symlink(path("privat"), shared / "falle");
+  ASSERT_EQ(::lchown((shared / "falle").c_str(), other, other), 0);
+  fs::create_symlink(shared / "falle", path("mein"));
+  fs::create_symlink("geteilt/../geteilt/falle", path("relativ"));
+  for (const fs::path& through : {shared / "falle", path("mein"), path("relativ")}) {
+    EXPECT_EQ(replaceFileAtomically(through / "partie.sgf", "fremd").value(), ENOLINK) << through;
+    EXPECT_FALSE(fs::exists(path("privat") / "partie.sgf")) << through;
+  }
+  // The folder owner's link is followed.
+  ASSERT_EQ(::chown(shared.c_str(), other, other), 0);
+  EXPECT_FALSE(replaceFileAtomically(path("mein") / "partie.sgf", "eigen"));
+  EXPECT_EQ(read(path("privat") / "partie.sgf"), "eigen");
+}
+
 TEST_F(AtomicFile, ReadOnlyFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   write(path("alt.txt"), "alt");
