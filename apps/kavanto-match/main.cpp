@@ -50,16 +50,6 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-std::string eloWithInterval(const PairedScore& s) {
-  return fixed(s.score, 3) + " (" + fixed(s.low, 3) + " to " + fixed(s.high, 3) + "), Elo " +
-         eloText(s.score) + " (" + eloText(s.low) + " to " + eloText(s.high) + ")";
-}
-
-const char* decisionText(const RoundReport& r) {
-  if (r.testPairs == 0) return "no change";
-  return r.accepted ? "better, accepted" : "not proven better, kept the current set";
-}
-
 int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   TrainingPlaySettings play;
   if (options.openingMoves) play.openingMoves = *options.openingMoves;
@@ -116,31 +106,10 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   const MeisterWeights trained =
       learn(settings, MeisterWeights{}, games, [&](const RoundReport& r) {
         curve.push_back(r);
-        std::cout << "round " << r.round << ": " << r.positions << " positions ("
-                  << r.solvedPositions << " solved; " << r.heldOutPositions << " held out), scale "
-                  << fixed(r.scale, 4) << ", held-out loss " << fixed(r.heldOutLossCurrent, 4)
-                  << " -> " << fixed(r.heldOutLossCandidate, 4) << "; test " << r.testPairs
-                  << " pairs, score " << fixed(r.testScore, 3) << ", LLR "
-                  << fixed(r.testLogLikelihoodRatio, 2) << ": " << decisionText(r)
-                  << "\n  candidate (step " << fixed(r.step, 3) << ")"
-                  << setLine(r.candidate.coefficients) << " safe "
-                  << fixed(r.candidate.safePointWeight, 3) << "\n";
-        if (r.againstStart.pairs > 0)
-          std::cout << "  current set against the start set, " << r.againstStart.pairs
-                    << " pairs: " << eloWithInterval(r.againstStart) << "\n";
-        std::cout << std::flush;
+        std::cout << roundText(r) << std::flush;
         ++round;
       });
-  std::cout << "learning curve (round, positions, held-out loss, accepted, score against the start "
-               "set, low, high):\n";
-  for (const RoundReport& r : curve)
-    std::cout << "  " << r.round << " " << r.positions << " " << fixed(r.heldOutLossCandidate, 4)
-              << " " << (r.accepted ? 1 : 0) << " "
-              << (r.againstStart.pairs > 0
-                      ? fixed(r.againstStart.score, 3) + " " + fixed(r.againstStart.low, 3) + " " +
-                            fixed(r.againstStart.high, 3)
-                      : std::string("- - -"))
-              << "\n";
+  std::cout << learningCurveText(curve);
   TrainingSets sets;
   sets.black = trained.coefficients;
   sets.setMasterWeights(trained);
@@ -160,7 +129,7 @@ int runTraining(const MatchOptions& options, int jobs, unsigned seed) {
   const PairedScore verified = pairedScoreOf(
       games.pairScores(trained, MeisterWeights{}, options.verifyGames / 2, seed ^ 0x5eedu));
   std::cout << "trained set against the start set, " << verified.pairs
-            << " pairs: " << eloWithInterval(verified) << "\n";
+            << " pairs: " << scoreWithInterval(verified) << "\n";
   return 0;
 }
 
@@ -247,7 +216,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
   std::atomic<bool> decided{false};
   settings.enough = &decided;
 
-  int done = 0, tally[3] = {0, 0, 0};  // A wins, B wins, draws
+  MatchTally tally;
   bool writeFailed = false;
   const std::string application = std::string("Kavanto:") + kavantoVersion;
   const std::vector<GameResult> results = runMatch(settings, factory(0), factory(1), [&](const GameResult& r) {
@@ -255,8 +224,7 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
       sprt->add(r);
       if (sprt->decided()) decided.store(true);
     }
-    ++done;
-    ++tally[r.winnerSide < 0 ? 2 : r.winnerSide];
+    tally.add(r);
     if (!sgfFolder.empty()) {
       char file[32];
       std::snprintf(file, sizeof file, "game-%04d.sgf", r.index + 1);
@@ -268,52 +236,16 @@ int playMatch(const MatchOptions& options, int jobs, unsigned seed) {
         writeFailed = true;
       }
     }
-    if (options.quiet) return;
-    const char* sideName[2] = {"A", "B"};
-    std::cerr << "[" << done << "/" << settings.games << "] game " << r.index + 1 << ", start " << r.startPos
-              << ", " << sideName[r.blackSide] << " black: ";
-    if (r.winnerSide < 0)
-      std::cerr << "draw";
-    else
-      std::cerr << sideName[r.winnerSide] << " wins";
-    std::cerr << " (" << endingText(r) << ", " << r.moves.size() << " moves)";
-    if (!r.detail.empty()) std::cerr << " " << sideName[1 - std::max(r.winnerSide, 0)] << ": " << r.detail;
-    std::cerr << "; A " << tally[0] << ", B " << tally[1] << ", draws " << tally[2] << "\n";
+    if (!options.quiet) std::cerr << gameLine(r, tally, settings.games);
   });
 
   std::vector<GameResult> counted = results;
   if (sprt && sprt->decided())
     std::erase_if(counted, [&](const GameResult& r) { return r.index >= sprt->gamesRead(); });
 
-  int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
-  std::vector<double> times[2];
-  for (const GameResult& r : counted) {
-    if (r.winnerSide == 0) ++wins;
-    if (r.winnerSide == 1) ++losses;
-    if (r.winnerSide < 0) ++draws;
-    if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
-    for (int side = 0; side < 2; ++side) times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
-  }
-  // Repeated games are no new evidence: the score counts each game once.
-  const DistinctGames distinct = distinctGamesOf(counted);
-  const MatchScore& score = distinct.score;
   if (stopRequested.load())
     std::cout << "stopped after " << results.size() << " of " << settings.games << " games\n";
-  std::cout << "A wins " << wins << ", draws " << draws << ", losses " << losses << "\n"
-            << "distinct games " << distinct.count << " of " << counted.size()
-            << (distinct.count < static_cast<int>(counted.size())
-                    ? " (the same moves again count once below; --opening varies the games)"
-                    : "")
-            << "\n"
-            << scoreLine(score) << (sprt ? sprtText(*sprt) : "")
-            << "faults (illegal move, timeout, crash, bad answer, resignation): A " << forfeits[0]
-            << ", B " << forfeits[1] << "\n";
-  for (int side = 0; side < 2; ++side) {
-    const TimeFigures t = timeFiguresOf(times[side]);
-    std::cout << "time per move of " << (side == 0 ? "A" : "B") << ": median "
-              << millisecondsText(t.median) << ", worst " << millisecondsText(t.worst) << " ("
-              << times[side].size() << " moves)\n";
-  }
+  std::cout << matchSummaryText(counted, sprt ? &*sprt : nullptr);
   if (stopRequested.load()) return 128 + stopSignal.load();
   return writeFailed ? 1 : 0;
 }

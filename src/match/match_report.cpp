@@ -1,5 +1,6 @@
 #include "match/match_report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "player/player_settings.h"
@@ -68,9 +69,101 @@ std::string sprtText(const PairedSprt& test) {
                          : state.decision == SprtDecision::acceptH0 ? "H0 accepted"
                                                                     : "undecided";
   return "sequential test of H0: Elo " + shortNumber(s.elo0) + " against H1: Elo " +
-         shortNumber(s.elo1) + " (alpha " + shortNumber(s.alpha) + ", beta " +
-         shortNumber(s.beta) + "): " + decision + " after " + std::to_string(test.gamesRead()) +
-         " games; LLR " + fixed(state.llr, 2) + ", bounds " + fixed(state.bounds.lower, 2) +
-         " and " + fixed(state.bounds.upper, 2) + "; " + std::to_string(test.distinctPairs()) +
+         shortNumber(s.elo1) + " (alpha " + shortNumber(s.alpha) + ", beta " + shortNumber(s.beta) +
+         "): " + decision + " after " + std::to_string(test.gamesRead()) + " games; LLR " +
+         fixed(state.llr, 2) + ", bounds " + fixed(state.bounds.lower, 2) + " and " +
+         fixed(state.bounds.upper, 2) + "; " + std::to_string(test.distinctPairs()) +
          " distinct pairs\n";
+}
+
+void MatchTally::add(const GameResult& result) {
+  ++games;
+  if (result.winnerSide < 0)
+    ++draws;
+  else
+    ++wins[result.winnerSide];
+}
+
+std::string gameLine(const GameResult& r, const MatchTally& tally, int plannedGames) {
+  const char* sideName[2] = {"A", "B"};
+  std::string line = "[" + std::to_string(tally.games) + "/" + std::to_string(plannedGames) +
+                     "] game " + std::to_string(r.index + 1) + ", start " +
+                     std::to_string(r.startPos) + ", " + sideName[r.blackSide] + " black: ";
+  line += r.winnerSide < 0 ? std::string("draw") : std::string(sideName[r.winnerSide]) + " wins";
+  line += " (" + endingText(r) + ", " + std::to_string(r.moves.size()) + " moves)";
+  if (!r.detail.empty())
+    line += std::string(" ") + sideName[1 - std::max(r.winnerSide, 0)] + ": " + r.detail;
+  return line + "; A " + std::to_string(tally.wins[0]) + ", B " + std::to_string(tally.wins[1]) +
+         ", draws " + std::to_string(tally.draws) + "\n";
+}
+
+std::string matchSummaryText(const std::vector<GameResult>& counted, const PairedSprt* test) {
+  int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
+  std::vector<double> times[2];
+  for (const GameResult& r : counted) {
+    if (r.winnerSide == 0) ++wins;
+    if (r.winnerSide == 1) ++losses;
+    if (r.winnerSide < 0) ++draws;
+    // A fault loses the game for the side that made it.
+    if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
+    for (int side = 0; side < 2; ++side)
+      times[side].insert(times[side].end(), r.seconds[side].begin(), r.seconds[side].end());
+  }
+  // Repeated games are no new evidence: the score counts each game once.
+  const DistinctGames distinct = distinctGamesOf(counted);
+  std::string text = "A wins " + std::to_string(wins) + ", draws " + std::to_string(draws) +
+                     ", losses " + std::to_string(losses) + "\n" + "distinct games " +
+                     std::to_string(distinct.count) + " of " + std::to_string(counted.size()) +
+                     (distinct.count < static_cast<int>(counted.size())
+                          ? " (the same moves again count once below; --opening varies the games)"
+                          : "") +
+                     "\n" + scoreLine(distinct.score) + (test ? sprtText(*test) : "") +
+                     "faults (illegal move, timeout, crash, bad answer, resignation): A " +
+                     std::to_string(forfeits[0]) + ", B " + std::to_string(forfeits[1]) + "\n";
+  for (int side = 0; side < 2; ++side) {
+    const TimeFigures t = timeFiguresOf(times[side]);
+    text += std::string("time per move of ") + (side == 0 ? "A" : "B") + ": median " +
+            millisecondsText(t.median) + ", worst " + millisecondsText(t.worst) + " (" +
+            std::to_string(times[side].size()) + " moves)\n";
+  }
+  return text;
+}
+
+std::string scoreWithInterval(const PairedScore& s) {
+  return fixed(s.score, 3) + " (" + fixed(s.low, 3) + " to " + fixed(s.high, 3) + "), Elo " +
+         eloText(s.score) + " (" + eloText(s.low) + " to " + eloText(s.high) + ")";
+}
+
+std::string roundText(const RoundReport& r) {
+  const char* decision = r.testPairs == 0 ? "no change"
+                         : r.accepted     ? "better, accepted"
+                                          : "not proven better, kept the current set";
+  std::string text = "round " + std::to_string(r.round) + ": " + std::to_string(r.positions) +
+                     " positions (" + std::to_string(r.solvedPositions) + " solved; " +
+                     std::to_string(r.heldOutPositions) + " held out), scale " + fixed(r.scale, 4) +
+                     ", held-out loss " + fixed(r.heldOutLossCurrent, 4) + " -> " +
+                     fixed(r.heldOutLossCandidate, 4) + "; test " + std::to_string(r.testPairs) +
+                     " pairs, score " + fixed(r.testScore, 3) + ", LLR " +
+                     fixed(r.testLogLikelihoodRatio, 2) + ": " + decision + "\n  candidate (step " +
+                     fixed(r.step, 3) + ")" + setLine(r.candidate.coefficients) + " safe " +
+                     fixed(r.candidate.safePointWeight, 3) + "\n";
+  if (r.againstStart.pairs > 0)
+    text += "  current set against the start set, " + std::to_string(r.againstStart.pairs) +
+            " pairs: " + scoreWithInterval(r.againstStart) + "\n";
+  return text;
+}
+
+std::string learningCurveText(const std::vector<RoundReport>& curve) {
+  std::string text =
+      "learning curve (round, positions, held-out loss, accepted, score against the start set, "
+      "low, high):\n";
+  for (const RoundReport& r : curve)
+    text += "  " + std::to_string(r.round) + " " + std::to_string(r.positions) + " " +
+            fixed(r.heldOutLossCandidate, 4) + " " + (r.accepted ? "1" : "0") + " " +
+            (r.againstStart.pairs > 0
+                 ? fixed(r.againstStart.score, 3) + " " + fixed(r.againstStart.low, 3) + " " +
+                       fixed(r.againstStart.high, 3)
+                 : std::string("- - -")) +
+            "\n";
+  return text;
 }
