@@ -131,9 +131,11 @@ std::string germanText(const SgfError& error) {
   const std::string reason = germanReason(error);
   switch (error.action) {
     case SgfAction::open:
-      return "Die Datei „" + error.file + "“ kann nicht geöffnet werden: " + reason + ".";
+      return withArguments(translate("Die Datei „%1“ kann nicht geöffnet werden: %2."),
+                           {error.file, reason});
     case SgfAction::save:
-      return "Die Datei „" + error.file + "“ kann nicht gespeichert werden: " + reason + ".";
+      return withArguments(translate("Die Datei „%1“ kann nicht gespeichert werden: %2."),
+                           {error.file, reason});
     case SgfAction::none: break;
   }
   return reason;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "language/translation.h"
 #include "record/sgf.h"
 
 namespace {
@@ -80,6 +81,21 @@ TEST(SgfError, FileErrorsNameTheFileInEitherLanguage) {
   EXPECT_FALSE(saveGameFile((folder / "nein" / "x.sgf").string(), g, error));
   EXPECT_EQ(englishText(error), "cannot save x.sgf: the file or its folder does not exist");
   std::filesystem::remove_all(folder);
+}
+
+// The window's sentence is the catalogue's as a whole, the file's name and
+// the reason put in, so that a translation words all of it.
+TEST(SgfError, TheWindowsSentenceComesThroughTheCatalogue) {
+  SgfError error(SgfProblem::notSgf);
+  error.file = "x.sgf";
+  installPseudoTranslation(true);
+  error.action = SgfAction::open;
+  const std::string opening = germanText(error);
+  error.action = SgfAction::save;
+  const std::string saving = germanText(error);
+  installPseudoTranslation(false);
+  EXPECT_EQ(opening, "⟦Die Datei „x.sgf“ kann nicht geöffnet werden: ⟦keine SGF-Datei⟧.⟧");
+  EXPECT_EQ(saving, "⟦Die Datei „x.sgf“ kann nicht gespeichert werden: ⟦keine SGF-Datei⟧.⟧");
 }
 
 }  // namespace

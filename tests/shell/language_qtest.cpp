@@ -153,6 +153,46 @@ class LanguageTest : public QObject, WindowFixture {
     QVERIFY(boxes.boxes[2].text.startsWith(QStringLiteral("Kavanto plays Go with one more rule")));
   }
 
+  // At the default size, every item's prompt in English fits the message
+  // pane beside the state of a game just begun.
+  void theEnglishPromptsFitAtTheDefaultSize() {
+    installForTest({{"LANG", "en_US.UTF-8"}}, std::nullopt);
+    start();
+    QCOMPARE(frame()->size(), QSize(640, 560));
+    key(Qt::Key_N);
+    QCOMPARE(status(), QStringLiteral("Black to play, move 1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QLabel* pane = frame()->messagePane();
+    QStringList cut;
+    int prompts = 0;
+    std::function<void(QMenu&)> hoverAll = [&](QMenu& menu) {
+      menu.popup(QPoint(0, 0));
+      QVERIFY(QTest::qWaitForWindowExposed(&menu, slow));
+      for (QAction* a : menu.actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->menu()) {
+          hoverAll(*a->menu());
+          continue;
+        }
+        QTest::mouseMove(&menu, menu.actionGeometry(a).center());
+        const QString prompt = pane->text();
+        if (prompt.isEmpty()) continue;
+        ++prompts;
+        const int needed = pane->fontMetrics().horizontalAdvance(prompt);
+        if (needed > pane->contentsRect().width())
+          cut << QStringLiteral("%1 (%2 of %3 pixels)")
+                     .arg(prompt)
+                     .arg(needed)
+                     .arg(pane->contentsRect().width());
+      }
+      menu.hide();
+    };
+    for (QAction* top : frame()->menuBar()->actions())
+      if (top->menu()) hoverAll(*top->menu());
+    QVERIFY2(prompts > 30, qPrintable(QString::number(prompts)));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+  }
+
   // With every translated text marked, an unmarked text in the window is one
   // that does not go through the catalogue.
   void noTextPassesByTheCatalogue() {

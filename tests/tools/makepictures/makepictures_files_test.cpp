@@ -290,6 +290,9 @@ TEST(DesktopEntry, StartsTheGameWithItsIcon)
     EXPECT_EQ(keys["Icon"], "kavanto");
     EXPECT_EQ(keys["Categories"], "Game;BoardGame;");
     EXPECT_FALSE(keys["Comment"].empty());
+    // A desktop in English shows each text in English, beside the German.
+    for (const std::string text : {"GenericName", "Comment", "Keywords"})
+        EXPECT_FALSE(keys[text + "[en]"].empty()) << text;
     EXPECT_FALSE(readBytes(dataDir() + keys["Icon"] + ".png").empty());
 }
 
