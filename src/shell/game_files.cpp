@@ -34,6 +34,8 @@ QString CKavantoApp::dialogFolder() const {
   return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+// Only a folder that worked: one that failed may be one the dialog cannot
+// even list without blocking, as /proc.
 void CKavantoApp::rememberDialogFolder(const QString& path) {
   if (settings_) rememberFolder(*settings_, QFileInfo(path).absolutePath());
 }
@@ -43,8 +45,7 @@ void CKavantoApp::OnFileOpen() {
   const QString path =
       QFileDialog::getOpenFileName(frame_, translated("Öffnen"), dialogFolder(), gameFileFilter());
   if (path.isEmpty()) return;
-  rememberDialogFolder(path);
-  OpenDocumentFile(path);
+  if (OpenDocumentFile(path)) rememberDialogFolder(path);
 }
 
 bool CKavantoApp::OnFileSave() {
@@ -63,8 +64,9 @@ bool CKavantoApp::OnFileSaveAs() {
   if (path.isEmpty()) return false;
   // A name without a suffix is a game file all the same.
   if (QFileInfo(path).suffix().isEmpty()) path += documentStrings().value(4);
+  if (!SaveDocumentFile(path)) return false;
   rememberDialogFolder(path);
-  return SaveDocumentFile(path);
+  return true;
 }
 
 bool CKavantoApp::OpenDocumentFile(const QString& path) {

@@ -119,8 +119,7 @@ void CKavantoApp::OnExportPdf() {
       frame_, translated(exportTitle), suggested + QStringLiteral(".pdf"), translated(pdfFilter));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  rememberDialogFolder(path);
-  ExportPdf(path);
+  if (ExportPdf(path)) rememberDialogFolder(path);
 }
 
 void CKavantoApp::OnFilePrint() {

@@ -590,6 +590,23 @@ class MainWindowTest : public QObject, WindowFixture {
     QCOMPARE(answers.fileDialogFolders.value(1), home_.filePath("partien"));
     QCOMPARE(answers.fileDialogFilters,
              QStringList({"Kavanto-Partien (*.sgf)", "Alle Dateien (*)"}));
+    // A folder the save could not write into, or a file that would not
+    // open, is not where the next dialog starts: such a folder may be one
+    // the dialog cannot even list without blocking, as /proc.
+    answers.fileName = home_.filePath("fehlt/partie.sgf");
+    frame()->executeCommand(cmd::fileSaveAs);
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY(QDir(home_.path()).mkdir("leer"));
+    QFile broken(home_.filePath("leer/kaputt.sgf"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("(;FF[4]GM[7])");
+    broken.close();
+    answers.fileName = broken.fileName();
+    key(Qt::Key_O);
+    QCOMPARE(answers.boxes.size(), 2);
+    answers.fileName = home_.filePath("partien/ohne.sgf");
+    key(Qt::Key_O);
+    QCOMPARE(answers.fileDialogFolders.value(4), home_.filePath("partien"));
   }
 
   void aRecentFileThatIsGoneIsReportedAndDropped() {
