@@ -162,7 +162,6 @@ void CKavantoDoc::Serialize(CArchive& ar) {
         translate("die Brettgröße %1×%1 wird hier nicht unterstützt (%2×%2 bis %3×%3)"),
         {std::to_string(b.width()), std::to_string(smallestGameSize),
          std::to_string(largestGameSize)}));
-  const bool noMoves = read.record->nmoves() == 0;
   boardSize = b.width();
   previousBoard = b;
   lastMove = stone(colour::empty);
@@ -171,19 +170,14 @@ void CKavantoDoc::Serialize(CArchive& ar) {
   winner = read.winner;
   resigned = read.resigned ? opponent(read.winner) : std::uint8_t(colour::empty);
   abandoned = false;
-  if (noMoves) {
-    currentGame.reset();
-    running = false;
-  } else {
-    currentGame = std::move(read.record);
-    running = !read.over;
-    if (movesPlayed(*currentGame) > 0) lastMove = currentGame->moves().back();
-  }
+  // An empty board is a game too: other programs save a new game before its first move.
+  currentGame = std::move(read.record);
+  running = !read.over;
+  if (movesPlayed(*currentGame) > 0) lastMove = currentGame->moves().back();
   beginGame();
-  if (currentGame) fileMoves_ = currentGame->moves();
+  fileMoves_ = currentGame->moves();
   gameInfo = std::move(file.info);
-  if (std::optional<GameAnalysis> analysed = takeAnalysisProperty(file.rootExtras);
-      analysed && currentGame) {
+  if (std::optional<GameAnalysis> analysed = takeAnalysisProperty(file.rootExtras)) {
     analysis_ = std::move(*analysed);
     analysedMoves_.assign(currentGame->moves().begin() + currentGame->setupMoves(),
                           currentGame->moves().end());

@@ -420,17 +420,26 @@ TEST_F(Document, OpeningSomethingElseLeavesTheGame) {
   }
 }
 
-// A file without moves leaves no game, and so no last move to mark.
-TEST_F(Document, OpeningAnEmptyBoardMarksNoMove) {
+// A file of an empty board, as other programs save a game before its first
+// move, is a game on that board with black to move; there is no last move to
+// mark, and the person plays on it.
+TEST_F(Document, AnEmptyBoardOpensAsAGameToPlay) {
   newGame(1);
   play(colour::black, 1, 1);
-  std::istringstream in("(;GM[1]FF[4]SZ[9])");
+  std::istringstream in("(;GM[1]FF[4]SZ[19]AP[Quarry:0.2.0])");
   CArchive load(in);
   doc.Serialize(load);
-  EXPECT_EQ(doc.currentGame, nullptr);
-  EXPECT_FALSE(doc.running);
+  ASSERT_NE(doc.currentGame, nullptr);
+  EXPECT_TRUE(doc.running);
+  EXPECT_EQ(doc.currentGame->current().width(), 19);
+  EXPECT_EQ(nmoves(), 0);
+  EXPECT_EQ(toMove(), colour::black);
   EXPECT_EQ(doc.lastMove, stone(colour::empty));
   EXPECT_EQ(doc.previousMove, stone(colour::empty));
+  EXPECT_FALSE(doc.IsModified());
+  play(colour::black, 4, 4);
+  EXPECT_EQ(nmoves(), 1);
+  EXPECT_EQ(doc.lastMove, stone(colour::black, 4, 4));
 }
 
 }  // namespace

@@ -147,25 +147,44 @@ class AnyBoardTest : public QObject, WindowFixture {
       QVERIFY2(saved.contains(part), saved.constData());
   }
 
-  // A game of Go that goes on after its first capture opens up to it, says
-  // so, and "Speichern" asks for a new name instead of writing over it.
-  void aGameBeyondItsCaptureIsNeverOverwritten() {
-    const QByteArray text = "(;SZ[9];B[ab];W[aa];B[ba];W[ee];B[ff];W[gg])";
+  // A file that holds more than the window shows (a game of Go that goes on
+  // after its first capture, which opens up to it and says so, or variations)
+  // is never written over: "Speichern" asks for a new name.
+  void aFileHoldingMoreIsNeverOverwritten_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("moves");    // those the window shows
+    QTest::addColumn<QString>("box");  // what the box on opening says, if one opens
+    QTest::newRow("beyond the capture")
+        << QByteArray("(;SZ[9];B[ab];W[aa];B[ba];W[ee];B[ff];W[gg])") << 3
+        << QString("noch 3 Züge");
+    QTest::newRow("variations") << QByteArray("(;SZ[9];B[ee];W[dc](;B[cd];W[gg])(;B[gc]))") << 4
+                                << QString();
+  }
+  void aFileHoldingMoreIsNeverOverwritten() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, moves);
+    QFETCH(QString, box);
     const QString path = writeFile("weiter.sgf", text);
     BoxAnswerer answers;
     QVERIFY(app_->OpenDocumentFile(path));
-    QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
-    QVERIFY2(answers.boxes[0].text.contains("noch 3 Züge"), qPrintable(answers.boxes[0].text));
-    QCOMPARE(doc().currentGame->nmoves(), 3);
-    QVERIFY(!doc().running);
-    QCOMPARE(doc().winner, colour::black);
-    answers.fileName = home_.filePath("kopie.sgf");
+    if (!box.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(answers.boxes.size(), 1, slow);
+      QVERIFY2(answers.boxes[0].text.contains(box), qPrintable(answers.boxes[0].text));
+      QVERIFY(!doc().running);
+      QCOMPARE(doc().winner, colour::black);
+    }
+    QCOMPARE(doc().currentGame->nmoves(), moves);
+    const qsizetype boxes = answers.boxes.size();
+    // A name of each row's own: the folder stays from row to row.
+    const QString copy = home_.filePath(QString("kopie %1.sgf").arg(QTest::currentDataTag()));
+    answers.fileName = copy;
     key(Qt::Key_S);
     QCOMPARE(answers.fileDialogs.size(), 1);
+    QCOMPARE(answers.boxes.size(), boxes);
     QFile original(path);
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), text);
-    QVERIFY(QFile::exists(home_.filePath("kopie.sgf")));
+    QVERIFY(QFile::exists(copy));
     // Saved under its new name, the game is that file's: it saves there at once.
     key(Qt::Key_S);
     QCOMPARE(answers.fileDialogs.size(), 1);

@@ -139,32 +139,51 @@ TEST(KavantoGtpTest, ASeedMakesGamesRepeatable) {
   EXPECT_GT(answers(first.out).size(), 1u);
 }
 
-// Every level plays on every board the window offers: each move a seeded
-// game generates is one a second engine, as the referee, takes.
+// The cross-cut in the middle of the board, as the window's new game sets it
+// up, played as the first four moves.
+std::string crossCutMoves(int size) {
+  const auto vertex = [size](int x, int y) {
+    return std::string(1, "ABCDEFGHJKLMNOPQRST"[x - 1]) + std::to_string(size + 1 - y);
+  };
+  const int h = size / 2;
+  return "play b " + vertex(h, h) + "\nplay w " + vertex(h, h + 1) + "\nplay b " +
+         vertex(h + 1, h + 1) + "\nplay w " + vertex(h + 1, h) + "\n";
+}
+
+// Every level plays on every board the window offers, empty and from the
+// cross-cut: each move a seeded game generates is one a second engine, as the
+// referee, takes.
 TEST(KavantoGtpTest, EveryLevelPlaysLegalGamesOnEverySize) {
   for (const int size : {7, 9, 13, 19}) {
-    for (const int level : {0, 1, 2, 3, 4}) {
-      SCOPED_TRACE("size " + std::to_string(size) + ", level " + std::to_string(level));
-      std::string input = "boardsize " + std::to_string(size) + "\nclear_board\n";
-      for (int i = 0; i < 50; ++i) input += "genmove b\ngenmove w\n";
-      const programRun game = runProgram({engine, "--no-trace", "--seed", "5", "--level",
-                                          std::to_string(level), "--nodes", "2000"},
-                                         input);
-      ASSERT_EQ(game.exitCode, 0) << game.err;
-      const std::vector<std::string> said = answers(game.out);
-      ASSERT_EQ(said.size(), 102u);
-      std::string replay = "boardsize " + std::to_string(size) + "\nclear_board\n";
-      int stones = 0;
-      for (std::size_t i = 2; i < said.size(); ++i) {
-        ASSERT_EQ(said[i].rfind("= ", 0), 0u) << said[i];
-        const std::string move = said[i].substr(2);
-        if (move == "PASS" || move == "resign") break;  // the game is over
-        replay += std::string(i % 2 == 0 ? "play b " : "play w ") + move + "\n";
-        ++stones;
+    for (const bool crossCut : {false, true}) {
+      for (const int level : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE("size " + std::to_string(size) + (crossCut ? ", cross-cut" : ", empty") +
+                     ", level " + std::to_string(level));
+        const std::string start = "boardsize " + std::to_string(size) + "\nclear_board\n" +
+                                  (crossCut ? crossCutMoves(size) : std::string());
+        const std::size_t startAnswers = crossCut ? 6 : 2;
+        std::string input = start;
+        for (int i = 0; i < 50; ++i) input += "genmove b\ngenmove w\n";
+        const programRun game = runProgram({engine, "--no-trace", "--seed", "5", "--level",
+                                            std::to_string(level), "--nodes", "2000"},
+                                           input);
+        ASSERT_EQ(game.exitCode, 0) << game.err;
+        const std::vector<std::string> said = answers(game.out);
+        ASSERT_EQ(said.size(), startAnswers + 100);
+        for (std::size_t i = 0; i < startAnswers; ++i) ASSERT_EQ(said[i], "= ") << start;
+        std::string replay = start;
+        int stones = 0;
+        for (std::size_t i = startAnswers; i < said.size(); ++i) {
+          ASSERT_EQ(said[i].rfind("= ", 0), 0u) << said[i];
+          const std::string move = said[i].substr(2);
+          if (move == "PASS" || move == "resign") break;  // the game is over
+          replay += std::string(i % 2 == 0 ? "play b " : "play w ") + move + "\n";
+          ++stones;
+        }
+        EXPECT_GT(stones, 4);
+        const programRun referee = runProgram({engine, "--no-trace"}, replay);
+        for (const std::string& answer : answers(referee.out)) EXPECT_EQ(answer, "= ") << replay;
       }
-      EXPECT_GT(stones, 4);
-      const programRun referee = runProgram({engine, "--no-trace"}, replay);
-      for (const std::string& answer : answers(referee.out)) EXPECT_EQ(answer, "= ") << replay;
     }
   }
 }
