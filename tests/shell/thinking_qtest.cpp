@@ -100,9 +100,15 @@ class ThinkingTest : public QObject, WindowFixture {
     menuCommand(cmd::computerVsHuman);
     key(Qt::Key_N);
     const QRegularExpression counting("^Schwarz denkt nach … (\\d),(\\d) von 1 s \\(Zug 1\\)$");
-    QTRY_VERIFY_WITH_TIMEOUT(counting.match(frame()->gameStatus()->text()).hasMatch(), slow);
-    QTRY_VERIFY_WITH_TIMEOUT(frame()->gameStatus()->text().startsWith("Schwarz denkt nach … 0,5"),
-                             slow);
+    // Tenths of a second shown, or -1 while the status says something else.
+    const auto shownTenths = [&] {
+      const QRegularExpressionMatch m = counting.match(frame()->gameStatus()->text());
+      return m.hasMatch() ? m.captured(1).toInt() * 10 + m.captured(2).toInt() : -1;
+    };
+    int first = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((first = shownTenths()) >= 0, slow);
+    // The time counts up while it thinks; a loaded machine may skip tenths.
+    QTRY_VERIFY_WITH_TIMEOUT(shownTenths() > first, slow);
     QTRY_COMPARE_WITH_TIMEOUT(frame()->gameStatus()->text(), QString("Weiß am Zug, Zug 2"), slow);
   }
 
