@@ -90,7 +90,8 @@ std::string gameLine(const GameResult& r, const MatchTally& tally, int plannedGa
                      "] game " + std::to_string(r.index + 1) + ", start " +
                      std::to_string(r.startPos) + ", " + sideName[r.blackSide] + " black: ";
   line += r.winnerSide < 0 ? std::string("draw") : std::string(sideName[r.winnerSide]) + " wins";
-  line += " (" + endingText(r) + ", " + std::to_string(r.moves.size()) + " moves)";
+  line += " (" + endingText(r) + ", " + std::to_string(r.moves.size()) +
+          (r.moves.size() == 1 ? " move)" : " moves)");
   if (!r.detail.empty())
     line += std::string(" ") + sideName[1 - std::max(r.winnerSide, 0)] + ": " + r.detail;
   return line + "; A " + std::to_string(tally.wins[0]) + ", B " + std::to_string(tally.wins[1]) +

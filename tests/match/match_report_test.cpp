@@ -81,7 +81,7 @@ TEST(MatchReportTest, AGamesLineWithTheTallySoFar) {
   second.detail = "no answer within 60 s";
   tally.add(second);
   EXPECT_EQ(gameLine(second, tally, 4),
-            "[2/4] game 4, start 1, B black: B wins (timeout, 1 moves) A: no answer within 60 s; "
+            "[2/4] game 4, start 1, B black: B wins (timeout, 1 move) A: no answer within 60 s; "
             "A 1, B 1, draws 0\n");
   GameResult third = game(1, 0, -1, {});
   tally.add(third);
