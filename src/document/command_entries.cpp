@@ -90,7 +90,8 @@ constexpr CommandEntry entries[] = {
     {.id = cmd::newGameChoice,
      .menu = play,
      .text = translatable("Neues Spiel …"),
-     .prompt = translatable("Brett, Anfangsstellung, Spieler und Level wählen und eine neue Partie starten"),
+     .prompt =
+         translatable("Brett, Anfangsstellung, Spieler und Level für eine neue Partie wählen"),
      .owner = O::application},
     {.id = cmd::gameInformation,
      .menu = play,

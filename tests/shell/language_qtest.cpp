@@ -131,12 +131,14 @@ class LanguageTest : public QObject, WindowFixture {
     QCOMPARE(status(), QStringLiteral("Black to play, move 1"));
     click(4, 6);
     QCOMPARE(status(), QStringLiteral("White to play, move 2"));
-    QVERIFY2(shownTitle().startsWith(QStringLiteral("Untitled* - Kavanto")), qPrintable(shownTitle()));
+    QVERIFY2(shownTitle().startsWith(QStringLiteral("Untitled* - Kavanto")),
+             qPrintable(shownTitle()));
 
     key(Qt::Key_N);  // asks about the game a person played
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, slow);
-    QCOMPARE(boxes.boxes[0].text,
-             QStringLiteral("The game “Untitled” has been changed.\nDo you want to save the changes?"));
+    QCOMPARE(
+        boxes.boxes[0].text,
+        QStringLiteral("The game “Untitled” has been changed.\nDo you want to save the changes?"));
     QCOMPARE(boxes.boxes[0].button, QStringLiteral("Discard"));
     QCOMPARE(boxes.boxes[0].defaultButton, QStringLiteral("Save"));
 
@@ -153,14 +155,24 @@ class LanguageTest : public QObject, WindowFixture {
     QVERIFY(boxes.boxes[2].text.startsWith(QStringLiteral("Kavanto plays Go with one more rule")));
   }
 
-  // At the default size, every item's prompt in English fits the message
-  // pane beside the state of a game just begun.
-  void theEnglishPromptsFitAtTheDefaultSize() {
-    installForTest({{"LANG", "en_US.UTF-8"}}, std::nullopt);
+  // At the default size, every item's prompt fits the message pane beside
+  // the state of a game just begun, in either language.
+  void thePromptsFitAtTheDefaultSize_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "Black to play, move 1";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Schwarz am Zug, Zug 1";
+  }
+  void thePromptsFitAtTheDefaultSize() {
+    QFETCH(QString, locale);
+    QFETCH(QString, state);
+    installForTest({{"LANG", locale.toStdString()}}, std::nullopt);
     start();
     QCOMPARE(frame()->size(), QSize(640, 560));
     key(Qt::Key_N);
-    QCOMPARE(status(), QStringLiteral("Black to play, move 1"));
+    QCOMPARE(status(), state);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QLabel* pane = frame()->messagePane();
     QStringList cut;
@@ -221,7 +233,8 @@ class LanguageTest : public QObject, WindowFixture {
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 3, slow);
     for (const BoxAnswerer::Box& box : boxes.boxes) {
       QVERIFY2(marked(box.text), qPrintable(box.text));
-      QVERIFY2(box.caption == QStringLiteral("Kavanto") || marked(box.caption), qPrintable(box.caption));
+      QVERIFY2(box.caption == QStringLiteral("Kavanto") || marked(box.caption),
+               qPrintable(box.caption));
     }
     QCOMPARE(boxes.boxes[0].button, QStringLiteral("⟦Verwerfen⟧"));
   }
