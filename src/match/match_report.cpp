@@ -86,16 +86,19 @@ void MatchTally::add(const GameResult& result) {
 
 std::string gameLine(const GameResult& r, const MatchTally& tally, int plannedGames) {
   const char* sideName[2] = {"A", "B"};
-  std::string line = "[" + std::to_string(tally.games) + "/" + std::to_string(plannedGames) +
-                     "] game " + std::to_string(r.index + 1) + ", start " +
-                     std::to_string(r.startPos) + ", " + sideName[r.blackSide] + " black: ";
+  // Appended piece by piece: "[" + a temporary string makes GCC warn falsely (-Wrestrict).
+  std::string line = "[";
+  line += std::to_string(tally.games) + "/" + std::to_string(plannedGames);
+  line += "] game " + std::to_string(r.index + 1) + ", start " + std::to_string(r.startPos);
+  line += std::string(", ") + sideName[r.blackSide] + " black: ";
   line += r.winnerSide < 0 ? std::string("draw") : std::string(sideName[r.winnerSide]) + " wins";
   line += " (" + endingText(r) + ", " + std::to_string(r.moves.size()) +
           (r.moves.size() == 1 ? " move)" : " moves)");
   if (!r.detail.empty())
     line += std::string(" ") + sideName[1 - std::max(r.winnerSide, 0)] + ": " + r.detail;
-  return line + "; A " + std::to_string(tally.wins[0]) + ", B " + std::to_string(tally.wins[1]) +
-         ", draws " + std::to_string(tally.draws) + "\n";
+  line += "; A " + std::to_string(tally.wins[0]) + ", B " + std::to_string(tally.wins[1]);
+  line += ", draws " + std::to_string(tally.draws) + "\n";
+  return line;
 }
 
 std::string matchSummaryText(const std::vector<GameResult>& counted, const PairedSprt* test) {
