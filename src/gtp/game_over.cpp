@@ -8,17 +8,21 @@ const char* colourName(std::uint8_t colour) { return colour == colour::black ? "
 
 std::string gameOverText(const Referee& game) {
   if (!game.over()) return {};
-  if (game.howEnded() == Ending::passes) return "the game is over: a draw by two passes";
+  return "the game is over: " + endingText(game);
+}
+
+std::string endingText(const Referee& game) {
+  if (!game.over()) return {};
+  if (game.howEnded() == Ending::passes) return "a draw by two passes";
   if (game.howEnded() == Ending::resignation)
-    return std::string("the game is over: ") + colourName(game.winner()) + " won, " +
-           colourName(opponent(game.winner())) + " resigned";
+    return std::string(colourName(game.winner())) + " won, " + colourName(opponent(game.winner())) +
+           " resigned";
   const stone& last = game.moves().back();
   const std::string point = vertexName(last, game.size());
   if (game.howEnded() == Ending::selfCapture)
-    return std::string("the game is over: ") + colourName(game.winner()) + " won, " +
-           colourName(last.colour) + "'s move at " + point + " removed its own stones";
-  return std::string("the game is over: ") + colourName(game.winner()) +
-         " won by the first capture at " + point;
+    return std::string(colourName(game.winner())) + " won, " + colourName(last.colour) +
+           "'s move at " + point + " removed its own stones";
+  return std::string(colourName(game.winner())) + " won by the first capture at " + point;
 }
 
 std::string finalScoreText(const Referee& game) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gtp/game_over.h"
 #include "gtp/vertex.h"
 #include "gtp/whole_number.h"
 #include "record/sgf.h"
@@ -58,30 +59,36 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
     return GtpReply::failure(cannotOpen(path, "the board size " + std::to_string(record.width) +
                                                   "x" + std::to_string(record.height) +
                                                   " is not supported here"));
-  // The referee sets up the start positions and black handicap stones, no other setup.
-  const bool handicap = std::all_of(record.setup.begin(), record.setup.end(),
-                                    [](const stone& s) { return s.colour == colour::black; });
-  if (!handicap) {
-    SgfError setup(SgfProblem::notStartPosition);
-    setup.action = SgfAction::open;
-    setup.file = std::filesystem::path(path).filename().string();
-    return GtpReply::failure(englishText(setup));
-  }
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
-  if (!record.setup.empty() && !game.setUp(record.setup))
-    return GtpReply::failure(cannotOpen(path, "the handicap stones cover the board"));
+  if (!record.setup.empty()) {
+    // Black stones with white to move are a handicap, written back as one.
+    const std::uint8_t next = firstAfterSetup(record);
+    const bool handicap = next == colour::white &&
+                          std::all_of(record.setup.begin(), record.setup.end(),
+                                      [](const stone& s) { return s.colour == colour::black; });
+    if (!(handicap ? game.setUp(record.setup) : game.setUpPosition(record.setup, next))) {
+      // The reader gives distinct points on the board: only a liberty can be missing.
+      SgfError setup(SgfProblem::setupWithoutLiberty);
+      setup.action = SgfAction::open;
+      setup.file = std::filesystem::path(path).filename().string();
+      return GtpReply::failure(englishText(setup));
+    }
+  }
   const std::size_t count =
       until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The window lets a player go on passing after a draw; those passes change nothing.
     if (game.over() && game.winner() == 0 && record.moves[i].x < 1) continue;
     const Verdict v = game.play(record.moves[i]);
-    if (v != Verdict::ok)
-      return GtpReply::failure(cannotOpen(
-          path,
-          moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v)));
+    if (v != Verdict::ok) {
+      std::string reason =
+          moveName(static_cast<int>(i) + 1, record.moves[i], game.size()) + " " + reasonFor(v);
+      // A game of ordinary Go goes on after its first capture: say which move ended ours.
+      if (v == Verdict::over) reason += ", " + endingText(game);
+      return GtpReply::failure(cannotOpen(path, reason));
+    }
   }
   // A resignation ends only a game the moves leave open, and only once they are all played.
   if (record.resigned != 0 && count == record.moves.size()) game.resign(record.resigned);

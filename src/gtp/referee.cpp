@@ -27,7 +27,8 @@ std::uint8_t Referee::toMove() const {
 }
 
 bool Referee::canSetUp() const {
-  return moves_.empty() && handicap_.empty() && game_->current() == board(size_, size_);
+  return moves_.empty() && handicap_.empty() && setup_.empty() &&
+         game_->current() == board(size_, size_);
 }
 
 bool Referee::setUp(const std::vector<stone>& blackStones) {
@@ -45,6 +46,25 @@ bool Referee::setUp(const std::vector<stone>& blackStones) {
     handicap_.push_back(stone(colour::black, s.x, s.y));
   }
   game_->setToMove(colour::white);
+  return true;
+}
+
+bool Referee::setUpPosition(const std::vector<stone>& position, std::uint8_t next) {
+  assert(next == colour::black || next == colour::white);
+  if (!canSetUp()) return false;
+  // Played aside: a refused setup leaves the game as it was.
+  auto placed = std::make_unique<game>(size_, size_, 0);
+  for (const stone& s : position) {
+    placed->setToMove(s.colour);
+    // Besides a taken or outside point, refused when the stone takes stones
+    // off, the other side's or its own: only a stone without a liberty does.
+    if (s.x < 1 || placed->apply(s) != MoveOutcome::none) return false;
+  }
+  placed->setToMove(next);
+  // Moves are counted, written and taken back after these stones.
+  placed->markSetup();
+  game_ = std::move(placed);
+  setup_ = position;
   return true;
 }
 
@@ -102,6 +122,7 @@ bool Referee::undo() {
   std::vector<stone> kept(moves_.begin(), moves_.end() - 1);
   Referee fresh(size_, startPos_);
   if (!handicap_.empty()) fresh.setUp(handicap_);
+  if (!setup_.empty()) fresh.setUpPosition(setup_, game_->setupToMove());
   for (const stone& move : kept) fresh.record(move);
   *this = std::move(fresh);
   return true;

@@ -55,6 +55,12 @@ class Referee {
   // Sets the stones up as black's handicap, white to move; refused (false)
   // unless canSetUp() and every stone is a distinct free point on the board.
   bool setUp(const std::vector<stone>& blackStones);
+  // Sets up a position of stones of both colours, as a game file gives it,
+  // with `next` to move; refused (false) unless canSetUp() and every stone is
+  // a distinct free point on the board and keeps a liberty.
+  bool setUpPosition(const std::vector<stone>& position, std::uint8_t next);
+  // The stones setUpPosition set up, in the order given.
+  const std::vector<stone>& setup() const { return setup_; }
 
   // What play() would say, changing nothing. A pass is always ok while the
   // game runs.
@@ -101,6 +107,7 @@ class Referee {
   int startPos_;
   std::unique_ptr<game> game_;
   std::vector<stone> handicap_;
+  std::vector<stone> setup_;
   std::vector<stone> moves_;
   std::vector<stone> lateMoves_;       // passes as stone(colour)
   std::vector<LateStone> lateStones_;  // one for each stone among lateMoves_

@@ -123,6 +123,9 @@ std::string writeSgf(const game& g, const SgfWriteOptions& options = {});
 // failure `out` is untouched and `error` says why.
 bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error);
 bool parseSgf(std::string_view text, SgfRecord& out, std::string& error);
+// Who moves first after a setup of the file's own: PL, else the first
+// move's colour, else white after a handicap of two or more.
+std::uint8_t firstAfterSetup(const SgfRecord& record);
 // Plays the record through a fresh game with the document's rules: the setup
 // as the game's setup moves (a start position's four, or any other setup's
 // stones, which must each have a liberty), black first on an empty board,

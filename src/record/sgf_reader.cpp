@@ -422,15 +422,13 @@ bool parseSgf(std::string_view text, SgfRecord& out, SgfError& error) {
   return parser.run(collector, error) && collector.finish(out, error);
 }
 
-namespace {
-
-// Who moves first after a setup of the file's own: PL, else the first
-// move's colour, else white after a handicap of two or more.
 std::uint8_t firstAfterSetup(const SgfRecord& r) {
   if (r.toMove != colour::empty) return r.toMove;
   if (!r.moves.empty()) return r.moves.front().colour;
   return r.handicapCount >= 2 ? colour::white : colour::black;
 }
+
+namespace {
 
 // The setup's stones as the game's first moves; false when one of them
 // would take stones off the board, which only a stone without a liberty does.

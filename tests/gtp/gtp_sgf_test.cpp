@@ -9,6 +9,8 @@
 #include <string>
 
 #include "gtp/gtp_handicap.h"
+#include "player/choose_move.h"
+#include "player/trace.h"
 #include "record/sgf.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +146,84 @@ TEST_F(GtpSgf, HandicapStonesAreWrittenAsSetupAndReadBothWays) {
   EXPECT_EQ(restored.record->toMove(), colour::black);
 }
 
+// Files as other programs write them: setup stones of both colours (point
+// lists, rectangles, a hole made with AE), in the root or in a node before
+// the first move, PL or HA for the side to move, passes as [] and [tt].
+TEST_F(GtpSgf, AnySetupOpensAndIsWrittenBackAsSetup) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* toMove;  // loadsgf's answer
+    const char* black;   // list_stones
+    const char* white;
+    std::size_t moves;
+  };
+  const Case cases[] = {
+      {"both colours, PL", "(;FF[4]GM[1]SZ[9]AB[cc][dd]AW[ee]PL[W])", "white", "C7 D6", "E5", 0},
+      {"PL before a move of the side it names", "(;SZ[9]AB[cc]AW[dd]PL[B];B[ee])", "white", "C7 E5",
+       "D6", 1},
+      {"rectangle with a hole, white first", "(;FF[4]GM[1]SZ[5]AB[aa:cb]AE[bb]AW[ee];W[dd])",
+       "black", "A5 B5 C5 A4 C4", "D2 E1", 1},
+      {"setup in two nodes", "(;FF[4]GM[1]SZ[7]AB[aa];AW[bb]PL[W];W[cc])", "black", "A7", "B6 C5",
+       1},
+      {"19x19 with both passes",
+       "(;FF[4]GM[1]SZ[19]AB[pd][dp]AW[dd][pp]PL[B];B[];W[jj];B[tt];W[qp])", "black", "Q16 D4",
+       "D16 K10 Q4 R4", 4},
+      // Black stones alone are a handicap only when white moves next.
+      {"black stones, black to move", "(;FF[4]GM[1]SZ[9]AB[ee]PL[B])", "black", "E5", "", 0},
+      {"handicap", "(;FF[4]GM[1]SZ[13]HA[2]AB[dd][jj])", "white", "D10 K4", "", 0},
+      {"a capture from the setup ends the game", "(;FF[4]GM[1]SZ[5]AB[ba]AW[aa];B[ab])", "white",
+       "B5 A4", "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answer("clear_board");
+    write("fremd.sgf", c.text);
+    EXPECT_EQ(answer("loadsgf " + path("fremd.sgf")), c.toMove);
+    EXPECT_EQ(answer("list_stones black"), c.black);
+    EXPECT_EQ(answer("list_stones white"), c.white);
+    EXPECT_EQ(engine_.referee().moves().size(), c.moves);
+    EXPECT_EQ(answer("kavanto-start_position"), "0");
+    const std::string board = answer("showboard");
+    const std::string saved = answer("printsgf");
+    // Read back by the engine: the same position, the setup still set up.
+    answer("printsgf " + path("wieder.sgf"));
+    answer("clear_board");
+    EXPECT_EQ(answer("loadsgf " + path("wieder.sgf")), c.toMove);
+    EXPECT_EQ(answer("showboard"), board);
+    EXPECT_EQ(engine_.referee().moves().size(), c.moves);
+    EXPECT_EQ(answer("printsgf"), saved);
+    // And by the window.
+    SgfGame restored;
+    std::string error;
+    ASSERT_TRUE(readSgf(saved, restored, error)) << error << "\n" << saved;
+    EXPECT_EQ(restored.record->current(), engine_.referee().position()) << saved;
+    EXPECT_EQ(restored.record->nmoves() - restored.record->setupMoves(), static_cast<int>(c.moves));
+  }
+}
+
+// The position set up is where the game starts: the rules, the players, the
+// analysis and undo all start from it.
+TEST_F(GtpSgf, PlayersAnalysisAndUndoStartFromTheSetup) {
+  // White's corner stone has one liberty left; black takes it and wins.
+  write("atari.sgf", "(;FF[4]GM[1]SZ[5]AB[ba]AW[aa]PL[B])");
+  GtpEngine::options settings;
+  settings.level = 3;
+  GtpEngine real(chooseMove, settings);
+  registerSgfCommands(real);
+  const auto ask = [&real](const std::string& line) { return real.execute(line); };
+  EXPECT_EQ(ask("loadsgf " + path("atari.sgf")), "= black\n\n");
+  EXPECT_EQ(ask("kavanto-analyse 1000").rfind("= A4 win", 0), 0u);
+  EXPECT_EQ(ask("kavanto-solve 1").rfind("= win A4", 0), 0u);
+  setTraceEnabled(false);
+  EXPECT_EQ(ask("genmove b"), "= A4\n\n");
+  setTraceEnabled(true);
+  EXPECT_EQ(ask("final_score"), "= B+1\n\n");
+  EXPECT_EQ(ask("undo"), "= \n\n");
+  EXPECT_EQ(ask("list_stones white"), "= A5\n\n");
+  EXPECT_EQ(ask("undo"), "? cannot undo\n\n");
+  EXPECT_EQ(ask("list_stones black"), "= B5\n\n");
+}
 
 TEST_F(GtpSgf, PassesAfterADrawAsTheWindowSavesThemOpenAsTheDraw) {
   // The window lets a player go on passing after two passes have drawn.
@@ -162,8 +242,17 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
   write("gross.sgf", "(;SZ[25];B[aa])");
   write("schmal.sgf", "(;SZ[9:5];B[aa])");
   write("ende.sgf", "(;SZ[9];B[];W[];B[aa])");
-  // A setup with white stones is the window's, not the referee's.
-  write("aufstellung.sgf", "(;SZ[9]AB[cc]AW[dd]PL[B];B[ee])");
+  // An ordinary game of Go goes on after its first capture.
+  write("weiter.sgf", "(;FF[4]GM[1]SZ[5]AB[ba]AW[aa];B[ab];W[ee])");
+  write("selbst.sgf", "(;FF[4]GM[1]SZ[5]AB[ba][bb][ac]AW[ab];W[aa];B[ee])");
+  write("remis19.sgf", "(;FF[4]GM[1]SZ[19]AB[pd]AW[dp];B[];W[tt];B[qq])");
+  write("ohne-freiheit.sgf", "(;SZ[3]AB[ba][ab]AW[aa])");
+  write("voll.sgf", "(;SZ[2]HA[4]AB[aa:bb])");
+  write("schach.sgf", "(;GM[3]SZ[8])");
+  write("kaputt.sgf", "(;SZ[9];B[ee]");
+  write("mitten.sgf", "(;SZ[9];B[ee];AW[aa])");
+  write("daneben.sgf", "(;SZ[5]AB[aa:ff])");
+  write("spieler.sgf", "(;SZ[5]AB[aa]PL[X])");
   struct Case {
     std::string line;
     std::string error;
@@ -176,9 +265,28 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
       {"loadsgf " + path("schmal.sgf"),
        "cannot open schmal.sgf: the board size 9x5 is not supported here"},
       {"loadsgf " + path("ende.sgf"),
-       "cannot open ende.sgf: move 3 (black at A9) follows the end of the game"},
-      {"loadsgf " + path("aufstellung.sgf"),
-       "cannot open aufstellung.sgf: the setup is none of the three start positions"},
+       "cannot open ende.sgf: move 3 (black at A9) follows the end of the game, a draw by two "
+       "passes"},
+      {"loadsgf " + path("weiter.sgf"),
+       "cannot open weiter.sgf: move 2 (white at E1) follows the end of the game, black won by "
+       "the first capture at A4"},
+      {"loadsgf " + path("selbst.sgf"),
+       "cannot open selbst.sgf: move 2 (black at E1) follows the end of the game, black won, "
+       "white's move at A5 removed its own stones"},
+      {"loadsgf " + path("remis19.sgf"),
+       "cannot open remis19.sgf: move 3 (black at R3) follows the end of the game, a draw by two "
+       "passes"},
+      {"loadsgf " + path("ohne-freiheit.sgf"),
+       "cannot open ohne-freiheit.sgf: a stone of the setup has no liberty"},
+      {"loadsgf " + path("voll.sgf"), "cannot open voll.sgf: a stone of the setup has no liberty"},
+      {"loadsgf " + path("schach.sgf"),
+       "cannot open schach.sgf: the file holds no game of Go (GM[3])"},
+      {"loadsgf " + path("kaputt.sgf"), "cannot open kaputt.sgf: the file is incomplete"},
+      {"loadsgf " + path("mitten.sgf"),
+       "cannot open mitten.sgf: the position is changed in the middle of the game (AW)"},
+      {"loadsgf " + path("daneben.sgf"),
+       "cannot open daneben.sgf: invalid point in the setup (AB[aa:ff])"},
+      {"loadsgf " + path("spieler.sgf"), "cannot open spieler.sgf: invalid player to move (PL)"},
       {"loadsgf " + path("fehlt.sgf"),
        "cannot open fehlt.sgf: the file or its folder does not exist"},
       {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},
