@@ -39,8 +39,6 @@ std::string germanReason(const SgfError& e) {
                            {e.text});
     case SgfProblem::badSetupPoint:
       return withArguments(translate("ungültiger Punkt in der Aufstellung (%1)"), {e.text});
-    case SgfProblem::notStartPosition:
-      return translate("die Aufstellung ist keine der drei Startstellungen");
     case SgfProblem::setupWithoutLiberty:
       return translate("ein Stein der Aufstellung hat keine Freiheit");
     case SgfProblem::badPlayer: return translate("ungültige Angabe des Spielers am Zug (PL)");
@@ -87,7 +85,6 @@ std::string englishReason(const SgfError& e) {
     case SgfProblem::setupInGame:
       return "the position is changed in the middle of the game (" + e.text + ")";
     case SgfProblem::badSetupPoint: return "invalid point in the setup (" + e.text + ")";
-    case SgfProblem::notStartPosition: return "the setup is none of the three start positions";
     case SgfProblem::setupWithoutLiberty: return "a stone of the setup has no liberty";
     case SgfProblem::badPlayer: return "invalid player to move (PL)";
     case SgfProblem::tooManyMoves:

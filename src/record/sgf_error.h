@@ -19,7 +19,6 @@ enum class SgfProblem {
   unsupportedSize,  // width x height beyond maxSgfBoardSize
   setupInGame,      // text: AB, AW or AE after the first move
   badSetupPoint,    // text: the property with the value, e.g. "AB[zz]"
-  notStartPosition,     // a setup of the file's own where only the start positions will do
   setupWithoutLiberty,  // a setup stone whose group has no liberty
   badPlayer,     // PL is neither B nor W
   tooManyMoves,  // more than maxSgfMoves
