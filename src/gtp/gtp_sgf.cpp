@@ -62,6 +62,15 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
   // Built aside, so that a refused file leaves the engine's game as it was.
   Referee game = record.startPos != 0 ? Referee::fromStart(record.startPos)
                                       : Referee::emptyBoard(record.width);
+  // Without setup stones black begins, as in the window; a file that says
+  // otherwise is refused rather than read with its PL left out.
+  if (record.setup.empty() && record.startPos == 0 && record.toMove == colour::white) {
+    SgfError player(SgfProblem::playerMismatch);
+    player.action = SgfAction::open;
+    player.file = std::filesystem::path(path).filename().string();
+    player.text = "W";
+    return GtpReply::failure(englishText(player));
+  }
   if (!record.setup.empty()) {
     // Black stones with white to move are a handicap, written back as one.
     const std::uint8_t next = firstAfterSetup(record);

@@ -253,6 +253,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
   write("mitten.sgf", "(;SZ[9];B[ee];AW[aa])");
   write("daneben.sgf", "(;SZ[5]AB[aa:ff])");
   write("spieler.sgf", "(;SZ[5]AB[aa]PL[X])");
+  // Go starts with black on an empty board, as the window's games do.
+  write("weiss-zuerst.sgf", "(;SZ[9]PL[W])");
   struct Case {
     std::string line;
     std::string error;
@@ -287,6 +289,8 @@ TEST_F(GtpSgf, RefusedFilesLeaveTheGameAsItWas) {
       {"loadsgf " + path("daneben.sgf"),
        "cannot open daneben.sgf: invalid point in the setup (AB[aa:ff])"},
       {"loadsgf " + path("spieler.sgf"), "cannot open spieler.sgf: invalid player to move (PL)"},
+      {"loadsgf " + path("weiss-zuerst.sgf"),
+       "cannot open weiss-zuerst.sgf: PL[W] does not fit the setup"},
       {"loadsgf " + path("fehlt.sgf"),
        "cannot open fehlt.sgf: the file or its folder does not exist"},
       {"loadsgf", "syntax error: loadsgf takes a file name and an optional move number"},
