@@ -49,8 +49,9 @@ std::string resultText(const CKavantoDoc& doc) {
   if (doc.running) return translate("Ergebnis: Partie läuft");
   // The status bar's "Ohne Ergebnis: …" would say the result twice here.
   if (doc.abandoned)
-    return withArguments(translate("Ergebnis: keines, Training beendet (Zug %1)"),
-                         {std::to_string(doc.currentGame->nmoves() - doc.currentGame->setupMoves())});
+    return withArguments(
+        translate("Ergebnis: keines, Training beendet (Zug %1)"),
+        {std::to_string(doc.currentGame->nmoves() - doc.currentGame->setupMoves())});
   return withArguments(translate("Ergebnis: %1"), {gameStatusText(doc)});
 }
 

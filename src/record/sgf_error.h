@@ -11,20 +11,20 @@ enum class SgfProblem {
   // form
   notSgf,
   incomplete,
-  syntax,           // number: the line
-  tooLarge,         // the file's size (maxSgfFileSize)
-  notGo,            // text: the GM property as written
-  unknownVersion,   // text: the FF property as written
-  badSize,          // text: the SZ property as written
-  unsupportedSize,  // width x height beyond maxSgfBoardSize
-  setupInGame,      // text: AB, AW or AE after the first move
-  badSetupPoint,    // text: the property with the value, e.g. "AB[zz]"
+  syntax,               // number: the line
+  tooLarge,             // the file's size (maxSgfFileSize)
+  notGo,                // text: the GM property as written
+  unknownVersion,       // text: the FF property as written
+  badSize,              // text: the SZ property as written
+  unsupportedSize,      // width x height beyond maxSgfBoardSize
+  setupInGame,          // text: AB, AW or AE after the first move
+  badSetupPoint,        // text: the property with the value, e.g. "AB[zz]"
   setupWithoutLiberty,  // a setup stone whose group has no liberty
-  badPlayer,     // PL is neither B nor W
-  tooManyMoves,  // more than maxSgfMoves
-  twoColours,    // number: the move
-  notOneValue,   // number: the move
-  moveOffBoard,  // number: the move; text: the property, e.g. "B[jj]"
+  badPlayer,            // PL is neither B nor W
+  tooManyMoves,         // more than maxSgfMoves
+  twoColours,           // number: the move
+  notOneValue,          // number: the move
+  moveOffBoard,         // number: the move; text: the property, e.g. "B[jj]"
   // rules
   playerMismatch,  // text: "B" or "W", the PL that the setup contradicts
   notToMove,       // number and move
