@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "gtp/game_over.h"
 #include "gtp/vertex.h"
@@ -38,6 +39,15 @@ std::string moveName(int number, const stone& move, int size) {
          (move.x < 1 ? " passes)" : " at " + vertexName(move, size) + ")");
 }
 
+// The reason a file cannot be opened, as the record library words it.
+std::string openProblem(const std::string& path, SgfProblem problem, std::string text = {}) {
+  SgfError error(problem);
+  error.action = SgfAction::open;
+  error.file = std::filesystem::path(path).filename().string();
+  error.text = std::move(text);
+  return englishText(error);
+}
+
 std::string fileFor(const SgfFilePlace& place, std::string_view name) {
   return place ? place(name) : std::string(name);
 }
@@ -48,8 +58,7 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
   int until = 0;  // play the moves before this number; 0: all
   if (args.size() == 2) {
     until = clampedWholeNumber<int>(args[1]).value_or(0);
-    if (until < 1)
-      return GtpReply::failure("syntax error: the move number must be 1 or more");
+    if (until < 1) return GtpReply::failure("syntax error: the move number must be 1 or more");
   }
   const std::string path = fileFor(place, args[0]);
   SgfRecord record;
@@ -64,26 +73,17 @@ GtpReply loadsgf(GtpEngine& engine, const GtpEngine::arguments& args, const SgfF
                                       : Referee::emptyBoard(record.width);
   // Without setup stones black begins, as in the window; a file that says
   // otherwise is refused rather than read with its PL left out.
-  if (record.setup.empty() && record.startPos == 0 && record.toMove == colour::white) {
-    SgfError player(SgfProblem::playerMismatch);
-    player.action = SgfAction::open;
-    player.file = std::filesystem::path(path).filename().string();
-    player.text = "W";
-    return GtpReply::failure(englishText(player));
-  }
+  if (record.setup.empty() && record.startPos == 0 && record.toMove == colour::white)
+    return GtpReply::failure(openProblem(path, SgfProblem::playerMismatch, "W"));
   if (!record.setup.empty()) {
     // Black stones with white to move are a handicap, written back as one.
     const std::uint8_t next = firstAfterSetup(record);
     const bool handicap = next == colour::white &&
                           std::all_of(record.setup.begin(), record.setup.end(),
                                       [](const stone& s) { return s.colour == colour::black; });
-    if (!(handicap ? game.setUp(record.setup) : game.setUpPosition(record.setup, next))) {
-      // The reader gives distinct points on the board: only a liberty can be missing.
-      SgfError setup(SgfProblem::setupWithoutLiberty);
-      setup.action = SgfAction::open;
-      setup.file = std::filesystem::path(path).filename().string();
-      return GtpReply::failure(englishText(setup));
-    }
+    // The reader gives distinct points on the board: only a liberty can be missing.
+    if (!(handicap ? game.setUp(record.setup) : game.setUpPosition(record.setup, next)))
+      return GtpReply::failure(openProblem(path, SgfProblem::setupWithoutLiberty));
   }
   const std::size_t count =
       until > 0 ? std::min<std::size_t>(until - 1, record.moves.size()) : record.moves.size();

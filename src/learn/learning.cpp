@@ -153,12 +153,11 @@ MeisterWeights learn(const LearningSettings& settings, const MeisterWeights& sta
       measured.insert(measured.end(), more.begin(), more.end());
       report.againstStart = pairedScoreOf(measured);
     }
-    if (isSet(settings.stop)) {
+    const bool stopped = isSet(settings.stop);
+    if (stopped)
       report.againstStart = {};  // cut short: the round's set is kept, its measure is not
-      afterRound(report);
-      break;
-    }
     afterRound(report);
+    if (stopped) break;
   }
   return current;
 }

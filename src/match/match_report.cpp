@@ -102,12 +102,11 @@ std::string gameLine(const GameResult& r, const MatchTally& tally, int plannedGa
 }
 
 std::string matchSummaryText(const std::vector<GameResult>& counted, const PairedSprt* test) {
-  int wins = 0, draws = 0, losses = 0, forfeits[2] = {0, 0};
+  MatchTally tally;
+  int forfeits[2] = {0, 0};
   std::vector<double> times[2];
   for (const GameResult& r : counted) {
-    if (r.winnerSide == 0) ++wins;
-    if (r.winnerSide == 1) ++losses;
-    if (r.winnerSide < 0) ++draws;
+    tally.add(r);
     // A fault loses the game for the side that made it.
     if (r.failure != Fault::none && r.winnerSide >= 0) ++forfeits[1 - r.winnerSide];
     for (int side = 0; side < 2; ++side)
@@ -115,9 +114,10 @@ std::string matchSummaryText(const std::vector<GameResult>& counted, const Paire
   }
   // Repeated games are no new evidence: the score counts each game once.
   const DistinctGames distinct = distinctGamesOf(counted);
-  std::string text = "A wins " + std::to_string(wins) + ", draws " + std::to_string(draws) +
-                     ", losses " + std::to_string(losses) + "\n" + "distinct games " +
-                     std::to_string(distinct.count) + " of " + std::to_string(counted.size()) +
+  std::string text = "A wins " + std::to_string(tally.wins[0]) + ", draws " +
+                     std::to_string(tally.draws) + ", losses " + std::to_string(tally.wins[1]) +
+                     "\n" + "distinct games " + std::to_string(distinct.count) + " of " +
+                     std::to_string(counted.size()) +
                      (distinct.count < static_cast<int>(counted.size())
                           ? " (the same moves again count once below; --opening varies the games)"
                           : "") +

@@ -33,6 +33,26 @@ int writeAll(int fd, std::string_view text) {
   return 0;
 }
 
+// 0 when a link `info` in `folder` may be followed, ENOLINK when
+// mayFollowLink refuses it, else the errno of looking at the folder.
+int linkRule(const struct stat& info, const std::filesystem::path& folder) {
+  struct stat folderInfo;
+  if (::stat(folder.c_str(), &folderInfo) != 0) return errno;
+  return mayFollowLink(info.st_uid, folderInfo.st_uid, folderInfo.st_mode, ::geteuid()) ? 0
+                                                                                        : ENOLINK;
+}
+
+// The value of the link at `path`, whose lstat gave `info`: 0, EAGAIN when
+// it grew since, or the errno.
+int readLinkValue(const std::filesystem::path& path, const struct stat& info, std::string& value) {
+  value.assign(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  const ssize_t n = ::readlink(path.c_str(), value.data(), value.size());
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) >= value.size()) return EAGAIN;
+  value.resize(static_cast<std::size_t>(n));
+  return 0;
+}
+
 // The file a write to `path` lands in: where its chain of symbolic links
 // ends, even when that file does not exist yet, since renaming over a link
 // would replace the user's link by a file. 0, or the errno (ELOOP for a
@@ -43,16 +63,12 @@ int followLinks(const std::filesystem::path& path, std::filesystem::path& target
     struct stat info;
     if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISLNK(info.st_mode)) return 0;
-    struct stat folder;
-    const std::filesystem::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
-    if (::stat(folderPath.c_str(), &folder) != 0) return errno;
-    if (!mayFollowLink(info.st_uid, folder.st_uid, folder.st_mode, ::geteuid())) return ENOLINK;
-    std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-    if (n < 0) return errno;
-    // Grown since lstat: read again.
-    if (static_cast<std::size_t>(n) >= link.size()) continue;
-    link.resize(static_cast<std::size_t>(n));
+    if (const int code = linkRule(info, target.has_parent_path() ? target.parent_path() : "."))
+      return code;
+    std::string link;
+    const int code = readLinkValue(target, info, link);
+    if (code == EAGAIN) continue;  // grown since lstat: read again
+    if (code != 0) return code;
     const std::filesystem::path next = link;
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
@@ -86,14 +102,9 @@ int checkLinksOnTheWay(const std::filesystem::path& folder) {
       continue;
     }
     if (++hops > 40) return ELOOP;
-    struct stat parent;
-    if (::stat(reached.c_str(), &parent) != 0) return errno;
-    if (!mayFollowLink(info.st_uid, parent.st_uid, parent.st_mode, ::geteuid())) return ENOLINK;
-    std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    const ssize_t n = ::readlink(next.c_str(), link.data(), link.size());
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) >= link.size()) return ELOOP;  // changing under us
-    link.resize(static_cast<std::size_t>(n));
+    if (const int code = linkRule(info, reached)) return code;
+    std::string link;
+    if (const int code = readLinkValue(next, info, link)) return code == EAGAIN ? ELOOP : code;
     const std::filesystem::path value = link;
     if (value.is_absolute()) reached = "/";
     names.insert(names.begin(), value.begin(), value.end());

@@ -303,7 +303,7 @@ void CKavantoView::OnDraw(QPainter& target) {
         // Meister learns alone: its set, and how far it has come.
         drawPanel(p, place.blackLeft, place.top, translate("Meister:").c_str(),
                   doc_.trainingSets.master, -1, doc_.trainingSets.masterSafePointWeight);
-        drawLearningCurve(p, place.whiteLeft, place.top);
+        drawLearningPanel(p, place.whiteLeft, place.top);
       } else {
         drawPanel(p, place.blackLeft, place.top, translate("Koeffizienten Schwarz:").c_str(),
                   doc_.shownSets.black, doc_.trainingTally.changed);
@@ -482,12 +482,12 @@ bool CKavantoView::event(QEvent* event) {
   return true;
 }
 
-void CKavantoView::drawLearningCurve(QPainter& p, int left, int top) {
+void CKavantoView::drawLearningPanel(QPainter& p, int left, int top) {
   const int ascent = p.fontMetrics().ascent();
   p.drawText(left, top + ascent, QString::fromStdString(translate("Lernkurve (Elo):")));
   const std::vector<LearningCurvePoint>& curve = doc_.meisterLearning.curve;
   const QRect graph(left, top + 24, 140, 150);
-  ::drawLearningCurve(p, graph, curve, p.pen().color());
+  drawLearningCurve(p, graph, curve, p.pen().color());
   const auto eloText = [](double value) { return QString::number(value, 'f', 0).toStdString(); };
   const std::string last =
       curve.empty() ? translate("noch nicht gemessen")

@@ -155,7 +155,7 @@ class CKavantoView : public QWidget, public CView {
   };
   CoefficientRow coefficientAt(QPoint pixel) const;
   // The learning curve from `top` down: its graph and its latest round.
-  void drawLearningCurve(QPainter& p, int left, int top);
+  void drawLearningPanel(QPainter& p, int left, int top);
   // The twelve coefficients under `heading`, and the safe points' weight
   // below them when given.
   void drawPanel(QPainter& p, int left, int top, const char* heading, const CoefficientSet& values,
